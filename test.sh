@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test: the normal build, the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
+# short libFuzzer run of every fuzz target. Tests that need a display get a virtual one.
+# Environment: TVL_FUZZ_SECONDS (default 15) per fuzz target; TVL_SKIP="asan tsan fuzz"
+# to leave stages out while working.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+jobs=${TVL_JOBS:-$(nproc)}
+fuzz_seconds=${TVL_FUZZ_SECONDS:-15}
+skip=" ${TVL_SKIP:-} "
+passed=0; failed=0; status=0
+
+run_ctest() { # build-dir label [ctest args...]
+  local dir=$1 label=$2; shift 2
+  local log="$dir/ctest.log"
+  echo "== $label: ctest"
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" -j"$jobs" --output-on-failure "$@" 2>&1 | tee "$log"
+  local line p f
+  line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then
+    if grep -q 'No tests were found' "$log"; then return 0; fi
+    echo "$label: ctest did not finish"; status=1; return
+  fi
+  f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
+  p=$(( $(echo "$line" | sed -E 's/.* out of ([0-9]+).*/\1/') - f ))
+  passed=$((passed + p)); failed=$((failed + f))
+  [ "$f" -eq 0 ] || status=1
+}
+
+build() { # build-dir [targets...]
+  local dir=$1; shift
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" -j"$jobs" --target "$@"
+  else
+    cmake --build "$dir" -j"$jobs"
+  fi
+}
+
+"$here/tools/setup.sh" "$here/build" || exit 1
+build "$here/build" || exit 1
+run_ctest "$here/build" normal
+
+if [[ $skip != *" asan "* ]]; then
+  "$here/tools/setup.sh" "$here/build-asan" -DTVL_SANITIZE=asan -DTVL_BENCH=OFF \
+    -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
+  build "$here/build-asan" || exit 1
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$here/build-asan" asan
+fi
+
+if [[ $skip != *" tsan "* ]]; then
+  "$here/tools/setup.sh" "$here/build-tsan" -DTVL_SANITIZE=tsan -DTVL_BENCH=OFF \
+    -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
+  build "$here/build-tsan" tsan_tests || exit 1
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
+fi
+
+if [[ $skip != *" fuzz "* ]]; then
+  CC=clang CXX=clang++ "$here/tools/setup.sh" "$here/build-fuzz" -DTVL_FUZZ=ON -DTVL_BENCH=OFF \
+    -DTVL_BUILD_DATA=OFF || exit 1
+  targets=$(cut -d'|' -f1 "$here/build-fuzz/fuzz_targets.txt" | tr '\n' ' ')
+  if [ -n "${targets// /}" ]; then
+    # shellcheck disable=SC2086
+    build "$here/build-fuzz" $targets || exit 1
+    while IFS='|' read -r name corpus; do
+      [ -n "$name" ] || continue
+      work=$(mktemp -d)
+      cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+      echo "== fuzz: $name for ${fuzz_seconds}s"
+      if TVL_NONINTERACTIVE=1 "$here/build-fuzz/fuzz/$name" -max_total_time="$fuzz_seconds" \
+           -rss_limit_mb=2048 -print_final_stats=0 "$work" >"$work.log" 2>&1; then
+        passed=$((passed + 1))
+      else
+        tail -40 "$work.log"; failed=$((failed + 1)); status=1
+      fi
+      rm -rf "$work" "$work.log"
+    done < "$here/build-fuzz/fuzz_targets.txt"
+  fi
+fi
+
+echo
+echo "$passed passed, $failed failed"
+exit $status

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs (when missing) and configures a build.
+# Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+shift || true
+
+packages=(
+  build-essential cmake pkg-config clang libclang-rt-14-dev
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libogg-dev libvorbis-dev libopenal-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libglu1-mesa-dev libx11-dev
+  libgl1-mesa-dri libglx-mesa0 mesa-utils xvfb xauth xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libfreetype-dev libfluidsynth-dev timgm6mb-soundfont sox
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+echo "setup: configured $build"
