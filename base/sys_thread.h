@@ -1,0 +1,57 @@
+/* sys_thread.h - named worker threads with a registry, and re-entrant mutexes.
+ *
+ * Stopping is cooperative: SYS_ThreadKill raises the stop request and waits; the
+ * worker polls SYS_ThreadExit(itself) (or SYS_ThreadSelf()->stop) and ends with
+ * SYS_ThreadExit(nullptr).
+ */
+#ifndef TVL_BASE_SYS_THREAD_H
+#define TVL_BASE_SYS_THREAD_H
+
+#include <atomic>
+#include <cstdint>
+#include <pthread.h>
+
+/* Thread states. */
+#define SYS_THREAD_STARTING 0
+#define SYS_THREAD_RUNNING  1
+#define SYS_THREAD_FINISHED 2
+#define SYS_THREAD_STOPPING 3
+
+/* Priorities; any other value leaves the system default. */
+#define SYS_THREAD_PRIO_BELOW_NORMAL -1
+#define SYS_THREAD_PRIO_NORMAL        0
+#define SYS_THREAD_PRIO_ABOVE_NORMAL  1
+#define SYS_THREAD_PRIO_HIGHEST       2
+
+/* The thread's body: takes the user data; its result is ignored. */
+typedef int (*SYS_Thread_proc)(void *data);
+
+typedef struct SYS_Thread_t {
+    pthread_t handle;                 /* the started thread */
+    std::atomic<int32_t> stop;        /* 1 once SYS_ThreadKill asked it to stop */
+    std::atomic<int32_t> state;       /* SYS_THREAD_* */
+    SYS_Thread_proc proc;
+    void *data;                       /* handed to proc */
+    char *name;                       /* owned, used in the log */
+    pthread_t id;                     /* set by the thread itself before proc runs */
+} SYS_Thread_t, *SYS_Thread_p;
+
+/* Opaque re-entrant lock. */
+typedef struct SYS_Thread_Mutex_t *SYS_Thread_Mutex_p;
+
+/* Start/stop hooks of the base library. */
+int SYS_ThreadInit(void);
+int SYS_ThreadDone(void);
+
+SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name);
+int SYS_ThreadKill(SYS_Thread_p thread);
+int SYS_ThreadExit(SYS_Thread_p thread);
+SYS_Thread_p SYS_ThreadSelf(void);
+
+/* All but create accept none and then return 0 doing nothing. */
+SYS_Thread_Mutex_p SYS_MutexCreate(void);
+int SYS_MutexDestroy(SYS_Thread_Mutex_p mutex);
+int SYS_MutexLock(SYS_Thread_Mutex_p mutex);
+int SYS_MutexUnlock(SYS_Thread_Mutex_p mutex);
+
+#endif
