@@ -34,6 +34,7 @@ typedef struct SYS_Thread_t {
     void *data;                       /* handed to proc */
     char *name;                       /* owned, used in the log */
     pthread_t id;                     /* set by the thread itself before proc runs */
+    int priority;                     /* asked for at creation; applied by the thread itself */
 } SYS_Thread_t, *SYS_Thread_p;
 
 /* Opaque re-entrant lock. */

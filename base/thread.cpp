@@ -1,0 +1,290 @@
+/* thread.cpp - named worker threads with a registry, and re-entrant mutexes.
+ *
+ * Threads are pthreads kept in a registry list (newest first) under the registry
+ * mutex, so that a thread can find its own record, another can ask it to stop and
+ * wait for it, and shutdown can name the threads never stopped. Mutexes are
+ * recursive pthread mutexes in a tracked block.
+ */
+#include "base/sys.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+struct SYS_Thread_Mutex_t {
+    pthread_mutex_t lock;
+};
+
+namespace {
+
+/* The two lock kinds of the original system are the same recursive mutex here; the
+ * decision survives only in the allocation tag. */
+std::atomic<bool> useSections{true};
+SYS_Thread_Mutex_p testSection = nullptr;
+SYS_Thread_Mutex_p registryLock = nullptr;
+SYS_List_p registry = nullptr;
+
+int initMutex(SYS_Thread_Mutex_t *m)
+{
+    pthread_mutexattr_t attr;
+    pthread_mutexattr_init(&attr);
+    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+    const int rc = pthread_mutex_init(&m->lock, &attr);
+    pthread_mutexattr_destroy(&attr);
+    return rc;
+}
+
+/* Windows priority steps as nice offsets from the thread's inherited value. Raising
+ * (a negative offset) needs privileges; a refusal leaves the default. */
+bool niceOffset(int priority, int *offset)
+{
+    switch (priority) {
+    case SYS_THREAD_PRIO_BELOW_NORMAL: *offset = 5; return true;
+    case SYS_THREAD_PRIO_NORMAL: *offset = 0; return true;
+    case SYS_THREAD_PRIO_ABOVE_NORMAL: *offset = -5; return true;
+    case SYS_THREAD_PRIO_HIGHEST: *offset = -10; return true;
+    default: return false;
+    }
+}
+
+void applyPriority(SYS_Thread_p t)
+{
+    int offset = 0;
+    if (!niceOffset(t->priority, &offset) || offset == 0)
+        return;
+    const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int base = getpriority(PRIO_PROCESS, tid);
+    if (base == -1 && errno)
+        return;
+    if (setpriority(PRIO_PROCESS, tid, base + offset) != 0)
+        SYS_DbgMessage(1, "[thread][%s:%d:%s()] priority %d refused (%s), default kept: \"%s\"\n",
+                       SYS_DBG_WHERE, t->priority, strerror(errno), t->name);
+}
+
+void *threadStart(void *arg)
+{
+    SYS_Thread_p t = static_cast<SYS_Thread_p>(arg);
+    /* under the lock, so that SYS_ThreadSelf in other threads reads it safely */
+    SYS_MutexLock(registryLock);
+    t->id = pthread_self();
+    SYS_MutexUnlock(registryLock);
+    applyPriority(t);
+    t->proc(t->data);
+    return nullptr;
+}
+
+void releaseRecord(SYS_Thread_p t)
+{
+    SYS_MemFree(&t->name);
+    t->~SYS_Thread_t();
+    SYS_MemFree(&t);
+}
+
+} // namespace
+
+/* ------------------------------------------------------------------ mutexes */
+
+SYS_Thread_Mutex_p SYS_MutexCreate(void)
+{
+    const bool cs = useSections.load();
+    auto *m = static_cast<SYS_Thread_Mutex_t *>(
+        SYS_MemGet(sizeof(SYS_Thread_Mutex_t), cs ? "SYS_MutexCreate: CS" : "SYS_MutexCreate: Mutex"));
+    if (!m) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    if (initMutex(m) != 0) {
+        SYS_MemFree(&m);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    return m;
+}
+
+int SYS_MutexDestroy(SYS_Thread_Mutex_p mutex)
+{
+    if (!mutex)
+        return 0;
+    pthread_mutex_destroy(&mutex->lock);
+    SYS_MemFree(&mutex);
+    return 0;
+}
+
+int SYS_MutexLock(SYS_Thread_Mutex_p mutex)
+{
+    if (mutex)
+        pthread_mutex_lock(&mutex->lock);
+    return 0;
+}
+
+int SYS_MutexUnlock(SYS_Thread_Mutex_p mutex)
+{
+    if (mutex)
+        pthread_mutex_unlock(&mutex->lock);
+    return 0;
+}
+
+/* ------------------------------------------------------------------ start and stop */
+
+int SYS_ThreadInit(void)
+{
+    if (registryLock)
+        return 0;
+    /* The kind with a try-enter wins when the try-enter works on a test lock. */
+    testSection = SYS_MutexCreate();
+    bool tryWorks = false;
+    if (testSection && pthread_mutex_trylock(&testSection->lock) == 0) {
+        tryWorks = true;
+        pthread_mutex_unlock(&testSection->lock);
+    }
+    useSections.store(tryWorks);
+    registryLock = SYS_MutexCreate();
+    return 0;
+}
+
+int SYS_ThreadDone(void)
+{
+    SYS_Thread_Mutex_p lock = registryLock;
+    registryLock = nullptr;
+    SYS_MutexDestroy(lock);
+    SYS_Thread_Mutex_p test = testSection;
+    testSection = nullptr;
+    SYS_MutexDestroy(test);
+    for (SYS_List_p n = registry; n; n = n->next) {
+        SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+        SYS_DbgMessage(2, "[thread][%s:%d:%s()] !!! Unterminated thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
+    }
+    return 0;
+}
+
+/* ------------------------------------------------------------------ threads */
+
+SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name)
+{
+    errClear();
+    if (!proc) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    void *mem = SYS_MemGet(sizeof(SYS_Thread_t), "SYS_ThreadCreate: new entry");
+    char *copy = SYS_StrDup(name ? name : "");
+    if (!mem || !copy) {
+        SYS_MemFree(&mem);
+        SYS_MemFree(&copy);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    SYS_Thread_p t = new (mem) SYS_Thread_t{};
+    t->name = copy;
+    t->proc = proc;
+    t->data = data;
+    t->priority = priority;
+    t->state = SYS_THREAD_STARTING;
+
+    SYS_MutexLock(registryLock);
+    SYS_List_p head = SYS_ListAddFirst(registry, t);
+    if (head)
+        registry = head;
+    SYS_MutexUnlock(registryLock);
+    if (!head) {
+        releaseRecord(t);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+
+    SYS_DbgMessage(2, "[thread][%s:%d:%s()] create thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
+    t->state = SYS_THREAD_RUNNING;
+    const int rc = pthread_create(&t->handle, nullptr, threadStart, t);
+    if (rc != 0) {
+        /* no thread to wait for: take the record back out */
+        SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
+                       strerror(rc));
+        SYS_MutexLock(registryLock);
+        registry = SYS_ListDelItem(registry, t);
+        SYS_MutexUnlock(registryLock);
+        releaseRecord(t);
+        errClear();
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    SYS_DbgMessage(2, "[thread][%s:%d:%s()] thread created: \"%s\" (priority: %d)\n", SYS_DBG_WHERE, t->name,
+                   priority);
+    return t;
+}
+
+SYS_Thread_p SYS_ThreadSelf(void)
+{
+    SYS_Thread_p found = nullptr;
+    const pthread_t me = pthread_self();
+    SYS_MutexLock(registryLock);
+    /* held on purpose: every caller's polling cycle rests on this wait */
+    SYS_Sleep(25);
+    for (SYS_List_p n = registry; n; n = n->next) {
+        SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+        if (pthread_equal(t->id, me)) {
+            found = t;
+            break;
+        }
+    }
+    SYS_MutexUnlock(registryLock);
+    if (!found) {
+        SYS_DbgPrintf(1, "[thread] (%s:%d) !!! list is NULL\n", SYS_DbgBaseName(__FILE__), __LINE__);
+        exit(1);
+    }
+    return found;
+}
+
+int SYS_ThreadExit(SYS_Thread_p thread)
+{
+    SYS_Thread_p self = SYS_ThreadSelf();
+    errClear();
+    if (thread)
+        return thread->stop.load() || thread->state.load() == SYS_THREAD_STOPPING ? 1 : 0;
+
+    self->stop = 0;
+    self->state = SYS_THREAD_FINISHED;
+    SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadExit] thread: '%s' state: %d\n", SYS_DBG_WHERE,
+                   self->name, SYS_THREAD_FINISHED);
+    pthread_exit(nullptr);
+}
+
+int SYS_ThreadKill(SYS_Thread_p thread)
+{
+    errClear();
+    if (!thread) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadKill] terminate thread: \"%s\"\n", SYS_DBG_WHERE,
+                   thread->name);
+    if (thread->state.load() != SYS_THREAD_FINISHED)
+        thread->state = SYS_THREAD_STOPPING;
+    thread->stop = 1;
+
+    pthread_join(thread->handle, nullptr);
+    /* A body that returned without SYS_ThreadExit never marks itself finished; it has
+     * ended all the same, so waiting for the mark would never come back. */
+    thread->state = SYS_THREAD_FINISHED;
+    for (;;) {
+        const int state = thread->state.load();
+        SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadKill] thread: '%s' state: %d\n", SYS_DBG_WHERE,
+                       thread->name, state);
+        if (state == SYS_THREAD_FINISHED)
+            break;
+        SYS_Sleep(100);
+    }
+
+    SYS_MutexLock(registryLock);
+    registry = SYS_ListDelItem(registry, thread);
+    SYS_MutexUnlock(registryLock);
+    errClear();
+    releaseRecord(thread);
+    return 0;
+}
