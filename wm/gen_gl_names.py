@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""gen_gl_names.py - writes the GL entry-point tables of the window manager.
+
+The program reaches GL and GLU only through procedure variables filled by name at
+start-up. This script reads the system's GL headers and writes:
+  wm/gl_entry.h    one variable per entry point (typed with the headers' own prototypes
+                   or PFN typedefs) and a macro that sends the GL name to it;
+  wm/gl_entry.cpp  the variables and the name tables the four loaders walk.
+Run it again only when the list of names changes:  python3 wm/gen_gl_names.py
+"""
+import os
+import re
+import subprocess
+import sys
+
+INC = "/usr/include/GL"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# GLU entry points the GLU module loads, in loading order.
+GLU_NAMES = """gluLookAt gluOrtho2D gluPerspective gluPickMatrix gluProject gluUnProject
+gluErrorString gluScaleImage gluBuild1DMipmaps gluBuild2DMipmaps gluNewQuadric
+gluDeleteQuadric gluQuadricDrawStyle gluQuadricOrientation gluQuadricNormals
+gluQuadricTexture gluQuadricCallback gluCylinder gluSphere gluDisk gluPartialDisk
+gluNewNurbsRenderer gluDeleteNurbsRenderer gluLoadSamplingMatrices gluNurbsProperty
+gluGetNurbsProperty gluBeginCurve gluEndCurve gluNurbsCurve gluBeginSurface gluEndSurface
+gluNurbsSurface gluBeginTrim gluEndTrim gluPwlCurve gluNurbsCallback gluNewTess
+gluTessCallback gluDeleteTess gluBeginPolygon gluEndPolygon gluNextContour gluTessVertex
+gluTessProperty gluTessNormal gluGetString""".split()
+
+# Vendors whose extension functions the extension check resolves.
+EXT_VENDORS = ["ARB", "EXT", "NV", "ATI", "SGI", "SGIS", "SGIX", "SUN", "SUNX", "MESA",
+               "APPLE", "IBM", "HP", "INTEL", "OML", "WIN", "3DFX"]
+CORE_EXT_VERSIONS = ["GL_VERSION_1_2", "GL_VERSION_1_3", "GL_VERSION_1_4",
+                     "GL_VERSION_1_5", "GL_VERSION_2_0"]
+STUB_COUNT = 1191
+
+FUNC_GL = re.compile(r"GLAPI\s[^;]*?GLAPIENTRY\s+(\w+)\s*\(", re.S)
+FUNC_EXT = re.compile(r"GLAPI\s[^;]*?APIENTRY\s+(\w+)\s*\(", re.S)
+
+
+def unique(seq):
+    seen, out = set(), []
+    for s in seq:
+        if s not in seen:
+            seen.add(s)
+            out.append(s)
+    return out
+
+
+def gl_h_lists():
+    text = open(os.path.join(INC, "gl.h")).read()
+    i12 = text.index("* OpenGL 1.2")
+    imt = text.index("* GL_ARB_multitexture")
+    core11 = FUNC_GL.findall(text[:i12])
+    core1213 = FUNC_GL.findall(text[i12:imt])
+    arb_mt = FUNC_GL.findall(text[imt:text.index("#endif /* GL_ARB_multitexture */")])
+    return core11, core1213, arb_mt
+
+
+def glext_sections():
+    text = open(os.path.join(INC, "glext.h")).read()
+    secs = re.findall(r"#ifndef (GL_\w+)\n#define \1 1\n(.*?)#endif /\* \1 \*/", text, re.S)
+    return [(name, FUNC_EXT.findall(body)) for name, body in secs]
+
+
+def available():
+    """Prototypes and PFN typedefs visible after including gl.h and glu.h."""
+    src = "#include <GL/gl.h>\n#include <GL/glu.h>\n"
+    pp = subprocess.run(["g++", "-E", "-x", "c++", "-"], input=src, capture_output=True,
+                        text=True, check=True).stdout
+    protos = set(re.findall(r'visibility\("default"\)\)\)[^;(]*?\b(\w+)\s*\(', pp))
+    protos |= set(re.findall(r"\bextern\b[^;(]*?\b(glu\w+)\s*\(", pp))
+    typedefs = set(re.findall(r"\b(PFN\w+PROC)\b", pp))
+    return protos, typedefs
+
+
+def main():
+    core11, core1213, arb_mt = gl_h_lists()
+    secs = glext_sections()
+    core14 = [f for n, fs in secs if n == "GL_VERSION_1_4" for f in fs]
+    protos, typedefs = available()
+
+    def type_of(name):
+        if name in protos:
+            return "decltype(&::%s)" % name
+        pfn = "PFN%sPROC" % name.upper()
+        if pfn in typedefs:
+            return pfn
+        return None
+
+    core_names = unique(core11 + core1213 + core14)
+    ext_core = [f for n, fs in secs if n in CORE_EXT_VERSIONS for f in fs]
+    ext_vendor = list(arb_mt)
+    for n, fs in secs:
+        m = re.match(r"GL_([A-Z0-9]+)_", n)
+        if m and m.group(1) in EXT_VENDORS:
+            ext_vendor += fs
+    ext_names = unique(ext_core + core1213 + ext_vendor)
+
+    core_names = [n for n in core_names if type_of(n)]
+    ext_names = [n for n in ext_names if type_of(n)]
+    glu_names = [n for n in GLU_NAMES if type_of(n)]
+    missing_glu = set(GLU_NAMES) - set(glu_names)
+    if missing_glu:
+        sys.exit("GLU names without prototypes: %s" % sorted(missing_glu))
+    stub_names = unique(core11 + [n for n in ext_vendor])[:STUB_COUNT]
+
+    all_vars = unique(core_names + ext_names + glu_names)
+
+    with open(os.path.join(HERE, "gl_entry.h"), "w") as h:
+        h.write("/* gl_entry.h - GL and GLU procedure variables (written by wm/gen_gl_names.py).\n"
+                " *\n * Each GL name is a macro for its variable, so every call in the program goes\n"
+                " * through the pointer that the loaders filled; nothing links the GL libraries.\n"
+                " * Included by wm/gl.h only. */\n")
+        h.write("#ifndef TVL_WM_GL_ENTRY_H\n#define TVL_WM_GL_ENTRY_H\n\n")
+        for n in all_vars:
+            h.write("extern %s tvl_%s;\n" % (type_of(n), n))
+        h.write("\n")
+        for n in all_vars:
+            h.write("#define %s tvl_%s\n" % (n, n))
+        h.write("\n#endif\n")
+
+    with open(os.path.join(HERE, "gl_entry.cpp"), "w") as c:
+        c.write("/* gl_entry.cpp - GL and GLU procedure variables and the loaders' name tables\n"
+                " * (written by wm/gen_gl_names.py). */\n")
+        c.write('#include "wm/gl.h"\n#include "wm/gl_tables.h"\n\n')
+        for n in all_vars:
+            c.write("decltype(tvl_%s) tvl_%s = nullptr;\n" % (n, n))
+
+        def table(var, names):
+            c.write("\nconst wmProcEntry %s[] = {\n" % var)
+            for n in names:
+                c.write('    {"%s", reinterpret_cast<void*>(&tvl_%s)},\n' % (n, n))
+            c.write("};\nconst int %sCount = %d;\n" % (var, len(names)))
+
+        table("glCoreProcs", core_names)
+        table("glExtProcs", ext_names)
+        table("gluProcs", glu_names)
+        c.write("\nconst char* const glStubNames[] = {\n")
+        for n in stub_names:
+            c.write('    "%s",\n' % n)
+        c.write("};\nconst int glStubNameCount = %d;\n" % len(stub_names))
+    print("core %d (1.1: %d), ext %d, glu %d, stub %d, variables %d" % (
+        len(core_names), len(core11), len(ext_names), len(glu_names), len(stub_names),
+        len(all_vars)))
+
+
+if __name__ == "__main__":
+    main()

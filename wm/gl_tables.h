@@ -1,0 +1,20 @@
+/* gl_tables.h - name tables of the GL loaders (inside the window manager only). */
+#ifndef TVL_WM_GL_TABLES_H
+#define TVL_WM_GL_TABLES_H
+
+/* A name and the procedure variable it fills. */
+struct wmProcEntry {
+    const char* name;
+    void* slot; /* address of the variable */
+};
+
+extern const wmProcEntry glCoreProcs[];  /* GL 1.1, then 1.2 to 1.4: the GL module */
+extern const int glCoreProcsCount;
+extern const wmProcEntry glExtProcs[];   /* extension and newer core names: glInitExt */
+extern const int glExtProcsCount;
+extern const wmProcEntry gluProcs[];     /* the GLU module */
+extern const int gluProcsCount;
+extern const char* const glStubNames[];  /* the framework table of gl_stub */
+extern const int glStubNameCount;
+
+#endif
