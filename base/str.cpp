@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -310,9 +311,10 @@ int SYS_ZCompress(const void *data, uint32_t length, uint8_t **block, uint32_t *
         errSetLastError(SYS_ERR_ZLIB);
         return -1;
     }
-    /* Sized by zlib's own bound, so the finishing call always has room for the whole
-     * stream; a stream that did not fit would otherwise be cut and look complete. */
-    const uLong bound = deflateBound(&zs, length);
+    /* Room for the whole stream, so the finishing call can always complete it.
+     * deflateBound alone falls short at level 0 with memory level 9 on zlib before 1.3
+     * (11 bytes for a 12-byte stream of one byte); compressBound covers that case. */
+    const uLong bound = std::max(deflateBound(&zs, length), compressBound(length));
     if (bound > 0xFFFFFFFFu - SYS_ZBLOCK_HEADER) {
         deflateEnd(&zs);
         errSetLastError(SYS_ERR_ARGUMENT);

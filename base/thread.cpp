@@ -27,7 +27,7 @@ namespace {
  * decision survives only in the allocation tag. */
 std::atomic<bool> useSections{true};
 SYS_Thread_Mutex_p testSection = nullptr;
-SYS_Thread_Mutex_p registryLock = nullptr;
+std::atomic<SYS_Thread_Mutex_p> registryLock{nullptr};
 SYS_List_p registry = nullptr;
 
 int initMutex(SYS_Thread_Mutex_t *m)
@@ -72,9 +72,10 @@ void *threadStart(void *arg)
 {
     SYS_Thread_p t = static_cast<SYS_Thread_p>(arg);
     /* under the lock, so that SYS_ThreadSelf in other threads reads it safely */
-    SYS_MutexLock(registryLock);
+    SYS_Thread_Mutex_p lock = registryLock.load();
+    SYS_MutexLock(lock);
     t->id = pthread_self();
-    SYS_MutexUnlock(registryLock);
+    SYS_MutexUnlock(lock);
     applyPriority(t);
     t->proc(t->data);
     return nullptr;
@@ -135,7 +136,7 @@ int SYS_MutexUnlock(SYS_Thread_Mutex_p mutex)
 
 int SYS_ThreadInit(void)
 {
-    if (registryLock)
+    if (registryLock.load())
         return 0;
     /* The kind with a try-enter wins when the try-enter works on a test lock. */
     testSection = SYS_MutexCreate();
@@ -145,14 +146,13 @@ int SYS_ThreadInit(void)
         pthread_mutex_unlock(&testSection->lock);
     }
     useSections.store(tryWorks);
-    registryLock = SYS_MutexCreate();
+    registryLock.store(SYS_MutexCreate());
     return 0;
 }
 
 int SYS_ThreadDone(void)
 {
-    SYS_Thread_Mutex_p lock = registryLock;
-    registryLock = nullptr;
+    SYS_Thread_Mutex_p lock = registryLock.exchange(nullptr);
     SYS_MutexDestroy(lock);
     SYS_Thread_Mutex_p test = testSection;
     testSection = nullptr;
@@ -188,11 +188,12 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     t->priority = priority;
     t->state = SYS_THREAD_STARTING;
 
-    SYS_MutexLock(registryLock);
+    SYS_Thread_Mutex_p lock = registryLock.load();
+    SYS_MutexLock(lock);
     SYS_List_p head = SYS_ListAddFirst(registry, t);
     if (head)
         registry = head;
-    SYS_MutexUnlock(registryLock);
+    SYS_MutexUnlock(lock);
     if (!head) {
         releaseRecord(t);
         errSetLastError(SYS_ERR_NO_MEMORY);
@@ -206,9 +207,10 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
         /* no thread to wait for: take the record back out */
         SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
                        strerror(rc));
-        SYS_MutexLock(registryLock);
+        lock = registryLock.load();
+        SYS_MutexLock(lock);
         registry = SYS_ListDelItem(registry, t);
-        SYS_MutexUnlock(registryLock);
+        SYS_MutexUnlock(lock);
         releaseRecord(t);
         errClear();
         errSetLastError(SYS_ERR_NO_MEMORY);
@@ -223,7 +225,8 @@ SYS_Thread_p SYS_ThreadSelf(void)
 {
     SYS_Thread_p found = nullptr;
     const pthread_t me = pthread_self();
-    SYS_MutexLock(registryLock);
+    SYS_Thread_Mutex_p lock = registryLock.load();
+    SYS_MutexLock(lock);
     /* held on purpose: every caller's polling cycle rests on this wait */
     SYS_Sleep(25);
     for (SYS_List_p n = registry; n; n = n->next) {
@@ -233,7 +236,7 @@ SYS_Thread_p SYS_ThreadSelf(void)
             break;
         }
     }
-    SYS_MutexUnlock(registryLock);
+    SYS_MutexUnlock(lock);
     if (!found) {
         SYS_DbgPrintf(1, "[thread] (%s:%d) !!! list is NULL\n", SYS_DbgBaseName(__FILE__), __LINE__);
         exit(1);
@@ -281,9 +284,10 @@ int SYS_ThreadKill(SYS_Thread_p thread)
         SYS_Sleep(100);
     }
 
-    SYS_MutexLock(registryLock);
+    SYS_Thread_Mutex_p lock = registryLock.load();
+    SYS_MutexLock(lock);
     registry = SYS_ListDelItem(registry, thread);
-    SYS_MutexUnlock(registryLock);
+    SYS_MutexUnlock(lock);
     errClear();
     releaseRecord(thread);
     return 0;

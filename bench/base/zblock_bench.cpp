@@ -1,0 +1,175 @@
+/* zblock_bench.cpp - SYS_ZCompress / SYS_ZUncompress against plain zlib compress2 /
+ * uncompress on the same 1 MiB of mixed text and binary data, both at level 9.
+ *
+ * Both sides allocate their output on every call (our blocks are tracked and
+ * zero-filled; the reference uses malloc), since handing back a new buffer is part
+ * of the job. Prints "ratio ours/reference" for each direction.
+ */
+#include "base/sys.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kSize = 1 << 20;
+
+/* Runs of English-like text, little-endian integer tables, a ramp and noise. */
+const std::vector<uint8_t> &input()
+{
+    static const std::vector<uint8_t> data = [] {
+        std::vector<uint8_t> d(kSize);
+        static const char *words[] = {"frame ", "texture ", "the ", "music ", "player ", "of ",
+                                      "layer ", "stream ", "box ", "noise ", "and ", "\n"};
+        uint32_t x = 2463534242u;
+        auto next = [&] {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            return x;
+        };
+        size_t i = 0;
+        while (i < kSize) {
+            const uint32_t kind = next() % 4;
+            const size_t run = 512 + next() % 4096;
+            for (size_t k = 0; k < run && i < kSize;) {
+                switch (kind) {
+                case 0: { /* text */
+                    const char *w = words[next() % 12];
+                    for (; *w && i < kSize && k < run; w++, k++)
+                        d[i++] = static_cast<uint8_t>(*w);
+                    break;
+                }
+                case 1: /* small integers, little-endian */
+                    d[i++] = static_cast<uint8_t>(next() % 200), k++;
+                    for (int z = 0; z < 3 && i < kSize; z++, k++)
+                        d[i++] = 0;
+                    break;
+                case 2: /* ramp */
+                    d[i++] = static_cast<uint8_t>(k), k++;
+                    break;
+                default: /* noise */
+                    d[i++] = static_cast<uint8_t>(next() >> 24), k++;
+                    break;
+                }
+            }
+        }
+        return d;
+    }();
+    return data;
+}
+
+const std::vector<uint8_t> &oursBlock()
+{
+    static const std::vector<uint8_t> b = [] {
+        uint8_t *block = nullptr;
+        uint32_t len = 0;
+        if (SYS_ZCompress(input().data(), kSize, &block, &len) != 0)
+            abort();
+        std::vector<uint8_t> v(block, block + len);
+        SYS_MemFree(&block);
+        return v;
+    }();
+    return b;
+}
+
+void BM_Compress_Ours(benchmark::State &state)
+{
+    SYS_ZSetCompLevel(9);
+    for (auto _ : state) {
+        uint8_t *block = nullptr;
+        uint32_t len = 0;
+        if (SYS_ZCompress(input().data(), kSize, &block, &len) != 0)
+            state.SkipWithError("SYS_ZCompress failed");
+        benchmark::DoNotOptimize(block);
+        SYS_MemFree(&block);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
+}
+
+void BM_Compress_Zlib(benchmark::State &state)
+{
+    for (auto _ : state) {
+        uLongf len = compressBound(kSize);
+        auto *out = static_cast<Bytef *>(malloc(len));
+        if (compress2(out, &len, input().data(), kSize, 9) != Z_OK)
+            state.SkipWithError("compress2 failed");
+        benchmark::DoNotOptimize(out);
+        free(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
+}
+
+void BM_Uncompress_Ours(benchmark::State &state)
+{
+    const std::vector<uint8_t> &b = oursBlock();
+    for (auto _ : state) {
+        uint8_t *out = nullptr;
+        uint32_t len = 0;
+        if (SYS_ZUncompress(b.data(), static_cast<uint32_t>(b.size()), &out, &len) != 0)
+            state.SkipWithError("SYS_ZUncompress failed");
+        benchmark::DoNotOptimize(out);
+        SYS_MemFree(&out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
+}
+
+void BM_Uncompress_Zlib(benchmark::State &state)
+{
+    /* the same zlib stream, without our header */
+    const std::vector<uint8_t> &b = oursBlock();
+    for (auto _ : state) {
+        uLongf len = kSize;
+        auto *out = static_cast<Bytef *>(malloc(kSize));
+        if (uncompress(out, &len, b.data() + 12, b.size() - 12) != Z_OK)
+            state.SkipWithError("uncompress failed");
+        benchmark::DoNotOptimize(out);
+        free(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
+}
+
+BENCHMARK(BM_Compress_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Compress_Zlib)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uncompress_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uncompress_Zlib)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/* Keeps the median CPU time per iteration of each benchmark for the ratios. */
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> median;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.aggregate_name == "median")
+                median[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto &m = reporter.median;
+    auto ratio = [&](const char *ours, const char *ref) {
+        auto a = m.find(ours), b = m.find(ref);
+        return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : 0.0;
+    };
+    printf("compressed size: %zu of %zu bytes\n", oursBlock().size() - 12, kSize);
+    printf("ratio ours/reference (compress): %.3f\n", ratio("BM_Compress_Ours", "BM_Compress_Zlib"));
+    printf("ratio ours/reference (uncompress): %.3f\n", ratio("BM_Uncompress_Ours", "BM_Uncompress_Zlib"));
+    benchmark::Shutdown();
+    return 0;
+}

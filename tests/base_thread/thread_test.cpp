@@ -1,0 +1,319 @@
+/* thread_test.cpp - named threads: cooperative stop, kill/join, the registry, self
+ * lookup, priorities, shutdown report; re-entrant mutexes.
+ */
+#include "base/sys.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char *kLog = "base_thread_test.log";
+
+class ThreadEnv : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        SYS_ThreadInit();
+        SYS_DbgLogFile(kLog);
+        SYS_DbgSetFlag(SYS_DBG_LOG);
+    }
+};
+
+const auto *const kEnv = ::testing::AddGlobalTestEnvironment(new ThreadEnv);
+
+std::string readLog()
+{
+    std::ifstream f(kLog);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int occurrences(const std::string &text, const std::string &what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
+/* Waits for a condition another thread makes true; no time limit is asserted. */
+template <class F> void waitFor(F cond)
+{
+    while (!cond())
+        SYS_Sleep(1);
+}
+
+class Thread : public ::testing::Test {
+  protected:
+    void SetUp() override { std::remove(kLog); }
+};
+
+struct Poller {
+    std::atomic<SYS_Thread_p> self{nullptr};
+    std::atomic<int> sawRunning{0};
+    std::atomic<int> sawStop{0};
+};
+
+int pollUntilStopped(void *arg)
+{
+    auto *p = static_cast<Poller *>(arg);
+    SYS_Thread_p me = SYS_ThreadSelf();
+    p->self = me;
+    while (SYS_ThreadExit(me) == 0)
+        p->sawRunning = 1;
+    p->sawStop = 1;
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+TEST_F(Thread, WorkerSeesStopRequestOnlyAfterKill)
+{
+    Poller p;
+    SYS_Thread_p t = SYS_ThreadCreate(pollUntilStopped, &p, 0, "poller");
+    ASSERT_NE(t, nullptr);
+    waitFor([&] { return p.sawRunning.load() == 1; });
+    EXPECT_EQ(p.self.load(), t); /* SYS_ThreadSelf found the worker's own record */
+    EXPECT_EQ(p.sawStop.load(), 0);
+    EXPECT_EQ(SYS_ThreadKill(t), 0);
+    EXPECT_EQ(p.sawStop.load(), 1);
+
+    const std::string log = readLog();
+    EXPECT_NE(log.find("create thread: \"poller\"\n"), std::string::npos);
+    EXPECT_NE(log.find("thread created: \"poller\" (priority: 0)\n"), std::string::npos);
+    EXPECT_NE(log.find("[SYS_ThreadKill] terminate thread: \"poller\"\n"), std::string::npos);
+    EXPECT_NE(log.find("[SYS_ThreadExit] thread: 'poller' state: 2\n"), std::string::npos);
+    EXPECT_NE(log.find("[SYS_ThreadKill] thread: 'poller' state: 2\n"), std::string::npos);
+    EXPECT_NE(log.find("[thread][thread.cpp:"), std::string::npos);
+
+    /* the registry no longer holds it: shutdown names no unterminated thread */
+    std::remove(kLog);
+    SYS_ThreadDone();
+    SYS_ThreadInit();
+    EXPECT_EQ(readLog().find("Unterminated thread"), std::string::npos);
+}
+
+int finishAtOnce(void *)
+{
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+TEST_F(Thread, KillingAFinishedThreadShowsOneStateLine)
+{
+    SYS_Thread_p t = SYS_ThreadCreate(finishAtOnce, nullptr, 0, "done");
+    ASSERT_NE(t, nullptr);
+    waitFor([&] { return t->state.load() == SYS_THREAD_FINISHED; });
+    EXPECT_EQ(SYS_ThreadKill(t), 0);
+    const std::string log = readLog();
+    EXPECT_EQ(occurrences(log, "[SYS_ThreadKill] thread: 'done' state:"), 1);
+    EXPECT_NE(log.find("[SYS_ThreadKill] thread: 'done' state: 2\n"), std::string::npos);
+}
+
+int returnWithoutExit(void *arg)
+{
+    static_cast<std::atomic<int> *>(arg)->store(1);
+    return 5;
+}
+
+TEST_F(Thread, KillComesBackWhenTheBodyJustReturned)
+{
+    std::atomic<int> ran{0};
+    SYS_Thread_p t = SYS_ThreadCreate(returnWithoutExit, &ran, 0, "returner");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(SYS_ThreadKill(t), 0);
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_NE(readLog().find("[SYS_ThreadKill] thread: 'returner' state: 2\n"), std::string::npos);
+}
+
+TEST_F(Thread, KillWithoutThread)
+{
+    EXPECT_EQ(SYS_ThreadKill(nullptr), -1);
+    EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
+}
+
+struct NiceProbe {
+    std::atomic<int> nice{0};
+    std::atomic<int> done{0};
+};
+
+int readOwnNice(void *arg)
+{
+    auto *p = static_cast<NiceProbe *>(arg);
+    errno = 0;
+    p->nice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    p->done = 1;
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+int niceOfThreadWith(int priority, const char *name)
+{
+    NiceProbe p;
+    SYS_Thread_p t = SYS_ThreadCreate(readOwnNice, &p, priority, name);
+    EXPECT_NE(t, nullptr);
+    if (!t)
+        return 0;
+    SYS_ThreadKill(t);
+    return p.nice.load();
+}
+
+TEST_F(Thread, Priorities)
+{
+    const int base = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+
+    /* an unknown priority leaves the default and is logged as given */
+    EXPECT_EQ(niceOfThreadWith(7, "prio7"), base);
+    EXPECT_NE(readLog().find("thread created: \"prio7\" (priority: 7)\n"), std::string::npos);
+    EXPECT_EQ(niceOfThreadWith(0, "prio0"), base);
+
+    /* lowering never needs privileges */
+    if (base + 5 <= 19) {
+        EXPECT_EQ(niceOfThreadWith(-1, "prio-1"), base + 5);
+    }
+
+    /* raising may be refused: then it is logged and the default kept */
+    std::remove(kLog);
+    const int high = niceOfThreadWith(2, "prio2");
+    const bool refused = readLog().find("priority 2 refused") != std::string::npos;
+    if (refused)
+        EXPECT_EQ(high, base);
+    else
+        EXPECT_EQ(high, base - 10 < -20 ? -20 : base - 10);
+}
+
+/* Parks without touching the registry, so that shutdown can run beside it. */
+struct Gate {
+    std::atomic<SYS_Thread_p> self{nullptr};
+    std::atomic<int> open{0};
+};
+
+int waitAtGate(void *arg)
+{
+    auto *g = static_cast<Gate *>(arg);
+    g->self = SYS_ThreadSelf();
+    while (!g->open.load())
+        SYS_Sleep(1);
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+TEST_F(Thread, ShutdownNamesTheThreadsNeverStopped)
+{
+    Gate g;
+    SYS_Thread_p t = SYS_ThreadCreate(waitAtGate, &g, 0, "lingerer");
+    ASSERT_NE(t, nullptr);
+    waitFor([&] { return g.self.load() != nullptr; });
+    std::remove(kLog);
+    SYS_ThreadDone();
+    const std::string log = readLog();
+    EXPECT_EQ(occurrences(log, "!!! Unterminated thread:"), 1);
+    EXPECT_NE(log.find("[thread][thread.cpp:"), std::string::npos);
+    EXPECT_NE(log.find("!!! Unterminated thread: \"lingerer\"\n"), std::string::npos);
+
+    SYS_ThreadInit();
+    g.open = 1;
+    EXPECT_EQ(SYS_ThreadKill(t), 0);
+}
+
+TEST_F(Thread, NewestFirstAndSelfFindsEachThread)
+{
+    Gate a, b;
+    SYS_Thread_p ta = SYS_ThreadCreate(waitAtGate, &a, 0, "first");
+    SYS_Thread_p tb = SYS_ThreadCreate(waitAtGate, &b, 0, "second");
+    ASSERT_NE(ta, nullptr);
+    ASSERT_NE(tb, nullptr);
+    waitFor([&] { return a.self.load() && b.self.load(); });
+    EXPECT_EQ(a.self.load(), ta);
+    EXPECT_EQ(b.self.load(), tb);
+
+    std::remove(kLog);
+    SYS_ThreadDone();
+    const std::string log = readLog();
+    const size_t second = log.find("Unterminated thread: \"second\"");
+    const size_t first = log.find("Unterminated thread: \"first\"");
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_LT(second, first);
+    SYS_ThreadInit();
+
+    a.open = 1;
+    b.open = 1;
+    EXPECT_EQ(SYS_ThreadKill(ta), 0);
+    EXPECT_EQ(SYS_ThreadKill(tb), 0);
+}
+
+TEST(ThreadDeath, SelfFromAnUnknownThreadEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::remove(kLog);
+    EXPECT_EXIT(SYS_ThreadSelf(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(SYS_ThreadExit(nullptr), ::testing::ExitedWithCode(1), "");
+    const std::string log = readLog();
+    EXPECT_NE(log.find("[thread] (thread.cpp:"), std::string::npos);
+    EXPECT_NE(log.find(") !!! list is NULL\n"), std::string::npos);
+}
+
+TEST(Mutex, NoneDoesNothing)
+{
+    EXPECT_EQ(SYS_MutexLock(nullptr), 0);
+    EXPECT_EQ(SYS_MutexUnlock(nullptr), 0);
+    EXPECT_EQ(SYS_MutexDestroy(nullptr), 0);
+}
+
+TEST(Mutex, ReEntrant)
+{
+    SYS_Thread_Mutex_p m = SYS_MutexCreate();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(SYS_MutexLock(m), 0);
+    EXPECT_EQ(SYS_MutexLock(m), 0); /* the holder may lock again */
+    EXPECT_EQ(SYS_MutexUnlock(m), 0);
+    EXPECT_EQ(SYS_MutexUnlock(m), 0);
+    EXPECT_EQ(SYS_MutexDestroy(m), 0);
+}
+
+struct Counter {
+    SYS_Thread_Mutex_p lock;
+    long value;
+};
+
+int addUnderLock(void *arg)
+{
+    auto *c = static_cast<Counter *>(arg);
+    for (int i = 0; i < 20000; i++) {
+        SYS_MutexLock(c->lock);
+        SYS_MutexLock(c->lock);
+        c->value++;
+        SYS_MutexUnlock(c->lock);
+        SYS_MutexUnlock(c->lock);
+    }
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+TEST(Mutex, ExcludesOtherThreads)
+{
+    Counter c{SYS_MutexCreate(), 0};
+    ASSERT_NE(c.lock, nullptr);
+    SYS_Thread_p a = SYS_ThreadCreate(addUnderLock, &c, 0, "adder a");
+    SYS_Thread_p b = SYS_ThreadCreate(addUnderLock, &c, 0, "adder b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    SYS_ThreadKill(a);
+    SYS_ThreadKill(b);
+    EXPECT_EQ(c.value, 40000);
+    SYS_MutexDestroy(c.lock);
+}
+
+} // namespace
