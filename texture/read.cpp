@@ -1,0 +1,75 @@
+/* read.cpp - the texture loader's default file callbacks: whole files read through the
+ * file layer, so images come from disk, mounted directories and packs alike.
+ */
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "texture/tx_int.h"
+
+namespace {
+
+SYS_File_t* gFile = nullptr;
+char* gOpenName = nullptr;
+int32_t gSize = 0;
+
+void txIClose(void)
+{
+    SYS_MemFree(&gOpenName);
+    if (gFile) SYS_FileClose(gFile);
+    gFile = nullptr;
+    gSize = 0;
+}
+
+int32_t txIOpen(const char* name)
+{
+    if (gFile) txIClose();
+    const long size = SYS_FileSize(name);
+    if (size < 0 || size > 0x7FFFFFFFL) {
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return -1;
+    }
+    gFile = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!gFile) {
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return -1;
+    }
+    gSize = static_cast<int32_t>(size);
+    gOpenName = SYS_StrDup(name);
+    return 0;
+}
+
+void* txIRead(void)
+{
+    if (!gFile || gSize <= 0) {
+        errSetLastError(3);
+        return nullptr;
+    }
+    /* Twice the file size, as the filters have always been given. */
+    void* buffer = SYS_MemGet(static_cast<size_t>(gSize) * 2, "txIRead");
+    if (!buffer) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    errno = 0;
+    const long got = SYS_FileRead(gFile, buffer, static_cast<size_t>(gSize));
+    if (got != gSize) {
+        std::printf("! %s\n", std::strerror(errno ? errno : EIO));
+        SYS_MemFree(&buffer);
+        errSetLastError(3);
+        return nullptr;
+    }
+    return buffer;
+}
+
+int32_t txIFSize(void) { return gSize; }
+
+int32_t txIFExist(const char* name)
+{
+    const long size = SYS_FileSize(name);
+    return size < 0 ? -1 : static_cast<int32_t>(size > 0x7FFFFFFFL ? 0x7FFFFFFFL : size);
+}
+
+} // namespace
+
+extern const txFunctions txDefaultFunctions = {txIOpen, txIRead, txIFSize, txIClose, txIFExist};

@@ -1,0 +1,245 @@
+/* tx_ddz.cpp - packed DDS ("FTX") filter of the texture loader: DXT mip levels stored
+ * raw or as Z blocks, kept as blocks for the GL or decoded to pixels; written from
+ * bitmaps the DDS reader kept compressed.
+ */
+#include <cstring>
+
+#include "texture/tx_int.h"
+
+namespace {
+
+const uint32_t kMagicFtx = TX_FOURCC('F', 'T', 'X', ' ');
+const uint32_t kMagicDdz = TX_FOURCC('D', 'D', 'Z', ' ');
+
+int32_t levelsToDrop(int32_t levels)
+{
+    if (levels < 2) return 0;
+    const int32_t q = txParam(TX_PARAM_QUALITY);
+    int32_t drop = q == 1 ? 1 : q == 2 ? 2 : 0;
+    if (drop > levels - 1) drop = levels - 1;
+    return drop;
+}
+
+/* One level record: its stored length and where its bytes start. */
+struct Record {
+    int64_t length; /* L of the file: <= 0 raw (-L bytes), > 0 a Z block of L bytes */
+    uint64_t data;
+    uint64_t bytes;
+};
+
+bool readRecord(const uint8_t* buffer, uint32_t size, uint64_t offset, Record* r)
+{
+    if (offset + 4 > size) return false;
+    r->length = txRdS32(buffer + offset);
+    r->bytes = static_cast<uint64_t>(r->length < 0 ? -r->length : r->length);
+    r->data = offset + 4;
+    return r->data + r->bytes <= size;
+}
+
+/* The level's DXT blocks: a copy of raw bytes or the unpacked Z block. The unpacked
+ * size may not exceed what the level's blocks need (a lying header costs nothing). */
+uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, const char* tag, uint32_t* outSize)
+{
+    if (r.length <= 0) {
+        if (r.bytes == 0 || r.bytes > maxBytes) {
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        auto* p = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(r.bytes), tag));
+        if (!p) {
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+        std::memcpy(p, buffer + r.data, static_cast<size_t>(r.bytes));
+        *outSize = static_cast<uint32_t>(r.bytes);
+        return p;
+    }
+    if (r.bytes < SYS_ZBLOCK_HEADER || txRd32(buffer + r.data) > maxBytes) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    uint8_t* out = nullptr;
+    uint32_t outLen = 0;
+    if (SYS_ZUncompress(buffer + r.data, static_cast<uint32_t>(r.bytes), &out, &outLen) != 0) {
+        const int code = errGetLastError();
+        SYS_MemFree(&out);
+        errSetLastError(code ? code : SYS_ERR_DAMAGED);
+        return nullptr;
+    }
+    *outSize = outLen;
+    return out;
+}
+
+} // namespace
+
+int32_t ddzCheck(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 4) return TX_ERR_UNKNOWN_FORMAT;
+    const uint32_t m = txRd32(buffer);
+    return m == kMagicFtx || m == kMagicDdz ? 0 : TX_ERR_UNKNOWN_FORMAT;
+}
+
+txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 14) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    const int32_t width = txRdS16(buffer + 4);
+    const int32_t height = txRdS16(buffer + 6);
+    const uint32_t fourcc = txRd32(buffer + 8);
+    int32_t levels = txRdS16(buffer + 12);
+    if (width <= 0 || height <= 0 || levels <= 0) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
+    int32_t bits = 0, subtype = 0;
+    uint32_t blockBytes = 16;
+    void (*decoder)(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, size_t) = nullptr;
+    switch (fourcc) {
+    case TX_FOURCC_DXT1: bits = 24; subtype = TX_GL_DXT1; blockBytes = 8; decoder = txDecodeDXT1; break;
+    case TX_FOURCC_DXT3: bits = 32; subtype = TX_GL_DXT3; decoder = txDecodeDXT3; break;
+    case TX_FOURCC_DXT5: bits = 32; subtype = TX_GL_DXT5; decoder = txDecodeDXT5; break;
+    default: break;
+    }
+    txBitmap* b = txNewBitmap("ddsRead: struct");
+    if (!b) return nullptr;
+    b->width = width;
+    b->height = height;
+    b->bits = bits;
+    b->levels = levels;
+    TXDBG("[TL][ddz] DDZ: %s\n", txCurrentName());
+    TXDBG("[TL][ddz]  size: %dx%d bits: %d (%s)\n", width, height, bits, txFourccName(fourcc));
+    TXDBG("[TL][ddz]  mipmap level: %d\n", levels);
+    TXDBG("[TL][ddz]  size: %d\n", static_cast<int>(size - 14));
+    const int32_t drop = levelsToDrop(levels);
+    b->width >>= drop;
+    b->height >>= drop;
+    const bool keep = txParam(TX_PARAM_KEEP_PACKED) != 0 && decoder && txParam(subtype) != 0;
+    TXDBG("[TL][ddz]  decode: %s\n", keep ? "no" : "yes");
+
+    uint64_t offset = 14;
+    int32_t w = width, h = height;
+    for (int32_t i = 0; i < levels; i++) {
+        if (w < 1) w = 1;
+        if (h < 1) h = 1;
+        const uint64_t need = static_cast<uint64_t>((w + 3) / 4) * static_cast<uint64_t>((h + 3) / 4) * blockBytes;
+        Record r;
+        if (!readRecord(buffer, size, offset, &r)) {
+            /* A level record that runs past the end of the file. */
+            txDiscard(&b);
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        if (i >= drop) {
+            const int32_t l = i - drop;
+            if (keep) {
+                uint32_t got = 0;
+                b->image[l] = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
+                if (!b->image[l]) {
+                    txDiscard(&b);
+                    return nullptr;
+                }
+                b->imagesize[l] = got;
+            } else {
+                uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
+                if (out < 64) out = 64;
+                b->image[l] = static_cast<uint8_t*>(SYS_MemGet(out, "ddzRead: bitmap (mipmap, decompress)"));
+                if (!b->image[l]) {
+                    txDiscard(&b);
+                    errSetLastError(SYS_ERR_NO_MEMORY);
+                    return nullptr;
+                }
+                b->imagesize[l] = out;
+                if (decoder) {
+                    uint32_t got = 0;
+                    uint8_t* blocks = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
+                    if (!blocks || got < need) {
+                        const int code = blocks ? TX_ERR_TOO_SHORT : errGetLastError();
+                        SYS_MemFree(&blocks);
+                        txDiscard(&b);
+                        errSetLastError(code);
+                        return nullptr;
+                    }
+                    decoder(blocks, b->image[l], w, h, bits, got);
+                    SYS_MemFree(&blocks);
+                }
+            }
+        }
+        offset = r.data + r.bytes;
+        w >>= 1;
+        h >>= 1;
+    }
+    b->levels = levels - drop;
+    if (keep) {
+        b->type = TX_TYPE_S3TC;
+        b->subtype = subtype;
+    } else {
+        b->type = TX_TYPE_RGB;
+        b->subtype = bits == 24 ? TX_SUB_RGB24 : TX_SUB_RGBA32;
+    }
+    return b;
+}
+
+int32_t ddzWrite(const char* name, txBitmap* bitmap)
+{
+    if (bitmap->filter != TX_FILTER_DDS) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return -1;
+    }
+    /* Decoded pixels under a DXT header would read back as garbage. */
+    if (bitmap->type != TX_TYPE_S3TC) {
+        errSetLastError(TX_ERR_CANNOT_STORE);
+        return -1;
+    }
+    TXDBG("[TL][ddz]  write : %s\n", name);
+    TXDBG("[TL][ddz]   - size : %dx%d\n", bitmap->width, bitmap->height);
+    TXDBG("[TL][ddz]   - mipmap level: %d\n", bitmap->levels);
+    TXDBG("[TL][ddz]   - fourcc : %s\n", txFourccName(bitmap->fourcc));
+    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
+    if (!f) {
+        errSetLastError(SYS_ERR_OPEN);
+        return -1;
+    }
+    int32_t levels = bitmap->levels;
+    if (levels < 0) levels = 0;
+    if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
+    uint8_t hdr[14];
+    txWr32(hdr, kMagicFtx);
+    txWr16(hdr + 4, static_cast<uint32_t>(bitmap->width));
+    txWr16(hdr + 6, static_cast<uint32_t>(bitmap->height));
+    txWr32(hdr + 8, bitmap->fourcc);
+    txWr16(hdr + 12, static_cast<uint32_t>(levels));
+    bool ok = txWriteAll(f, hdr, sizeof hdr);
+    float stored = 0.0f, total = 0.0f;
+    for (int32_t i = 0; ok && i < levels; i++) {
+        const uint32_t n = bitmap->image[i] ? bitmap->imagesize[i] : 0;
+        TXDBG("[TL][ddz]   - level %d : ", i);
+        uint8_t* block = nullptr;
+        uint32_t blockLen = 0;
+        uint8_t len[4];
+        if (n > 0 && SYS_ZCompress(bitmap->image[i], n, &block, &blockLen) == 0 && blockLen < n) {
+            txWr32(len, blockLen);
+            ok = txWriteAll(f, len, 4) && txWriteAll(f, block, blockLen);
+            if (txDebugOn())
+                SYS_DbgPrintf(0, "%u -> %u (%.2f%%)\n", n, blockLen, static_cast<double>(blockLen) / n * 100.0);
+            stored += static_cast<float>(blockLen);
+        } else {
+            txWr32(len, static_cast<uint32_t>(-static_cast<int64_t>(n)));
+            ok = txWriteAll(f, len, 4) && (n == 0 || txWriteAll(f, bitmap->image[i], n));
+            if (txDebugOn()) SYS_DbgPrintf(0, "not compressed\n");
+            stored += static_cast<float>(n);
+        }
+        total += static_cast<float>(n);
+        SYS_MemFree(&block);
+    }
+    TXDBG("[TL][ddz]   - compressed : %.2f%%\n", total > 0.0f ? static_cast<double>(stored / total * 100.0f) : 0.0);
+    SYS_FileClose(f);
+    if (!ok) {
+        errSetLastError(SYS_ERR_OPEN);
+        return -1;
+    }
+    errClear(); /* a level that would not compress is stored raw, not an error */
+    return 0;
+}

@@ -1,0 +1,101 @@
+/* tx_dicom.cpp - DICOM input filter of the texture loader: explicit-VR little-endian
+ * files with a zero preamble, pixel data as an OB element.
+ */
+#include <cstring>
+
+#include "texture/tx_int.h"
+
+int32_t dicomCheck(const uint8_t* b, uint32_t size)
+{
+    if (size < 132) return TX_ERR_UNKNOWN_FORMAT;
+    for (int i = 0; i < 128; i++)
+        if (b[i] != 0) return TX_ERR_UNKNOWN_FORMAT;
+    return std::memcmp(b + 128, "DICM", 4) == 0 ? 0 : TX_ERR_UNKNOWN_FORMAT;
+}
+
+txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 132) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    txBitmap* b = txNewBitmap("bmpRead: struct");
+    if (!b) return nullptr;
+    uint64_t offset = 132;
+    int obSeen = 0;
+    uint32_t pixelLength = 0;
+    while (offset < size) {
+        if (offset + 8 > size) {
+            txDiscard(&b);
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        const uint8_t* e = buffer + offset;
+        const uint16_t group = txRd16(e), element = txRd16(e + 2);
+        uint64_t header = 8, length = txRd16(e + 6);
+        if (e[4] == 'O' && e[5] == 'B') {
+            obSeen++;
+            if (obSeen == 1) {
+                /* The file meta version element: 14 bytes in all. */
+                offset += 14;
+                continue;
+            }
+            if (obSeen == 2) {
+                if (offset + 12 > size) {
+                    txDiscard(&b);
+                    errSetLastError(TX_ERR_TOO_SHORT);
+                    return nullptr;
+                }
+                header = 12;
+                length = txRd32(e + 8);
+                pixelLength = static_cast<uint32_t>(length);
+                b->imagesize[0] = pixelLength;
+            }
+        }
+        const uint64_t value = offset + header;
+        if (value + length > size) {
+            /* An element whose value runs past the end of the file. */
+            txDiscard(&b);
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        if (group == 0x0028 && length >= 2) {
+            const uint16_t v = txRd16(buffer + value);
+            if (element == 0x0002) b->bits = v * 8;
+            else if (element == 0x0010) b->height = v;
+            else if (element == 0x0011) b->width = v;
+        } else if (group == 0x7FE0 && element == 0x0010) {
+            SYS_MemFree(&b->image[0]);
+            b->imagesize[0] = pixelLength;
+            if (pixelLength > 0) {
+                b->image[0] = static_cast<uint8_t*>(SYS_MemGet(pixelLength, "buffer"));
+                if (!b->image[0]) {
+                    txDiscard(&b);
+                    errSetLastError(SYS_ERR_NO_MEMORY);
+                    return nullptr;
+                }
+                /* imagesize bytes are copied from the value: they must all be there. */
+                if (value + pixelLength > size) {
+                    txDiscard(&b);
+                    errSetLastError(TX_ERR_TOO_SHORT);
+                    return nullptr;
+                }
+                std::memcpy(b->image[0], buffer + value, static_cast<size_t>(pixelLength));
+            }
+        }
+        offset = value + length;
+    }
+    /* Pixels that do not cover the declared rows and columns are refused: the
+     * converters and the upload take width x height from the record. */
+    uint32_t bytes;
+    if (!b->image[0] || !txPixelBytes(b->width, b->height, b->bits, &bytes) || b->imagesize[0] < bytes) {
+        const bool shortData = b->image[0] && txPixelBytes(b->width, b->height, b->bits, &bytes);
+        txDiscard(&b);
+        errSetLastError(shortData ? TX_ERR_TOO_SHORT : TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    b->type = TX_TYPE_BGR;
+    b->subtype = b->bits == 8 ? TX_SUB_GREY8 : TX_SUB_OTHER;
+    b->levels = 1;
+    return b;
+}

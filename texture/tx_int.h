@@ -1,0 +1,72 @@
+/* tx_int.h - what the texture loader's core and its image filters share internally:
+ * settings, debug output, little-endian field access and checked size arithmetic.
+ */
+#ifndef TVL_TEXTURE_TX_INT_H
+#define TVL_TEXTURE_TX_INT_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/sys.h"
+#include "texture/tx.h"
+
+/* Settings of the loader (txSetParam keys), read by the filters. */
+int32_t txParam(int32_t key);
+/* Whether the loader's debug key is set. */
+bool txDebugOn(void);
+
+/* Debug line of the loader or a filter; only with the debug key (stamp switch 1). */
+#define TXDBG(...)                                  \
+    do {                                            \
+        if (txDebugOn()) SYS_DbgPrintf(1, __VA_ARGS__); \
+    } while (0)
+
+inline uint16_t txRd16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline int16_t txRdS16(const uint8_t* p) { return static_cast<int16_t>(txRd16(p)); }
+inline uint32_t txRd32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline int32_t txRdS32(const uint8_t* p) { return static_cast<int32_t>(txRd32(p)); }
+inline void txWr16(uint8_t* p, uint32_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void txWr32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; i++) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+/* Byte size of width x height pixels of the given depth. False when a dimension or the
+ * depth is not positive or width x height x bits does not fit in 32 bits: such headers are
+ * refused before anything is allocated. */
+inline bool txPixelBytes(int64_t width, int64_t height, int64_t bits, uint32_t* bytes)
+{
+    if (width <= 0 || height <= 0 || bits <= 0) return false;
+    const uint64_t total = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * static_cast<uint64_t>(bits);
+    if (total > 0xFFFFFFFFull) return false;
+    *bytes = static_cast<uint32_t>(total / 8);
+    return true;
+}
+
+/* A new zero-filled bitmap record with one level. */
+txBitmap* txNewBitmap(const char* tag);
+/* Releases a bitmap's buffers and record (also a half-built one); the pointer becomes null. */
+void txDiscard(txBitmap** bitmap);
+
+/* Exchanges row r with row height-1-r of a buffer of height rows of rowBytes each;
+ * false when the one-row buffer cannot be taken (tag). */
+bool txFlipRows(uint8_t* pixels, uint32_t rowBytes, uint32_t height, const char* tag);
+
+/* Writes all bytes through the file layer; false on a short write. */
+inline bool txWriteAll(SYS_File_t* f, const void* data, size_t length)
+{
+    return length == 0 || SYS_FileWrite(f, data, length) == 0;
+}
+
+/* Name of a FourCC for the log: "DXT1", "DXT3", "DXT5" or "unknown". */
+const char* txFourccName(uint32_t fourcc);
+
+#endif

@@ -1,0 +1,253 @@
+/* tx_png.cpp - PNG filter of the texture loader (libpng): reads every PNG with its rows
+ * exactly as stored, writes 8-bit grey, RGB and RGBA.
+ */
+#include <csetjmp>
+#include <cstring>
+
+#include <png.h>
+
+#include "texture/tx_int.h"
+
+namespace {
+
+/* Memory source past the 8 signature bytes; a read beyond the end is a library error. */
+struct PngSource {
+    const uint8_t* data;
+    uint32_t size;
+    uint32_t pos;
+};
+
+void pngReadMem(png_structp png, png_bytep out, png_size_t length)
+{
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > src->size - src->pos) png_error(png, "read past the end of the file");
+    std::memcpy(out, src->data + src->pos, length);
+    src->pos += static_cast<uint32_t>(length);
+}
+
+void pngSilent(png_structp, png_const_charp) {}
+
+void pngFail(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+/* Everything the reader took, so that a library error frees all of it. */
+struct PngRead {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    png_infop endInfo = nullptr;
+    txBitmap* bmp = nullptr;
+    png_bytep* rows = nullptr;
+};
+
+void pngReadCleanup(PngRead* r)
+{
+    png_destroy_read_struct(r->png ? &r->png : nullptr, r->info ? &r->info : nullptr,
+                            r->endInfo ? &r->endInfo : nullptr);
+    SYS_MemFree(&r->rows);
+    txDiscard(&r->bmp);
+}
+
+/* Any deflate stream inflates to at most about 1032 times its length; a header that
+ * promises more pixels than the file could hold is refused before allocating them. */
+constexpr uint64_t kMaxInflate = 1032;
+
+/* Output through the file layer. */
+void pngWriteFile(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* f = static_cast<SYS_File_t*>(png_get_io_ptr(png));
+    if (!txWriteAll(f, data, length)) png_error(png, "short write");
+}
+
+void pngFlushFile(png_structp) {}
+
+} // namespace
+
+const char* txPngVersion(void) { return png_get_libpng_ver(nullptr); }
+
+int32_t pngCheck(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 4 || buffer[0] != 137 || buffer[1] != 'P' || buffer[2] != 'N' || buffer[3] != 'G')
+        return TX_ERR_UNKNOWN_FORMAT;
+    return 0;
+}
+
+txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 8) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    PngRead r;
+    PngSource src{buffer, size, 8};
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngSilent);
+    if (!r.png) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    r.info = png_create_info_struct(r.png);
+    r.endInfo = png_create_info_struct(r.png);
+    if (!r.info || !r.endInfo) {
+        pngReadCleanup(&r);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    PngRead* volatile rp = &r; /* what the error path sees after the jump */
+    if (setjmp(png_jmpbuf(r.png))) {
+        pngReadCleanup(rp);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    png_set_read_fn(r.png, &src, pngReadMem);
+    png_set_sig_bytes(r.png, 8);
+    png_read_info(r.png, r.info);
+
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(r.png, r.info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    int channels;
+    if (colour & 4)
+        channels = ((colour & 1) || colour == 4) ? 2 : 4;
+    else
+        channels = ((colour & 1) || colour == 0) ? 1 : 3;
+    const int bits = depth * channels;
+
+    const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
+    uint32_t pixelBytes;
+    const uint64_t total = static_cast<uint64_t>(rowBytes) * height;
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !txPixelBytes(width, height, bits, &pixelBytes) ||
+        total > 0xFFFFFFFFull || total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate) {
+        pngReadCleanup(&r);
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    r.bmp = txNewBitmap("pngRead: struct");
+    if (!r.bmp) {
+        pngReadCleanup(&r);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    r.bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(total), "pngRead: bitmap"));
+    r.rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * height, "pngRead: row"));
+    if (!r.bmp->image[0] || !r.rows) {
+        pngReadCleanup(&r);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    for (png_uint_32 y = 0; y < height; y++) r.rows[y] = r.bmp->image[0] + static_cast<size_t>(y) * rowBytes;
+    png_read_image(r.png, r.rows);
+    SYS_MemFree(&r.rows);
+
+    if (colour == PNG_COLOR_TYPE_PALETTE) {
+        r.bmp->palette = static_cast<uint8_t*>(SYS_MemGet(1024, "pngRead: palette"));
+        if (!r.bmp->palette) {
+            pngReadCleanup(&r);
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+        png_colorp plte = nullptr;
+        int count = 0;
+        if (png_get_PLTE(r.png, r.info, &plte, &count) && plte) {
+            for (int j = 0; j < count && j < 256; j++) {
+                r.bmp->palette[j * 4 + 0] = plte[j].red;
+                r.bmp->palette[j * 4 + 1] = plte[j].green;
+                r.bmp->palette[j * 4 + 2] = plte[j].blue;
+            }
+        }
+    }
+    png_read_end(r.png, r.endInfo);
+    png_destroy_read_struct(&r.png, &r.info, &r.endInfo);
+
+    txBitmap* b = r.bmp;
+    b->width = static_cast<int32_t>(width);
+    b->height = static_cast<int32_t>(height);
+    b->bits = bits;
+    b->imagesize[0] = static_cast<uint32_t>(total);
+    b->levels = 1;
+    b->type = TX_TYPE_RGB;
+    switch (bits) {
+    case 24: b->subtype = TX_SUB_RGB24; break;
+    case 32: b->subtype = TX_SUB_RGBA32; break;
+    case 8: b->subtype = colour == PNG_COLOR_TYPE_GRAY ? TX_SUB_GREY8 : TX_SUB_PAL8; break;
+    default: b->subtype = TX_SUB_OTHER; break;
+    }
+    return b;
+}
+
+int32_t pngWrite(const char* name, txBitmap* bitmap)
+{
+    if (bitmap->type > 2 || bitmap->subtype > 3 || bitmap->subtype < 0) {
+        errSetLastError(TX_ERR_CANNOT_STORE);
+        return -1;
+    }
+    TXDBG("[TL][png] PNG write: %s\n", name);
+    TXDBG("[TL][png]  size: %dx%d %dbits\n", bitmap->width, bitmap->height, bitmap->bits);
+    TXDBG("[TL][png]  type: %d subtype: %d\n", bitmap->type, bitmap->subtype);
+
+    int colour, need;
+    switch (bitmap->subtype) {
+    case 0:
+    case 1: colour = PNG_COLOR_TYPE_RGB; need = 24; break;
+    case 2: colour = PNG_COLOR_TYPE_RGB_ALPHA; need = 32; break;
+    default: colour = PNG_COLOR_TYPE_GRAY; need = 8; break;
+    }
+    uint32_t bytes;
+    /* The rows handed to libpng must lie inside level 0. */
+    if (bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) ||
+        !bitmap->image[0] || bitmap->imagesize[0] < bytes) {
+        errSetLastError(TX_ERR_CANNOT_STORE);
+        return -1;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngSilent);
+    if (!png) {
+        errSetLastError(TX_ERR_PNG_WRITE);
+        return -1;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
+    if (!f) {
+        png_destroy_write_struct(&png, &info);
+        errSetLastError(SYS_ERR_REPORT_FILE);
+        return -1;
+    }
+    const size_t stride = static_cast<size_t>(bitmap->width) * static_cast<size_t>(need / 8);
+    auto** rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * static_cast<size_t>(bitmap->height), "pngWrite: rows"));
+    if (!rows) {
+        png_destroy_write_struct(&png, &info);
+        SYS_FileClose(f);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    for (int32_t y = 0; y < bitmap->height; y++) rows[y] = bitmap->image[0] + static_cast<size_t>(y) * stride;
+
+    png_bytep** volatile rowsp = &rows;
+    SYS_File_t* volatile fp = f;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        SYS_MemFree(rowsp);
+        SYS_FileClose(fp);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    png_set_write_fn(png, f, pngWriteFile, pngFlushFile);
+    int level = txParam(TX_PARAM_PNG_LEVEL);
+    if (level < 0) level = 0;
+    if (level > 9) level = 9;
+    png_set_compression_level(png, level);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap->width), static_cast<png_uint_32>(bitmap->height), 8, colour,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (bitmap->subtype == 0 || bitmap->subtype == 2) png_set_bgr(png);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    SYS_MemFree(&rows);
+    SYS_FileClose(f);
+    return 0;
+}

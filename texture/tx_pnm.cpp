@@ -1,0 +1,136 @@
+/* tx_pnm.cpp - PNM filter of the texture loader: binary grey ("P5") and colour ("P6")
+ * pixmaps with a maximum of 255, read and written.
+ */
+#include <cstdio>
+#include <cstring>
+
+#include "texture/tx_int.h"
+
+namespace {
+
+const char kComment[] = "Created by Tarvolin's PNM output filter";
+
+/* Next header line (without its line feed) into line; false at the end of the buffer,
+ * before a line feed, or for a line longer than 127 characters. */
+bool nextLine(const uint8_t* buffer, uint32_t size, uint32_t* pos, char line[128])
+{
+    uint32_t p = *pos, n = 0;
+    while (p < size && buffer[p] != '\n') {
+        if (n >= 127) return false;
+        line[n++] = static_cast<char>(buffer[p++]);
+    }
+    if (p >= size) return false;
+    line[n] = 0;
+    *pos = p + 1;
+    return true;
+}
+
+} // namespace
+
+int32_t pnmCheck(const uint8_t* b, uint32_t size)
+{
+    if (size >= 3 && b[0] == 'P' && (b[1] == '6' || b[1] == '5') && b[2] == '\n') return 0;
+    return TX_ERR_UNKNOWN_FORMAT;
+}
+
+txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
+{
+    char line[128];
+    uint32_t pos = 0;
+    int counted = 0, magic = 0;
+    int32_t width = 0, height = 0;
+    for (;;) {
+        if (!nextLine(buffer, size, &pos, line)) {
+            errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+            return nullptr;
+        }
+        if (line[0] == '#') continue;
+        counted++;
+        if (counted == 1) {
+            if (line[0] != 'P' || line[1] < '1' || line[1] > '6' || line[2] != 0) {
+                errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+                return nullptr;
+            }
+            magic = line[1] - '0';
+        } else if (counted == 2) {
+            if (std::sscanf(line, "%d %d", &width, &height) != 2) {
+                errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+                return nullptr;
+            }
+        } else if (std::strcmp(line, "255") == 0) {
+            break;
+        }
+    }
+    if (magic != 5 && magic != 6) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    const int32_t bits = magic == 5 ? 8 : 24;
+    uint32_t bytes;
+    if (!txPixelBytes(width, height, bits, &bytes)) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    if (bytes > size - pos) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    txBitmap* b = txNewBitmap("pnmRead: struct");
+    if (!b) return nullptr;
+    b->width = width;
+    b->height = height;
+    b->bits = bits;
+    b->type = TX_TYPE_BGR;
+    b->subtype = magic == 5 ? TX_SUB_GREY8 : TX_SUB_RGB24;
+    b->imagesize[0] = bytes;
+    TXDBG("[TL][pnm] PNM: %s\n", txCurrentName());
+    TXDBG("[TL][pnm]  size: %dx%d bits: %d\n", width, height, bits);
+    TXDBG("[TL][pnm]  imagesize[0]: %lu\n", static_cast<unsigned long>(bytes));
+    b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "bmpRead: bitmap"));
+    if (!b->image[0]) {
+        txDiscard(&b);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    std::memcpy(b->image[0], buffer + pos, bytes);
+    if (magic == 6) txSwapRB(b);
+    return b;
+}
+
+int32_t pnmWrite(const char* name, txBitmap* bitmap)
+{
+    if (bitmap->subtype != 0 && bitmap->subtype != 1 && bitmap->subtype != 3) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return -1;
+    }
+    const int32_t need = bitmap->subtype == 3 ? 8 : 24;
+    uint32_t bytes;
+    if (bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
+        bitmap->imagesize[0] < bytes) {
+        errSetLastError(TX_ERR_CANNOT_STORE);
+        return -1;
+    }
+    TXDBG("[TL][pnm] filename ( write ): %s\n", name);
+    TXDBG("[TL][pnm]  size: %dx%d\n", bitmap->width, bitmap->height);
+    TXDBG("[TL][pnm]  bits: %d\n", bitmap->bits);
+    TXDBG("[TL][pnm]  imagesize[0]: %u\n", bitmap->imagesize[0]);
+    TXDBG("[TL][pnm]  comment: %s\n", kComment);
+    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
+    if (!f) {
+        errSetLastError(SYS_ERR_REPORT_FILE);
+        return -1;
+    }
+    bool ok = SYS_FilePutStr(f, "%s\n# %s\n%d %d\n255\n", bitmap->subtype == 3 ? "P5" : "P6", kComment, bitmap->width,
+                             bitmap->height) == 0;
+    /* The file holds red, green, blue: blue-first data is swapped for the write. */
+    const bool swap = bitmap->subtype == 0;
+    if (swap) txSwapRB(bitmap);
+    ok = ok && txWriteAll(f, bitmap->image[0], bytes);
+    if (swap) txSwapRB(bitmap);
+    SYS_FileClose(f);
+    if (!ok) {
+        errSetLastError(SYS_ERR_REPORT_FILE);
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,181 @@
+/* tx_tga.cpp - TGA filter of the texture loader: uncompressed colour-mapped, true-colour
+ * and grey images in, true-colour and grey images out.
+ */
+#include <cstring>
+
+#include "texture/tx_int.h"
+
+namespace {
+
+const char kComment[] = "Created by Tarvolin's TGA output filter. v0.3";
+
+} // namespace
+
+int32_t tgaCheck(const uint8_t* b, uint32_t size)
+{
+    if (size < 8) return TX_ERR_UNKNOWN_FORMAT;
+    static const uint8_t trueColour[7] = {0, 2, 0, 0, 0, 0, 0};
+    static const uint8_t mapped[5] = {1, 1, 0, 0, 0};
+    static const uint8_t grey[7] = {0, 3, 0, 0, 0, 0, 0};
+    if (std::memcmp(b + 1, trueColour, 7) == 0 || std::memcmp(b + 1, mapped, 5) == 0 ||
+        std::memcmp(b + 1, grey, 7) == 0)
+        return 0;
+    return TX_ERR_UNKNOWN_FORMAT;
+}
+
+txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
+{
+    if (size < 18) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return nullptr;
+    }
+    uint8_t hdr[18];
+    std::memcpy(hdr, buffer, 18);
+    const int32_t width = txRdS16(hdr + 12);
+    const int32_t height = txRdS16(hdr + 14);
+    const int32_t bits = static_cast<int8_t>(hdr[16]);
+    const uint32_t mapLength = txRd16(hdr + 5);
+    uint64_t start = 18u + hdr[0];
+
+    uint32_t bytes;
+    if (bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes)) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return nullptr;
+    }
+    txBitmap* b = txNewBitmap("tgaRead: struct");
+    if (!b) return nullptr;
+    b->width = width;
+    b->height = height;
+    b->bits = bits;
+    b->type = TX_TYPE_BGR;
+
+    if (mapLength != 0) {
+        uint8_t* pal = static_cast<uint8_t*>(SYS_MemGet(1024, "tgaRead: palette"));
+        if (!pal) {
+            txDiscard(&b);
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+        if (hdr[7] == 24) {
+            /* Entries stored reversed; only 256 fit the palette, the rest are skipped. */
+            if (start + static_cast<uint64_t>(mapLength) * 3 > size) {
+                SYS_MemFree(&pal);
+                txDiscard(&b);
+                errSetLastError(TX_ERR_TOO_SHORT);
+                return nullptr;
+            }
+            const uint8_t* m = buffer + start;
+            for (uint32_t j = 0; j < mapLength && j < 256; j++) {
+                pal[j * 4 + 0] = m[j * 3 + 2];
+                pal[j * 4 + 1] = m[j * 3 + 1];
+                pal[j * 4 + 2] = m[j * 3 + 0];
+            }
+            start += static_cast<uint64_t>(mapLength) * 3;
+        }
+        /* One 8-bit index per pixel becomes the first three bytes of its entry. */
+        const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        uint32_t outBytes;
+        if (!txPixelBytes(width, height, 24, &outBytes)) {
+            SYS_MemFree(&pal);
+            txDiscard(&b);
+            errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+            return nullptr;
+        }
+        if (start + pixels > size) {
+            SYS_MemFree(&pal);
+            txDiscard(&b);
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        b->image[0] = static_cast<uint8_t*>(SYS_MemGet(outBytes, "tgaRead: bitmap"));
+        if (!b->image[0]) {
+            SYS_MemFree(&pal);
+            txDiscard(&b);
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+        const uint8_t* idx = buffer + start;
+        uint8_t* o = b->image[0];
+        for (uint64_t i = 0; i < pixels; i++, o += 3) std::memcpy(o, pal + idx[i] * 4, 3);
+        SYS_MemFree(&pal);
+        b->bits = 24;
+        b->imagesize[0] = outBytes;
+    } else {
+        if (start + bytes > size) {
+            txDiscard(&b);
+            errSetLastError(TX_ERR_TOO_SHORT);
+            return nullptr;
+        }
+        b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "tgaRead: bitmap"));
+        if (!b->image[0]) {
+            txDiscard(&b);
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+        std::memcpy(b->image[0], buffer + start, bytes);
+        b->imagesize[0] = bytes;
+    }
+    switch (b->bits) {
+    case 24: b->subtype = TX_SUB_RGB24; break;
+    case 32: b->subtype = TX_SUB_RGBA32; break;
+    case 8: b->subtype = mapLength != 0 ? TX_SUB_PAL8 : TX_SUB_GREY8; break;
+    default: b->subtype = TX_SUB_OTHER; break;
+    }
+    /* Bit 5 clear: origin bottom-left, so the rows are turned to top first. */
+    if (!(hdr[17] & 0x20)) {
+        const uint32_t rowBytes = static_cast<uint32_t>(width) * static_cast<uint32_t>(b->bits / 8);
+        if (!txFlipRows(b->image[0], rowBytes, static_cast<uint32_t>(height), "tgaRead: line")) {
+            txDiscard(&b);
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return nullptr;
+        }
+    }
+    return b;
+}
+
+int32_t tgaWrite(const char* name, txBitmap* bitmap)
+{
+    SYS_DbgPrintf(1, "[TL][tga] %s: %d\n", "smp->type", bitmap->type);
+    SYS_DbgPrintf(1, "[TL][tga] %s: %d\n", "smp->subtype", bitmap->subtype);
+    if (bitmap->type > 1) {
+        errSetLastError(TX_ERR_CANNOT_STORE);
+        return -1;
+    }
+    uint8_t imageType;
+    switch (bitmap->subtype) {
+    case 0:
+    case 1:
+    case 2: imageType = 2; break;
+    case 3: imageType = 3; break;
+    default: errSetLastError(TX_ERR_CANNOT_STORE); return -1;
+    }
+    uint8_t hdr[18] = {};
+    hdr[0] = static_cast<uint8_t>(sizeof kComment - 1);
+    hdr[2] = imageType;
+    txWr16(hdr + 12, static_cast<uint32_t>(bitmap->width));
+    txWr16(hdr + 14, static_cast<uint32_t>(bitmap->height));
+    hdr[16] = static_cast<uint8_t>(bitmap->bits);
+    hdr[17] = 0x20;
+
+    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
+    if (!f) {
+        errSetLastError(SYS_ERR_OPEN);
+        return -1;
+    }
+    TXDBG("[TL][tga] filename (write): %s\n", name);
+    TXDBG("[TL][tga]  size: %dx%d\n", bitmap->width, bitmap->height);
+    TXDBG("[TL][tga]  bits: %d\n", bitmap->bits);
+    TXDBG("[TL][tga]  imagesize[0]: %u\n", bitmap->imagesize[0]);
+    TXDBG("[TL][tga]  comment: %s\n", kComment);
+    const bool swap = bitmap->subtype == 1;
+    if (swap) txSwapRB(bitmap);
+    bool ok = txWriteAll(f, hdr, sizeof hdr) && txWriteAll(f, kComment, sizeof kComment - 1) &&
+              (!bitmap->image[0] || txWriteAll(f, bitmap->image[0], bitmap->imagesize[0]));
+    if (swap) txSwapRB(bitmap);
+    SYS_FileClose(f);
+    if (!ok) {
+        errSetLastError(SYS_ERR_OPEN);
+        return -1;
+    }
+    return 0;
+}
