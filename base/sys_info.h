@@ -7,6 +7,7 @@
 #ifndef TVL_BASE_SYS_INFO_H
 #define TVL_BASE_SYS_INFO_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -50,6 +51,12 @@ SYS_PCPU_t SYS_GetCPU(void);
 /* Description texts by kind (see the enum above); kind 4 lives in a shared buffer.
  * Any other kind: error 10, none. */
 char* SYS_GetString(int kind);
+
+/* The processor's name as detection builds it: "<short vendor> <model text><suffix>", the
+ * suffix " %.2f MHz" only when haveSpeed is set; empty for a vendor not in the table.
+ * vendorId holds the twelve vendor characters of leaf 0, signature is EAX of leaf 1. */
+void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t signature,
+                         float speed, int haveSpeed);
 
 /* Frees the system-description texts (part of SYS_BaseDone). Returns 0. */
 int SYS_InfoDone(void);

@@ -59,7 +59,7 @@ void* SYS_BaseLookup(const char* name);
 void SYS_LogLine(const char* text);
 void SYS_LogText(const char* text);
 
-/* Tracked memory for the production's modules, under the tag "[demo]". */
+/* Tracked memory for the production's modules, under the tag "[ombrl]". */
 void* SYS_AppMemGet(size_t size, const char* purpose);
 void* SYS_AppMemRealloc(void** block, size_t size, const char* purpose);
 void SYS_AppMemFree(void** block);

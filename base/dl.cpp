@@ -1,0 +1,189 @@
+/* dl.cpp - the module loader over dlopen/dlsym.
+ *
+ * A name is tried first as a framework plug-in "Modules/<name>-linux.so", whose "dllInit"
+ * entry receives SYS_BaseLookup, then as a plain library; the library names the framework
+ * has always used ("OpenGL32.dll", "glu32.dll") map to this system's. Loaded libraries are
+ * kept under the name asked for, newest first.
+ */
+#include "base/sys_dl.h"
+
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+
+#include "base/sys_log.h"
+#include "base/sys_main.h"
+#include "base/sys_mem.h"
+
+namespace {
+
+SYS_DlList_p moduleList = nullptr;
+/* Recursive: a plug-in's dllInit may load further modules. */
+std::recursive_mutex dlLock;
+
+int dlSeverity() { return SYS_DbgFlagDl * 2; }
+
+/* This system's file for a library name of the framework's platform. */
+const char* systemLibraryName(const char* name)
+{
+    static const struct {
+        const char* asked;
+        const char* file;
+    } names[] = {
+        {"OpenGL32.dll", "libGL.so.1"},
+        {"glu32.dll", "libGLU.so.1"},
+    };
+    for (const auto& n : names)
+        if (strcasecmp(name, n.asked) == 0) return n.file;
+    return name;
+}
+
+bool notFound(const char* why)
+{
+    return why && std::strstr(why, "No such file or directory") != nullptr;
+}
+
+}  // namespace
+
+int SYS_DlAddLib(void* handle, const char* name)
+{
+    errClear();
+    if (!handle || !name) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    auto* rec = static_cast<SYS_DlList_p>(SYS_MemGet(sizeof(SYS_DlList_t), "SYS_DlAddLib: module"));
+    char* copy = rec ? SYS_StrDup(name) : nullptr;
+    if (!copy) {
+        SYS_MemFree(&rec);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    std::lock_guard<std::recursive_mutex> lock(dlLock);
+    rec->name = copy;
+    rec->handle = handle;
+    rec->next = moduleList;
+    moduleList = rec;
+    return 0;
+}
+
+void* SYS_DlOpen(const char* name)
+{
+    errClear();
+    if (!name) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(dlLock);
+    int sev = dlSeverity();
+    for (SYS_DlList_p r = moduleList; r; r = r->next) {
+        if (std::strcmp(r->name, name) == 0) {
+            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] preloaded module: %s\n", SYS_DBG_WHERE, name);
+            return r->handle;
+        }
+    }
+
+    char file[256];
+    if (std::strstr(name, SYS_DL_MODULE_SUFFIX))
+        std::snprintf(file, sizeof file, "%s", name);
+    else
+        std::snprintf(file, sizeof file, SYS_DL_MODULE_PATTERN, name);
+    SYS_DbgMessage(sev, "[dl][%s:%d:%s()] Load lib: %s\n", SYS_DBG_WHERE, file);
+    void* handle = ::dlopen(file, RTLD_NOW);
+    const char* why = nullptr;
+    int sysError = 0;
+    if (!handle) {
+        ::dlerror();
+        const char* plain = systemLibraryName(name);
+        SYS_DbgMessage(sev, "[dl][%s:%d:%s()] failed,  try %s.\n", SYS_DBG_WHERE, plain);
+        errno = 0;
+        handle = ::dlopen(plain, RTLD_NOW);
+        sysError = errno;
+        if (!handle) why = ::dlerror();
+    }
+
+    if (!handle) {
+        /* The error line is one message so that it stays whole in the log. */
+        if (notFound(why)) {
+            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] error: lib (%s) not found.\n", SYS_DBG_WHERE, name);
+            errSetLastError(SYS_ERR_DL_NOT_FOUND);
+        } else {
+            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] error: unknown error (%d)\n", SYS_DBG_WHERE,
+                           sysError);
+            errSetLastError(SYS_ERR_DL_LOAD);
+        }
+        return nullptr;
+    }
+
+    auto init = reinterpret_cast<SYS_DllInitProc>(::dlsym(handle, "dllInit"));
+    if (init) init(&SYS_BaseLookup);
+    if (SYS_DlAddLib(handle, name) < 0) {
+        ::dlclose(handle);
+        return nullptr;
+    }
+    SYS_DbgMessage(sev, "[dl][%s:%d:%s()] address: 0x%" PRIxPTR "\n", SYS_DBG_WHERE,
+                   reinterpret_cast<uintptr_t>(handle));
+    errClear();
+    return handle;
+}
+
+void* SYS_DlGetProc(void* handle, const char* symbol)
+{
+    errClear();
+    if (!handle) {
+        errSetLastError(SYS_ERR_DL_SYMBOL);
+        return nullptr;
+    }
+    if (!symbol) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    ::dlerror();
+    errno = 0;
+    void* address = ::dlsym(handle, symbol);
+    if (!address && SYS_DbgFlagDlSymbols)
+        SYS_DbgMessage(2, "[dl][%s:%d:%s()] symbol not found: %s (%d)\n", SYS_DBG_WHERE, symbol,
+                       errno);
+    return address;
+}
+
+int SYS_DlClose(void* handle)
+{
+    errClear();
+    if (!handle) {
+        errSetLastError(SYS_ERR_DL_SYMBOL);
+        return -1;
+    }
+    std::lock_guard<std::recursive_mutex> lock(dlLock);
+    int sev = dlSeverity();
+    SYS_DlList_p* link = &moduleList;
+    bool listed = false;
+    while (*link) {
+        SYS_DlList_p r = *link;
+        SYS_DbgMessage(sev, "[dl][%s:%d:%s()] release: %s\n", SYS_DBG_WHERE, r->name);
+        if (r->handle == handle) {
+            *link = r->next;
+            SYS_MemFree(&r->name);
+            SYS_MemFree(&r);
+            listed = true;
+            break;
+        }
+        link = &r->next;
+    }
+    /* The system's release of a handle it never gave out is undefined: refuse it. */
+    if (!listed || ::dlclose(handle) != 0) {
+        errSetLastError(SYS_ERR_DL_RELEASE);
+        return -1;
+    }
+    return 0;
+}
+
+SYS_DlList_p SYS_DlGetList(void)
+{
+    return moduleList;
+}

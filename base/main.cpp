@@ -1,0 +1,268 @@
+/* main.cpp - start and stop of the base library, the module symbol table, and the
+ * production-side layer: the subsystem registry, the fatal-error report, log and
+ * tagged-allocation helpers, and the start-up that runs first in the production's main.
+ */
+#include "base/sys_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/msgbox.h"
+#include "base/sys_cfg.h"
+#include "base/sys_dl.h"
+#include "base/sys_file.h"
+#include "base/sys_info.h"
+#include "base/sys_list.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+#include "base/sys_net.h"
+#include "base/sys_str.h"
+#include "base/sys_thread.h"
+#include "base/sys_time.h"
+#include "base/sys_xml.h"
+
+char SYS_HomeDir[256];
+char SYS_SystemDir[256];
+SYS_PCPU_t SYS_CpuInfo = nullptr;
+
+/* ---- library start and stop ------------------------------------------------------- */
+
+int SYS_BaseInit(void* module, int argc, char** argv, SYS_PCPU_t* cpu)
+{
+    SYS_ThreadInit();
+    if (argc > 0 && argv)
+        for (int i = 0; i < argc; i++)
+            if (argv[i]) SYS_CfgAdd(argv[i]);
+    SYS_DbgInit();
+    SYS_MemInit();
+    errClear();
+    SYS_SocketInit();
+    if (cpu) *cpu = SYS_GetCPU();
+    SYS_TimerReset();
+    if (module) SYS_DlAddLib(module, "Base");
+
+    int sev = SYS_CfgGet("debug-base", SYS_CFG_BOOL) > 0 ? 2 : 0;
+    char* home = SYS_PathGet(SYS_PATH_HOME_DIR, "");
+    SYS_DbgMessage(sev, "[base][%s:%d:%s()] HOME: '%s'\n", SYS_DBG_WHERE, home ? home : "");
+    SYS_MemFree(&home);
+    char* system = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
+    SYS_DbgMessage(sev, "[base][%s:%d:%s()] SYSTEM DIR: '%s'\n", SYS_DBG_WHERE, system ? system : "");
+    SYS_MemFree(&system);
+    return 0;
+}
+
+int SYS_BaseDone(void)
+{
+    errClear();
+    SYS_ThreadDone();
+    SYS_InfoDone();
+    SYS_SocketDone();
+    SYS_CfgDone();
+    SYS_FileDone();
+    SYS_DbgDone();
+    SYS_MemDone();
+    return 0;
+}
+
+/* ---- subsystem registry ----------------------------------------------------------- */
+
+namespace {
+
+struct Slot {
+    int32_t active;
+    SYS_TExitProcName name;
+    SYS_TExitProc proc;
+};
+
+Slot initSlots[SYS_REGISTRY_SLOTS];
+Slot exitSlots[SYS_REGISTRY_SLOTS];
+bool exiting = false;
+
+void registerSlot(Slot* table, const char* name, int slot, SYS_TExitProc proc)
+{
+    if (slot < 0 || slot >= SYS_REGISTRY_SLOTS) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return;
+    }
+    Slot& s = table[slot];
+    std::memset(s.name, 0, sizeof s.name);
+    if (name) std::strncpy(s.name, name, SYS_REGISTRY_NAMELEN);
+    s.proc = proc;
+    s.active = 1;
+}
+
+void unregisterSlot(Slot* table, const char* name)
+{
+    if (!name) return;
+    for (int i = 0; i < SYS_REGISTRY_SLOTS; i++) {
+        if (std::strcmp(table[i].name, name) == 0) {
+            table[i].active = 0;
+            return;
+        }
+    }
+}
+
+void releaseBaseLib() {}
+
+}  // namespace
+
+void SYS_RegisterInit(const char* name, int slot, SYS_TExitProc proc)
+{
+    registerSlot(initSlots, name, slot, proc);
+}
+
+void SYS_RegisterExit(const char* name, int slot, SYS_TExitProc proc)
+{
+    registerSlot(exitSlots, name, slot, proc);
+}
+
+void SYS_UnregisterInit(const char* name) { unregisterSlot(initSlots, name); }
+void SYS_UnregisterExit(const char* name) { unregisterSlot(exitSlots, name); }
+
+void SYS_RunInits(void)
+{
+    SYS_LogLine("[init] --- subsystems");
+    for (int i = 0; i < SYS_REGISTRY_SLOTS; i++) {
+        if (!initSlots[i].active) continue;
+        SYS_LogLine("[init] -------------------------");
+        std::string line = std::string("[init] call : ") + initSlots[i].name;
+        SYS_LogLine(line.c_str());
+        if (initSlots[i].proc) initSlots[i].proc();
+    }
+    SYS_LogLine("[init] --- end");
+}
+
+void SYS_Exit(int code)
+{
+    /* A shutdown procedure that ends in a fatal error must not start the shutdown again. */
+    if (exiting) std::exit(code);
+    exiting = true;
+    SYS_LogLine("[exit] --- subsystems");
+    for (int i = SYS_REGISTRY_SLOTS - 1; i >= 0; i--) {
+        if (!exitSlots[i].active) continue;
+        std::string line = std::string("[exit] call : ") + exitSlots[i].name;
+        SYS_LogLine(line.c_str());
+        if (exitSlots[i].proc) exitSlots[i].proc();
+    }
+    SYS_LogLine("[exit]");
+    SYS_BaseDone();
+    std::fflush(nullptr);
+    std::exit(code);
+}
+
+void SYS_ErrorBox(const char* message)
+{
+    const char* text = message ? message : "";
+    SYS_MessageBox("Error!", text, SYS_MB_ICONERROR);
+    SYS_LogLine(text);
+    /* A fatal failure must not read as success to whatever started the program. */
+    SYS_Exit(1);
+}
+
+/* ---- helpers for the production's modules ----------------------------------------- */
+
+void SYS_LogLine(const char* text)
+{
+    std::string line = text ? text : "";
+    line += '\n';
+    SYS_DbgLog(line.c_str());
+}
+
+void SYS_LogText(const char* text)
+{
+    SYS_DbgLog(text ? text : "");
+}
+
+/* The production's allocations show under this tag in the memory report. */
+static const char appTag[] = "[ombrl]";
+
+void* SYS_AppMemGet(size_t size, const char* purpose)
+{
+    return _SYS_MemGet(size, appTag, 0, purpose);
+}
+
+void* SYS_AppMemRealloc(void** block, size_t size, const char* purpose)
+{
+    return _SYS_MemRealloc(block, size, appTag, 0, purpose);
+}
+
+void SYS_AppMemFree(void** block)
+{
+    _SYS_MemFree(block, appTag, 0);
+}
+
+/* ---- production-side start-up ----------------------------------------------------- */
+
+static void copyPath(char* to, int kind)
+{
+    char* path = SYS_PathGet(kind, "");
+    std::snprintf(to, 256, "%s", path ? path : "");
+    SYS_MemFree(&path);
+}
+
+void SYS_AppStartup(int argc, char** argv)
+{
+    SYS_BaseInit(nullptr, argc, argv, &SYS_CpuInfo);
+    SYS_RegisterExit("Release base lib ...", 0, releaseBaseLib);
+    copyPath(SYS_HomeDir, SYS_PATH_HOME_DIR);
+    copyPath(SYS_SystemDir, SYS_PATH_SYSTEM_DIR);
+    /* Every relative name of the system (the data pack, the log) is the program's own. */
+    if (::chdir(SYS_SystemDir) != 0) SYS_ErrorBox("Unable to enter the program directory.");
+}
+
+/* ---- module symbol table ---------------------------------------------------------- */
+
+#define SYM(f) {#f, reinterpret_cast<void*>(&f)}
+
+extern const SYS_Symbol_t SYS_BaseSymbols[] = {
+    SYM(SYS_DbgSetFlag),     SYM(SYS_DbgLogFile),     SYM(SYS_DbgPrintf),
+    SYM(SYS_DbgLog),         SYM(SYS_DetectSystem),   SYM(errClear),
+    SYM(errSetCallback),     SYM(errSetLastError),    SYM(errSetLastErrorEx),
+    SYM(errGetLastError),    SYM(SYS_DlOpen),         SYM(SYS_DlGetProc),
+    SYM(SYS_DlClose),        SYM(SYS_DlGetList),      SYM(SYS_TimerGet),
+    SYM(SYS_TimerSetAdjust), SYM(SYS_TimerReset),     SYM(SYS_TimerPause),
+    SYM(SYS_Sleep),          SYM(SYS_MemInfo),        SYM(_SYS_MemFree),
+    SYM(SYS_MemDump),        SYM(_SYS_MemGet),        SYM(_SYS_MemRealloc),
+    SYM(SYS_MemSize),        SYM(_SYS_StrDup),        SYM(SYS_MemTotal),
+    SYM(SYS_MemAvail),       SYM(SYS_GetCPU),         SYM(SYS_CfgGet),
+    SYM(SYS_CfgAdd),         SYM(SYS_CfgLoad),        SYM(SYS_CfgSave),
+    SYM(SYS_FilePackOpen),   SYM(SYS_FileOpen),       SYM(SYS_FileSeek),
+    SYM(SYS_FileRead),       SYM(SYS_FileWrite),      SYM(SYS_FileGetStr),
+    SYM(SYS_FilePutStr),     SYM(SYS_FileClose),      SYM(SYS_FileExist),
+    SYM(SYS_FileSize),       SYM(SYS_PathSetHomeBase), SYM(SYS_PathGet),
+    SYM(SYS_MkDir),          SYM(SYS_Glob),           SYM(SYS_GlobFree),
+    SYM(SYS_ZSetCompLevel),  SYM(SYS_ZCompress),      SYM(SYS_ZUncompress),
+    SYM(SYS_ZCrc32),         SYM(SYS_ZAdler),         SYM(SYS_TrimLeft),
+    SYM(SYS_StrSwap),        SYM(SYS_StrRep),         SYM(SYS_StrLwr),
+    SYM(SYS_StrUpr),         SYM(SYS_Trim),           SYM(SYS_Items),
+    SYM(SYS_Cut),            SYM(SYS_Cuti),           SYM(SYS_Cutu),
+    SYM(SYS_Cutf),           SYM(SYS_Str2Uri),        SYM(SYS_Uri2Str),
+    SYM(SYS_GetString),      SYM(SYS_ThreadCreate),   SYM(SYS_ThreadKill),
+    SYM(SYS_ThreadExit),     SYM(SYS_ThreadSelf),     SYM(SYS_MutexCreate),
+    SYM(SYS_MutexDestroy),   SYM(SYS_MutexLock),      SYM(SYS_MutexUnlock),
+    SYM(SYS_IConvToUCS),     SYM(SYS_LangSetFile),    SYM(SYS_LangGetPhrase),
+    SYM(SYS_LangDestroy),    SYM(SYS_ListAddFirst),   SYM(SYS_ListAddLast),
+    SYM(SYS_ListDelItem),    SYM(SYS_ListRemove),     SYM(SYS_SocketResolve),
+    SYM(SYS_SocketNew),      SYM(SYS_SocketConnect),  SYM(SYS_SocketListen),
+    SYM(SYS_SocketAccept),   SYM(SYS_SocketClear),    SYM(SYS_SocketClose),
+    SYM(SYS_SocketSend),     SYM(SYS_SocketRead),     SYM(SYS_SocketFGets),
+    SYM(SYS_XMLOpen),        SYM(SYS_XMLClose),       SYM(SYS_XMLSetCB),
+    SYM(SYS_XMLParse),       {nullptr, nullptr},
+};
+
+#undef SYM
+
+static_assert(sizeof(SYS_BaseSymbols) / sizeof(SYS_BaseSymbols[0]) == 98,
+              "the symbol table holds 97 operations and the closing entry");
+
+void* SYS_BaseLookup(const char* name)
+{
+    if (!name) return nullptr;
+    for (const SYS_Symbol_t* s = SYS_BaseSymbols; s->name; s++)
+        if (std::strcmp(s->name, name) == 0) return s->proc;
+    return nullptr;
+}

@@ -1,0 +1,434 @@
+/* netzwerk.cpp - TCP sockets over BSD sockets: resolution, connect, listen and accept with
+ * a wait over the watched connections, whole-buffer sends, raw and line reads.
+ *
+ * The wait uses poll() over the watched descriptors rather than select(): it behaves the
+ * same and has no limit on descriptor numbers.
+ */
+#include "base/sys_net.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <netdb.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+
+namespace {
+
+/* System error number of the latest failed connect, kept for later queries. */
+int lastConnectError = 0;
+
+void watchRemove(SYS_SocketSet_t& set, int fd)
+{
+    for (int i = 0; i < set.count; i++) {
+        if (set.fd[i] != fd) continue;
+        for (int j = i + 1; j < set.count; j++) set.fd[j - 1] = set.fd[j];
+        set.count--;
+        return;
+    }
+}
+
+bool watchHas(const SYS_SocketSet_t& set, int fd)
+{
+    for (int i = 0; i < set.count; i++)
+        if (set.fd[i] == fd) return true;
+    return false;
+}
+
+/* Creates the record's stream socket; reports and sets 2001 on failure. */
+bool createSocket(SYS_Socket_p sock)
+{
+    sock->sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock->sock >= 0) return true;
+    int e = errno;
+    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] !!! socket creation error ( %d -> %s ).\n",
+                   SYS_DBG_WHERE, e, std::strerror(e));
+    if (sock->errorCB) {
+        char msg[300];
+        std::snprintf(msg, sizeof msg, "socket: %s", std::strerror(e));
+        sock->errorCB(sock, msg);
+    }
+    errSetLastError(SYS_ERR_SOCK_CREATE);
+    return false;
+}
+
+void closeDescriptor(SYS_Socket_p sock)
+{
+    if (sock->sock >= 0) ::close(sock->sock);
+    sock->sock = -1;
+}
+
+}  // namespace
+
+int SYS_SocketInit(void) { return 0; }
+int SYS_SocketDone(void) { return 0; }
+int SYS_NetInit(void) { return SYS_SocketInit(); }
+int SYS_NetDone(void) { return SYS_SocketDone(); }
+
+char* SYS_SocketResolve(const char* host)
+{
+    errClear();
+    if (!host) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    if (::getaddrinfo(host, nullptr, &hints, &res) != 0 || !res) {
+        errSetLastError(SYS_ERR_SOCK_RESOLVE);
+        return nullptr;
+    }
+    char text[INET_ADDRSTRLEN] = "";
+    auto* in = reinterpret_cast<sockaddr_in*>(res->ai_addr);
+    ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+    ::freeaddrinfo(res);
+    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] resolve '%s' to '%s'\n", SYS_DBG_WHERE, host, text);
+    char* copy = SYS_StrDup(text);
+    if (!copy) errSetLastError(SYS_ERR_NO_MEMORY);
+    return copy;
+}
+
+int SYS_SocketNew(SYS_Socket_p sock, const char* host, int port)
+{
+    errClear();
+    if (!sock || !host) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    std::memset(sock, 0, sizeof *sock);
+    sock->sock = -1;
+    sock->host = SYS_StrDup(host);
+    if (!sock->host) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    sock->port = port;
+
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    int rc = ::getaddrinfo(host, nullptr, &hints, &res);
+    if (rc != 0 || !res) {
+        SYS_MemFree(&sock->host);
+        errSetLastError(rc == EAI_NONAME || rc == EAI_NODATA ? SYS_ERR_SOCK_PREP_HOST
+                                                             : SYS_ERR_SOCK_PREP_RESOLVE);
+        return -1;
+    }
+    sock->addr.sin_family = AF_INET;
+    sock->addr.sin_port = htons(static_cast<uint16_t>(port));
+    sock->addr.sin_addr = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
+    sock->addrLen = sizeof sock->addr;
+    ::freeaddrinfo(res);
+    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] new socket: %s:%d\n", SYS_DBG_WHERE, host, port);
+    return 0;
+}
+
+int SYS_SocketConnect(SYS_Socket_p sock)
+{
+    errClear();
+    if (!sock) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] connect: %s:%d\n", SYS_DBG_WHERE,
+                   sock->host ? sock->host : "", sock->port);
+    if (sock->connectingCB) sock->connectingCB(sock);
+    if (!createSocket(sock)) return -1;
+
+    int rc;
+    do {
+        rc = ::connect(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr);
+    } while (rc < 0 && errno == EINTR);
+    if (rc < 0) {
+        lastConnectError = errno;
+        char msg[300];
+        std::snprintf(msg, sizeof msg, "connect error: %s", std::strerror(lastConnectError));
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s (%d)\n", SYS_DBG_WHERE, msg, lastConnectError);
+        closeDescriptor(sock);
+        if (sock->errorCB) sock->errorCB(sock, msg);
+        errSetLastError(SYS_ERR_SOCK_CONNECT);
+        return -1;
+    }
+    sock->connected = 1;
+    if (sock->connectedCB) sock->connectedCB(sock);
+    return 0;
+}
+
+int SYS_SocketListen(SYS_Socket_p sock)
+{
+    errClear();
+    if (!sock) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (sock->connectingCB) sock->connectingCB(sock);
+    if (!createSocket(sock)) return -1;
+
+    /* A restarted server may take its port back at once. */
+    int yes = 1;
+    ::setsockopt(sock->sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+
+    if (::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0) {
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable to bind to socket (%s)...\n",
+                       SYS_DBG_WHERE, std::strerror(errno));
+        closeDescriptor(sock);
+        errSetLastError(SYS_ERR_SOCK_BIND);
+        return -1;
+    }
+    /* Port 0 asks the system for a free one; the record then carries the port chosen. */
+    if (sock->port == 0) {
+        sockaddr_in bound{};
+        socklen_t len = sizeof bound;
+        if (::getsockname(sock->sock, reinterpret_cast<sockaddr*>(&bound), &len) == 0) {
+            sock->addr.sin_port = bound.sin_port;
+            sock->port = ntohs(bound.sin_port);
+        }
+    }
+    if (::listen(sock->sock, SYS_SOCKET_BACKLOG) < 0) {
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable listen (%s)...\n", SYS_DBG_WHERE,
+                       std::strerror(errno));
+        closeDescriptor(sock);
+        errSetLastError(SYS_ERR_SOCK_LISTEN);
+        return -1;
+    }
+    sock->watched.count = 1;
+    sock->watched.fd[0] = sock->sock;
+    return 0;
+}
+
+int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
+{
+    errClear();
+    if (!listening || !out) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    *out = nullptr;
+    if (listening->watched.count <= 0 || listening->sock < 0) {
+        /* Nothing to wait for: waiting would never end. */
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] select() error: %s\n", SYS_DBG_WHERE,
+                       "not listening");
+        errSetLastError(SYS_ERR_SOCK_ACCEPT);
+        return -1;
+    }
+    auto* rec = static_cast<SYS_Socket_p>(SYS_MemGet(sizeof(SYS_Socket_t), " in: SYS_SocketAccept"));
+    if (!rec) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    *rec = *listening;
+    rec->host = nullptr;
+
+    const short ready = POLLIN | POLLHUP | POLLERR;
+    bool listenerReady = false;
+    int readyFd = -1;
+    while (!listenerReady && readyFd < 0) {
+        listening->work = listening->watched;
+        pollfd fds[SYS_SOCKET_MAXWATCH];
+        int n = listening->work.count;
+        for (int i = 0; i < n; i++) {
+            fds[i].fd = listening->work.fd[i];
+            fds[i].events = POLLIN;
+            fds[i].revents = 0;
+        }
+        int rc = ::poll(fds, static_cast<nfds_t>(n), -1);
+        if (rc < 0 && errno == EINTR) continue;
+        bool listenerGone = false;
+        for (int i = 0; rc >= 0 && i < n; i++) {
+            if (fds[i].revents & POLLNVAL) {
+                /* A descriptor closed without being cleared from the set: drop it. */
+                if (fds[i].fd == listening->sock) listenerGone = true;
+                watchRemove(listening->watched, fds[i].fd);
+                continue;
+            }
+            if (!(fds[i].revents & ready)) continue;
+            if (fds[i].fd == listening->sock)
+                listenerReady = true;
+            else if (readyFd < 0)
+                readyFd = fds[i].fd;
+        }
+        if (rc < 0 || listenerGone) {
+            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] select() error: %s\n", SYS_DBG_WHERE,
+                           std::strerror(rc < 0 ? errno : EBADF));
+            SYS_MemFree(&rec);
+            errSetLastError(SYS_ERR_SOCK_ACCEPT);
+            return -1;
+        }
+    }
+
+    if (listenerReady) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        int fd;
+        do {
+            fd = ::accept4(listening->sock, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable to accept new connection (%s)...\n",
+                           SYS_DBG_WHERE, std::strerror(errno));
+            SYS_MemFree(&rec);
+            errSetLastError(SYS_ERR_SOCK_ACCEPT);
+            return -1;
+        }
+        char text[INET_ADDRSTRLEN] = "";
+        ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        rec->sock = fd;
+        rec->addr = peer;
+        rec->addrLen = len;
+        rec->port = ntohs(peer.sin_port);
+        rec->host = SYS_StrDup(text);
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] incoming connection from %s:%d (%d)\n",
+                       SYS_DBG_WHERE, text, rec->port, fd);
+        if (!watchHas(listening->watched, fd) && listening->watched.count < SYS_SOCKET_MAXWATCH)
+            listening->watched.fd[listening->watched.count++] = fd;
+        rec->incoming = 1;
+    } else {
+        /* A watched connection has data (or was closed by its peer). */
+        rec->sock = readyFd;
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (readyFd >= 0 && ::getpeername(readyFd, reinterpret_cast<sockaddr*>(&peer), &len) == 0) {
+            char text[INET_ADDRSTRLEN] = "";
+            ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+            rec->addr = peer;
+            rec->addrLen = len;
+            rec->port = ntohs(peer.sin_port);
+            rec->host = SYS_StrDup(text);
+        } else {
+            rec->host = listening->host ? SYS_StrDup(listening->host) : nullptr;
+        }
+    }
+    rec->connected = 1;
+    rec->listener = listening;
+    *out = rec;
+    return 0;
+}
+
+int SYS_SocketClear(SYS_Socket_p sock)
+{
+    errClear();
+    if (!sock) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (sock->listener && sock->sock >= 0) watchRemove(sock->listener->watched, sock->sock);
+    return 0;
+}
+
+int SYS_SocketClose(SYS_Socket_p sock)
+{
+    errClear();
+    if (!sock) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (sock->disconnectCB) sock->disconnectCB(sock, 0);
+    SYS_SocketClear(sock);
+    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] close: %s:%d\n", SYS_DBG_WHERE,
+                   sock->host ? sock->host : "", sock->port);
+    if (sock->sock >= 0) ::shutdown(sock->sock, SHUT_RDWR);
+    closeDescriptor(sock);
+    SYS_MemFree(&sock->host);
+    sock->connected = 0;
+    sock->watched.count = 0;
+    return 0;
+}
+
+int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
+{
+    errClear();
+    if (!sock || !data || length <= 0) {
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : wrong parameter.\n", SYS_DBG_WHERE, __func__);
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (!sock->connected || sock->sock < 0) {
+        errSetLastError(SYS_ERR_SOCK_SEND);
+        return -1;
+    }
+    const char* p = static_cast<const char*>(data);
+    size_t left = static_cast<size_t>(length);
+    while (left > 0) {
+        /* MSG_NOSIGNAL: a peer that went away is a send error, not a killed process. */
+        ssize_t n = ::send(sock->sock, p, left, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            /* A send time-out set on the descriptor: wait until there is room again. */
+            pollfd pf{sock->sock, POLLOUT, 0};
+            if (::poll(&pf, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+        if (n <= 0) {
+            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : sending error : %s\n", SYS_DBG_WHERE,
+                           __func__, std::strerror(errno));
+            errSetLastError(SYS_ERR_SOCK_SEND);
+            return -1;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int SYS_SocketRead(SYS_Socket_p sock, void* buffer, int size)
+{
+    errClear();
+    if (!sock || !buffer || size <= 0) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ssize_t n;
+    do {
+        n = ::recv(sock->sock, buffer, static_cast<size_t>(size), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : receive error : %s\n", SYS_DBG_WHERE,
+                       __func__, std::strerror(errno));
+        errSetLastError(SYS_ERR_SOCK_RECV);
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+int SYS_SocketFGets(SYS_Socket_p sock, char* buffer, int size)
+{
+    errClear();
+    if (!sock || !buffer || size <= 0) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    int stored = 0;
+    for (;;) {
+        if (stored >= size - 1) {
+            buffer[stored] = 0;
+            errSetLastError(SYS_ERR_SOCK_LINE);
+            return -1;
+        }
+        char c;
+        ssize_t n = ::recv(sock->sock, &c, 1, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) {
+            buffer[stored] = 0;
+            errSetLastError(SYS_ERR_SOCK_CLOSED);
+            return -1;
+        }
+        if (n < 0) {
+            buffer[stored] = 0;
+            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : error in receving : %s\n",
+                           SYS_DBG_WHERE, __func__, std::strerror(errno));
+            errSetLastError(SYS_ERR_SOCK_RECV);
+            return -1;
+        }
+        buffer[stored++] = c;
+        if (c == '\n') {
+            buffer[stored] = 0;
+            return 0;
+        }
+    }
+}

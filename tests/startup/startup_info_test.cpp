@@ -1,0 +1,163 @@
+// startup_info_test.cpp - system and processor detection: the description texts, the
+// processor record, the names built from the vendor and model tables, and the
+// "disable-..." options.
+#include <gtest/gtest.h>
+
+#include <sys/utsname.h>
+
+#include <regex>
+#include <string>
+
+#include "base/sys.h"
+#include "startup_util.h"
+
+namespace {
+
+uint32_t signature(uint32_t family, uint32_t model, uint32_t extFamily = 0, uint32_t extModel = 0)
+{
+    return (extFamily << 20) | (extModel << 16) | (family << 8) | (model << 4) | 3;
+}
+
+std::string friendly(const char* vendor, uint32_t sig, float speed, int haveSpeed)
+{
+    char out[256];
+    SYS_CpuFriendlyName(out, sizeof out, vendor, sig, speed, haveSpeed);
+    return out;
+}
+
+}  // namespace
+
+TEST(SystemInfo, DescriptionComesFromThisSystem)
+{
+    utsname u{};
+    ASSERT_EQ(::uname(&u), 0);
+    ASSERT_NE(SYS_GetString(SYS_STRING_OSTYPE), nullptr);
+    EXPECT_STREQ(SYS_GetString(SYS_STRING_OSTYPE), u.sysname);
+    EXPECT_STREQ(SYS_GetString(SYS_STRING_KERNEL), u.release);
+    const char* distrib = SYS_GetString(SYS_STRING_DISTRIB);
+    ASSERT_NE(distrib, nullptr);
+    EXPECT_GT(std::strlen(distrib), 0u);
+    EXPECT_EQ(std::string(distrib).find('"'), std::string::npos) << distrib;
+}
+
+TEST(SystemInfo, UnknownKindIsRefused)
+{
+    for (int kind : {6, -1, 100}) {
+        EXPECT_EQ(SYS_GetString(kind), nullptr);
+        EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+
+TEST(Processor, DetectedOnceAndKeptForTheRun)
+{
+    SYS_PCPU_t cpu = SYS_GetCPU();
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(errGetLastError(), 0);
+    const float speed = cpu->SYS_CpuSpeed;
+    EXPECT_EQ(SYS_GetCPU(), cpu);
+    EXPECT_EQ(cpu->SYS_CpuSpeed, speed);  // not measured again
+
+    EXPECT_GE(cpu->family, 4u);
+    EXPECT_EQ(cpu->sse2, 1);  // every 64-bit x86 processor has it
+    EXPECT_EQ(cpu->sse, 1);
+    EXPECT_EQ(cpu->mmx, 1);
+    EXPECT_EQ(cpu->tsc, 1);
+    EXPECT_GT(cpu->SYS_CpuSpeed, 0.0f);
+
+    EXPECT_EQ(reinterpret_cast<SYS_PCPU_t>(SYS_GetString(SYS_STRING_CPU)), cpu);
+    EXPECT_STREQ(SYS_GetString(SYS_STRING_CPUNAME), cpu->name);
+    const std::string speedText = SYS_GetString(SYS_STRING_CPUSPEED);
+    EXPECT_TRUE(std::regex_match(speedText, std::regex("[0-9]+\\.[0-9]{2} MHz"))) << speedText;
+    // A known vendor's name ends in the speed suffix.
+    const std::string name = cpu->name;
+    if (!name.empty()) EXPECT_NE(name.find(" " + speedText), std::string::npos) << name;
+}
+
+TEST(ProcessorDeath, DisableOptionsClearFlagsAndTheirTags)
+{
+    ScratchDir dir("cpu");
+    const std::string log = dir.file("debug.log");
+    EXPECT_EXIT(
+        {
+            CommandLine cl = logCommandLine(log, {"-debug-cpu", "-debug-info", "-disable-sse2",
+                                                  "/DISABLE-MMX"});
+            SYS_PCPU_t cpu = nullptr;
+            SYS_BaseInit(nullptr, cl.argc(), cl.data(), &cpu);
+            bool ok = cpu && cpu == SYS_GetCPU() && cpu->sse2 == 0 && cpu->mmx == 0 && cpu->sse == 1;
+            std::exit(ok ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string text = readText(log);
+    utsname u{};
+    ASSERT_EQ(::uname(&u), 0);
+    EXPECT_NE(text.find("[info][info.cpp:"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("] OS type: ") + u.sysname + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("] Distrib: "), std::string::npos);
+    EXPECT_NE(text.find(std::string("] Kernel version: ") + u.release + "\n"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\] Total memory: [1-9][0-9]* KB\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\] Free memory: [0-9]+ KB\n")));
+    EXPECT_NE(text.find("[cpu][cpu-x86.cpp:"), std::string::npos);
+    EXPECT_NE(text.find("SYS_GetCPU()] --- CPU\n"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("SYS_GetCPU\\(\\)\\] .* \\([0-9]+:[0-9]+:[0-9]+\\)\n")));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("SYS_GetCPU\\(\\)\\]  - ([^\n]*)\n"))) << text;
+    const std::string tags = m[1];
+    EXPECT_NE(tags.find("[sse] "), std::string::npos) << tags;
+    EXPECT_EQ(tags.find("[sse2]"), std::string::npos) << tags;
+    EXPECT_EQ(tags.find("[mmx] "), std::string::npos) << tags;
+}
+
+#endif
+
+struct NameCase {
+    const char* vendor;
+    uint32_t sig;
+    float speed;
+    int haveSpeed;
+    const char* expected;
+};
+
+TEST(ProcessorName, BuiltFromVendorAndModelTables)
+{
+    const NameCase cases[] = {
+        {"GenuineIntel", signature(6, 6), 2400.12f, 1, "Intel Celeron A Mendocino/Pentium II Dixon 2400.12 MHz"},
+        {"GenuineIntel", signature(4, 8), 0, 0, "Intel i486DX4"},
+        {"GenuineIntel", signature(5, 4), 0, 0, "Intel Pentium MMX P55C"},
+        {"GenuineIntel", signature(15, 1), 0, 0, "Intel Pentium 4 Willamette"},
+        {"GenuineIntel", signature(13, 0), 0, 0, "Intel 13:0"},
+        {"GenuineIntel", signature(14, 11), 0, 0, "Intel 14:11"},
+        {"GenuineIntel", signature(15, 4), 0, 0, "Intel 15:4"},
+        {"GenuineIntel", signature(15, 0), 0, 0, "Intel 15:0"},
+        {"AuthenticAMD", signature(5, 8), 0, 0, "AMD K6-2"},
+        {"AuthenticAMD", signature(6, 10), 0, 0, "AMD Athlon MP/XP/XP-M Barton"},
+        {"AuthenticAMD", signature(15, 4), 0, 0, "AMD Athlon 64 Clawhammer"},
+        {"CyrixInstead", signature(6, 0), 0, 0, "Cyrix/VIA 6x86MX M2/M-II"},
+        {"CentaurHauls", signature(5, 8), 0, 0, "IDT/Centaur/VIA WinChip 2 C6+,W2,W2A,W2B"},
+        // Later processors: the extended family and model pick the name.
+        {"GenuineIntel", signature(6, 0xA, 0, 0x9), 0, 0, "Intel Core Alder Lake-P"},
+        {"GenuineIntel", signature(6, 0xA, 0, 0x2), 0, 0, "Intel Core Sandy Bridge"},
+        {"GenuineIntel", signature(6, 0xE, 0, 0x9), 0, 0, "Intel Core Kaby Lake/Coffee Lake-S/H"},
+        {"AuthenticAMD", signature(15, 1, 0x8, 0x2), 0, 0, "AMD Ryzen Zen 3 Vermeer"},
+        {"AuthenticAMD", signature(15, 1, 0x8, 0x0), 0, 0, "AMD Ryzen/EPYC Zen Summit Ridge/Naples"},
+        {"AuthenticAMD", signature(15, 0xF, 0x8, 0xF), 0, 0, "AMD Ryzen/EPYC Zen/Zen+/Zen 2"},
+        {"AuthenticAMD", signature(15, 2, 0x1, 0x0), 0, 0, "AMD Phenom/Opteron Agena/Barcelona"},
+        // A known vendor without a model text: the blank, nothing, then the suffix.
+        {"UMC UMC UMC ", signature(9, 9), 100.0f, 1, "UMC  100.00 MHz"},
+        {"GenuineIntel", signature(6, 0xF, 0, 0xF), 0, 0, "Intel "},
+        // A vendor not in the table keeps an empty name.
+        {"HygonGenuine", signature(15, 0, 0x9, 0), 2000.0f, 1, ""},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(friendly(c.vendor, c.sig, c.speed, c.haveSpeed), c.expected);
+    }
+}
+
+TEST(ProcessorName, FitsTheGivenBuffer)
+{
+    char out[8];
+    SYS_CpuFriendlyName(out, sizeof out, "GenuineIntel", signature(6, 6), 0, 0);
+    EXPECT_STREQ(out, "Intel C");
+}
