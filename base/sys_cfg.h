@@ -32,7 +32,9 @@ int SYS_CfgLoad(const char* name, SYS_CFG_t* table);
 int SYS_CfgSave(const char* name, const SYS_CFG_t* table);
 int SYS_CfgDone(void);
 
-/* Number of entries in the option store (the program path counts). */
+/* Number of entries in the option store (the program path counts), and entry i
+ * (0 is the program path) or none. */
 int SYS_CfgCount(void);
+const char* SYS_CfgEntry(int index);
 
 #endif

@@ -1,0 +1,285 @@
+/* mem.cpp - tracked memory manager: every block carries a header with a guard word, its
+ * size and who asked for it; live blocks form one list (newest first) for the
+ * unreleased-memory report, the detection of bad releases and the release at shutdown.
+ */
+#include "base/sys_mem.h"
+#include "base/msgbox.h"
+#include "base/sys_cfg.h"
+#include "base/sys_log.h"
+#include "base/sys_time.h"
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
+
+#define MEM_GUARD 0x5EA1ED42u
+#define MEM_REPORT_DEFAULT "debug.memleaks"
+
+/* Header in front of every block; 16-byte aligned so the caller's bytes are too. */
+struct alignas(16) MemHeader {
+    uint32_t guard;
+    int32_t size;
+    MemHeader* newer;
+    MemHeader* older;
+    char info[SYS_MEM_INFO_LEN];
+};
+
+static MemHeader* memHead = nullptr;
+/* A plain lock: tracked mutexes are themselves allocated here. */
+static std::mutex memLock;
+
+static std::atomic<int> memLogAlloc{0};
+static std::atomic<int> memLeakReport{0};
+static std::atomic<int> memDoubleFreeFatal{0};
+static char* memReportName = nullptr; /* not tracked, so it never lists itself */
+
+/* The log allocates its time stamps; an allocation logged from inside the log would
+ * log again without end. */
+static thread_local int memInLog = 0;
+
+static inline MemHeader* memHeaderOf(const void* block)
+{
+    return (MemHeader*)((char*)block - sizeof(MemHeader));
+}
+
+/* A header handed to a release may belong to a freed block or to memory that never
+ * came from here: it is read as raw bytes, outside the address checker's view. */
+__attribute__((no_sanitize("address", "hwaddress"), noinline))
+static void memPeek(const MemHeader* h, uint32_t* guard, char* info)
+{
+    const volatile unsigned char* src = (const volatile unsigned char*)h;
+    unsigned char word[4];
+    for (int i = 0; i < 4; i++) word[i] = src[offsetof(MemHeader, guard) + i];
+    memcpy(guard, word, 4);
+    if (info) {
+        for (int i = 0; i < SYS_MEM_INFO_LEN - 1; i++) info[i] = (char)src[offsetof(MemHeader, info) + i];
+        info[SYS_MEM_INFO_LEN - 1] = 0;
+    }
+}
+
+int SYS_MemInit(void)
+{
+    memLogAlloc.store(SYS_CfgGet("debug-memalloc", SYS_CFG_BOOL) == 1);
+    memLeakReport.store(SYS_CfgGet("debug-memleak", SYS_CFG_BOOL) == 1);
+    memDoubleFreeFatal.store(SYS_CfgGet("debug-dfree", SYS_CFG_BOOL) == 1);
+    intptr_t name = SYS_CfgGet("mf", SYS_CFG_STRING);
+    free(memReportName);
+    memReportName = name > 0 ? strdup((const char*)name) : nullptr;
+    errClear();
+    return 0;
+}
+
+void* _SYS_MemGet(size_t size, const char* file, int line, const char* purpose)
+{
+    if (size == 0 || size > (size_t)INT32_MAX) return nullptr;
+    MemHeader* h = (MemHeader*)calloc(1, sizeof(MemHeader) + size);
+    if (!h) return nullptr;
+    h->guard = MEM_GUARD;
+    h->size = (int32_t)size;
+    snprintf(h->info, sizeof(h->info), "[%s:%d] %s", file ? SYS_DbgBaseName(file) : "", line,
+             purpose ? purpose : "");
+
+    if (memLogAlloc.load() && !memInLog) {
+        memInLog++;
+        SYS_DbgMessage(2, "[mem][%s:%d:%s()]  - allocated: 0x%" PRIxPTR " '%s'\n", SYS_DBG_WHERE,
+                       (uintptr_t)h, purpose ? purpose : "");
+        memInLog--;
+    }
+
+    std::lock_guard<std::mutex> hold(memLock);
+    h->older = memHead;
+    if (memHead) memHead->newer = h;
+    memHead = h;
+    return h + 1;
+}
+
+/* Reports a release whose header does not hold the guard word; may end the process. */
+static void memBadRelease(const MemHeader* h, uint32_t found, const char* info, const char* file, int line)
+{
+    SYS_DbgPrintf(0,
+                  "\n!!! Already released or corrupted memory area: 0x%" PRIxPTR "\n!!!  - data: 0x%08x\n"
+                  "!!!  - SYS_MemFree position: [%s:%d]\n!!!  - SYS_MemGet info: '%s'\n\n",
+                  (uintptr_t)h, found, file ? SYS_DbgBaseName(file) : "", line, info);
+    if (memDoubleFreeFatal.load()) {
+        SYS_MessageBox("error...", "Memory handler already released, or corrupted.", SYS_MB_ICONERROR);
+        exit(1);
+    }
+}
+
+void _SYS_MemFree(void** block, const char* file, int line)
+{
+    if (!block || !*block) return;
+    MemHeader* h = memHeaderOf(*block);
+    uint32_t found;
+    char info[SYS_MEM_INFO_LEN];
+    {
+        std::lock_guard<std::mutex> hold(memLock);
+        memPeek(h, &found, info);
+        if (found == MEM_GUARD) {
+            h->guard = 0;
+            if (h->newer) h->newer->older = h->older;
+            if (h->older) h->older->newer = h->newer;
+            if (memHead == h) memHead = h->older;
+        }
+    }
+    if (found != MEM_GUARD) {
+        memBadRelease(h, found, info, file, line);
+        return;
+    }
+    free(h);
+    *block = nullptr;
+}
+
+void* _SYS_MemRealloc(void** block, size_t size, const char* file, int line, const char* purpose)
+{
+    if (!block) return nullptr;
+    if (size == 0) {
+        _SYS_MemFree(block, file, line);
+        return nullptr;
+    }
+    if (!*block) {
+        *block = _SYS_MemGet(size, file, line, purpose);
+        return *block;
+    }
+    /* The old size steers the copy, so a block without its guard is reported as a bad
+     * release instead of being read. */
+    MemHeader* old = memHeaderOf(*block);
+    uint32_t found;
+    char info[SYS_MEM_INFO_LEN];
+    {
+        std::lock_guard<std::mutex> hold(memLock);
+        memPeek(old, &found, info);
+    }
+    if (found != MEM_GUARD) {
+        memBadRelease(old, found, info, file, line);
+        return nullptr;
+    }
+    void* fresh = _SYS_MemGet(size, file, line, purpose);
+    if (!fresh) return nullptr;
+    size_t keep = (size_t)old->size < size ? (size_t)old->size : size;
+    memcpy(fresh, *block, keep);
+    _SYS_MemFree(block, file, line);
+    *block = fresh;
+    return fresh;
+}
+
+char* _SYS_StrDup(const char* text, const char* file, int line)
+{
+    if (!text) return nullptr;
+    char purpose[SYS_MEM_INFO_LEN + 16];
+    snprintf(purpose, sizeof(purpose), "StrDup: %s", text);
+    size_t length = strlen(text);
+    char* copy = (char*)_SYS_MemGet(length + 1, file, line, purpose);
+    if (copy) memcpy(copy, text, length + 1);
+    return copy;
+}
+
+int SYS_MemSize(const void* block)
+{
+    errClear();
+    if (!block) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return memHeaderOf(block)->size;
+}
+
+const char* SYS_MemGetInfo(const void* block)
+{
+    if (!block) return nullptr;
+    const MemHeader* h = memHeaderOf(block);
+    return h->guard == MEM_GUARD ? h->info : nullptr;
+}
+
+int SYS_MemInfo(const char* name)
+{
+    errClear();
+    if (!name) name = MEM_REPORT_DEFAULT;
+    SYS_DbgMessage(2, "[mem][%s:%d:%s()] dump allocation list to '%s'.\n", SYS_DBG_WHERE, name);
+    FILE* f = fopen(name, "w");
+    if (!f) {
+        errSetLastError(SYS_ERR_REPORT_FILE);
+        return -1;
+    }
+    char* started = SYS_TimeString();
+    fprintf(f, "\n--- Tarvolin memory manager\n");
+    fprintf(f, "--- started : %s\n", started ? started : "");
+    fprintf(f, "\n");
+    SYS_MemFree(&started);
+
+    uint32_t total = 0;
+    {
+        std::lock_guard<std::mutex> hold(memLock);
+        if (!memHead) {
+            fprintf(f, "No memory allocated.\n");
+        } else {
+            fprintf(f, "Unreleased memory:\n\n");
+            for (const MemHeader* h = memHead; h; h = h->older) {
+                fprintf(f, "%s -> %d bytes\n", h->info, h->size);
+                total += (uint32_t)h->size;
+            }
+        }
+    }
+    fprintf(f, "\n\nTotal: %u bytes\n---\n", total);
+    fclose(f);
+    return 0;
+}
+
+int SYS_MemDump(const void* block)
+{
+    errClear();
+    const char* info = SYS_MemGetInfo(block);
+    if (!info) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    char name[256];
+    snprintf(name, sizeof(name), "%s.memdump", info);
+    /* The allocator text may hold a path taken from a duplicated string; the dump goes
+     * to the current directory whatever it says. */
+    for (char* p = name; *p; p++)
+        if (*p == '/' || *p == '\\') *p = '_';
+    FILE* f = fopen(name, "wb");
+    if (!f) {
+        errSetLastError(SYS_ERR_REPORT_FILE);
+        return -1;
+    }
+    fwrite(block, 1, (size_t)memHeaderOf(block)->size, f);
+    fclose(f);
+    return 0;
+}
+
+uint64_t SYS_MemTotal(void)
+{
+    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+}
+
+uint64_t SYS_MemAvail(void)
+{
+    long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+}
+
+int SYS_MemDone(void)
+{
+    if (memLeakReport.load())
+        SYS_MemInfo(memReportName);
+    free(memReportName);
+    memReportName = nullptr;
+    errClear();
+    std::lock_guard<std::mutex> hold(memLock);
+    MemHeader* h = memHead;
+    memHead = nullptr;
+    while (h) {
+        MemHeader* older = h->older;
+        h->guard = 0;
+        free(h);
+        h = older;
+    }
+    return 0;
+}
