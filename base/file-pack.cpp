@@ -1,0 +1,589 @@
+/* file-pack.cpp - the third handler of the file layer: pack archives.
+ *
+ * A pack is "TVLP", the entry count, the catalog offset, the entries' stored bytes and,
+ * last, the catalog as one Z block. Mounting reads the catalog once; an entry's content
+ * is loaded whole on its first open and served from memory. Every offset and length
+ * taken from the file is checked against the file's real size before it is used.
+ */
+#include <cstring>
+#include <string>
+
+#include <sys/mman.h>
+#include <zlib.h>
+
+#include "base/file-internal.h"
+#include "base/sys_list.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+#include "base/sys_str.h"
+
+struct Pack;
+
+/* Catalog entry; the first seven fields are the pack format's entry record. */
+struct PackEntry {
+    uint32_t stored;   /* bytes in the data area */
+    uint32_t size;     /* content size */
+    uint32_t position; /* read position, shared by every open file of the entry */
+    uint32_t offset;   /* file position of the stored bytes */
+    uint8_t flags;
+    char* name;
+    uint8_t* content;  /* none until first opened */
+    /* bookkeeping */
+    uint8_t owned;     /* content is a tracked buffer, not a view of the mapped pack */
+    uint32_t users;    /* open files on this entry */
+    const char* fault; /* none, or why the entry's place in the file is wrong (found at mount) */
+    const char* loadFault; /* none, or why the last load failed */
+    Pack* pack;
+};
+
+struct Pack {
+    char* name;
+    SYS_File_t* file;  /* open for as long as the pack is mounted */
+    uint32_t count;
+    PackEntry* entries;
+    /* bookkeeping */
+    SYS_FileIndex_t index;
+    const uint8_t* map; /* the whole file, read-only, when it could be mapped */
+    size_t mapLength;
+    uint32_t fileSize;
+    uint32_t catalogOffset;
+    uint32_t catalogSize;
+    uint32_t catalogUsed;
+};
+
+/* Mounted packs, newest first. */
+static SYS_List_p packList = nullptr;
+static std::string packFault;
+
+const char* sysFilePackLastFault(void)
+{
+    return packFault.c_str();
+}
+
+static uint32_t le32(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+static const char* packEntryName(void* ctx, uint32_t i)
+{
+    return static_cast<Pack*>(ctx)->entries[i].name;
+}
+
+/* Reads length bytes at offset from the pack; false unless all of them are there. */
+static bool packReadAt(Pack* pack, uint32_t offset, void* out, uint32_t length)
+{
+    if (static_cast<uint64_t>(offset) + length > pack->fileSize) return false;
+    if (pack->map) {
+        if (length) std::memcpy(out, pack->map + offset, length);
+        return true;
+    }
+    if (SYS_FileSeek(pack->file, offset) != 0) return false;
+    return length == 0 || SYS_FileRead(pack->file, out, length) == static_cast<long>(length);
+}
+
+/* Largest output a zlib stream of n bytes can inflate to (deflate tops out near 1032:1). */
+static uint64_t inflateBound(uint32_t n)
+{
+    return static_cast<uint64_t>(n) * 1032u + 64u;
+}
+
+static void packFree(Pack* pack)
+{
+    for (uint32_t i = 0; i < pack->count; i++) {
+        PackEntry& e = pack->entries[i];
+        if (e.owned) SYS_MemFree(&e.content);
+        SYS_MemFree(&e.name);
+    }
+    SYS_MemFree(&pack->entries);
+    sysFileIndexFree(&pack->index);
+    if (pack->map) munmap(const_cast<uint8_t*>(pack->map), pack->mapLength);
+    if (pack->file) SYS_FileClose(pack->file);
+    SYS_MemFree(&pack->name);
+    SYS_MemFree(&pack);
+}
+
+static int mountFail(Pack* pack, int code, const std::string& why)
+{
+    packFault = why;
+    if (pack) packFree(pack);
+    errSetLastError(code);
+    return -1;
+}
+
+/* The catalog's bytes, uncompressed, into *out (none and 0 for an empty catalog). */
+static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
+{
+    *out = nullptr;
+    *outLength = 0;
+    const uint32_t length = pack->fileSize - pack->catalogOffset;
+    if (length < SYS_ZBLOCK_HEADER) {
+        packFault = "catalog is shorter than a Z block header";
+        errSetLastError(SYS_ERR_DAMAGED);
+        return -1;
+    }
+    uint8_t* buffer = nullptr;
+    const uint8_t* block;
+    if (pack->map) {
+        block = pack->map + pack->catalogOffset;
+    } else {
+        buffer = static_cast<uint8_t*>(SYS_MemGet(length, "pack: tree buffer"));
+        if (!buffer) {
+            packFault = "out of memory";
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return -1;
+        }
+        if (!packReadAt(pack, pack->catalogOffset, buffer, length)) {
+            SYS_MemFree(&buffer);
+            packFault = "catalog cannot be read";
+            errSetLastError(SYS_ERR_DAMAGED);
+            return -1;
+        }
+        block = buffer;
+    }
+
+    int rc = 0;
+    const uint32_t usize = le32(block), csize = le32(block + 4);
+    if (csize > length - SYS_ZBLOCK_HEADER) {
+        packFault = "catalog Z block runs past the end of the file";
+        errSetLastError(SYS_ERR_DAMAGED);
+        rc = -1;
+    } else if (usize == 0) {
+        /* an empty catalog: the block must still be sound, but there is nothing to keep */
+        const uint8_t* stream = block + SYS_ZBLOCK_HEADER;
+        if (csize == 0 || static_cast<uint32_t>(crc32(0, stream, csize)) != le32(block + 8)) {
+            packFault = "catalog Z block CRC mismatch";
+            errSetLastError(SYS_ERR_DAMAGED);
+            rc = -1;
+        } else {
+            uint8_t sink[64];
+            z_stream zs{};
+            zs.next_in = const_cast<Bytef*>(stream);
+            zs.avail_in = csize;
+            zs.next_out = sink;
+            zs.avail_out = sizeof(sink);
+            int z = inflateInit(&zs);
+            if (z == Z_OK) z = inflate(&zs, Z_FINISH);
+            bool empty = z == Z_STREAM_END && zs.total_out == 0;
+            inflateEnd(&zs);
+            if (!empty) {
+                packFault = "catalog Z block does not inflate to its size";
+                errSetLastError(SYS_ERR_ZLIB);
+                rc = -1;
+            }
+        }
+    } else if (SYS_ZUncompress(block, length, out, outLength) != 0) {
+        int code = errGetLastError();
+        packFault = code == SYS_ERR_ZLIB ? "catalog Z block does not inflate to its size"
+                    : code == SYS_ERR_NO_MEMORY ? "out of memory"
+                                                : "catalog Z block CRC mismatch or bad sizes";
+        errSetLastError(code ? code : SYS_ERR_DAMAGED);
+        rc = -1;
+    }
+    SYS_MemFree(&buffer);
+    return rc;
+}
+
+/* Checks an entry's place in the file and, for a Z block, reads its content size. */
+static void packCheckEntry(Pack* pack, PackEntry& e)
+{
+    if (static_cast<uint64_t>(e.offset) + e.stored > pack->fileSize) {
+        e.fault = "stored bytes lie outside the file";
+        e.size = (e.flags & SYS_PACK_FLAG_Z) ? 0 : e.stored;
+        return;
+    }
+    if (!(e.flags & SYS_PACK_FLAG_Z)) {
+        e.size = e.stored;
+        return;
+    }
+    uint8_t head[SYS_ZBLOCK_HEADER];
+    if (e.stored < SYS_ZBLOCK_HEADER || !packReadAt(pack, e.offset, head, SYS_ZBLOCK_HEADER)) {
+        e.fault = "Z block is shorter than its header";
+        e.size = 0;
+        return;
+    }
+    e.size = le32(head);
+    const uint32_t csize = le32(head + 4);
+    if (csize > e.stored - SYS_ZBLOCK_HEADER) {
+        e.fault = "Z block runs past its stored length";
+    } else if (e.size > inflateBound(csize)) {
+        e.fault = "Z block claims more than its stream can hold";
+        e.size = 0;
+    }
+}
+
+int SYS_FilePackOpen_pack(const char* name)
+{
+    errClear();
+    packFault.clear();
+    if (!name) return mountFail(nullptr, SYS_ERR_ARGUMENT, "no name");
+    if (SYS_FileHandlerRegular.exists(name) != 0) return mountFail(nullptr, SYS_ERR_NOT_FOUND, "no such file");
+
+    SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!file) {
+        int code = errGetLastError();
+        return mountFail(nullptr, code ? code : SYS_ERR_OPEN, "cannot be opened");
+    }
+    Pack* pack = static_cast<Pack*>(SYS_MemGet(sizeof(Pack), "pack: tree list"));
+    if (!pack) {
+        SYS_FileClose(file);
+        return mountFail(nullptr, SYS_ERR_NO_MEMORY, "out of memory");
+    }
+    pack->file = file;
+    pack->fileSize = file->size;
+    if (file->handler == &SYS_FileHandlerRegular) {
+        /* Entries are read once, whole: no stream buffer in between. A mapping saves
+         * even the copy into a buffer of our own. */
+        FILE* f = static_cast<FILE*>(file->stream);
+        setvbuf(f, nullptr, _IONBF, 0);
+        if (file->size >= SYS_PACK_HEADER && file->size != UINT32_MAX) {
+            void* m = mmap(nullptr, file->size, PROT_READ, MAP_PRIVATE, fileno(f), 0);
+            if (m != MAP_FAILED) {
+                pack->map = static_cast<const uint8_t*>(m);
+                pack->mapLength = file->size;
+            }
+        }
+    }
+
+    uint8_t header[SYS_PACK_HEADER];
+    if (pack->fileSize < SYS_PACK_HEADER || !packReadAt(pack, 0, header, SYS_PACK_HEADER))
+        return mountFail(pack, SYS_ERR_NOT_PACK, "header is truncated");
+    if (std::memcmp(header, SYS_PACK_MAGIC, 4) != 0) return mountFail(pack, SYS_ERR_NOT_PACK, "wrong magic");
+    const uint32_t count = le32(header + 4);
+    pack->catalogOffset = le32(header + 8);
+
+    const int sev = sysFileSeverity();
+    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()] %s\n", SYS_DBG_WHERE, name);
+    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - number of entrys: %d\n", SYS_DBG_WHERE, static_cast<int>(count));
+    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - catalog's offset: %u\n", SYS_DBG_WHERE, pack->catalogOffset);
+
+    if (pack->fileSize == UINT32_MAX) return mountFail(pack, SYS_ERR_NOT_PACK, "file is too large for a pack");
+    if (pack->catalogOffset < SYS_PACK_HEADER || pack->catalogOffset > pack->fileSize)
+        return mountFail(pack, SYS_ERR_NOT_PACK,
+                         "catalog offset " + std::to_string(pack->catalogOffset) + " is outside the file (size " +
+                             std::to_string(pack->fileSize) + ")");
+
+    pack->name = SYS_StrDup(name);
+    if (!pack->name) return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
+
+    uint8_t* catalog = nullptr;
+    uint32_t catalogSize = 0;
+    if (packReadCatalog(pack, &catalog, &catalogSize) != 0) {
+        int code = errGetLastError();
+        return mountFail(pack, code, packFault);
+    }
+    pack->catalogSize = catalogSize;
+
+    /* Each record takes at least its fixed part: a count the catalog cannot hold is
+     * refused before anything is allocated for it. */
+    if (static_cast<uint64_t>(count) * SYS_PACK_RECORD > catalogSize) {
+        SYS_MemFree(&catalog);
+        return mountFail(pack, SYS_ERR_DAMAGED,
+                         "catalog holds " + std::to_string(catalogSize) + " bytes, too few for " +
+                             std::to_string(count) + " entries");
+    }
+    if (count) {
+        pack->entries = static_cast<PackEntry*>(SYS_MemGet(count * sizeof(PackEntry), "list"));
+        if (!pack->entries) {
+            SYS_MemFree(&catalog);
+            return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
+        }
+    }
+
+    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - files:\n", SYS_DBG_WHERE);
+    uint32_t at = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        if (catalogSize - at < SYS_PACK_RECORD) {
+            SYS_MemFree(&catalog);
+            return mountFail(pack, SYS_ERR_DAMAGED,
+                             "catalog ends inside record " + std::to_string(i) + " of " + std::to_string(count));
+        }
+        const uint8_t* r = catalog + at;
+        const uint32_t nameLength = r[9] | (r[10] << 8);
+        if (nameLength > catalogSize - at - SYS_PACK_RECORD) {
+            SYS_MemFree(&catalog);
+            return mountFail(pack, SYS_ERR_DAMAGED,
+                             "name length " + std::to_string(nameLength) + " of record " + std::to_string(i) +
+                                 " runs past the catalog");
+        }
+        PackEntry& e = pack->entries[i];
+        e.name = static_cast<char*>(SYS_MemGet(nameLength + 1, "pack: name"));
+        if (!e.name) {
+            SYS_MemFree(&catalog);
+            return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
+        }
+        pack->count = i + 1; /* from here on packFree releases this entry too */
+        std::memcpy(e.name, r + SYS_PACK_RECORD, nameLength);
+        e.stored = le32(r);
+        e.offset = le32(r + 4);
+        e.flags = r[8];
+        e.pack = pack;
+        packCheckEntry(pack, e);
+        SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]     - %s\n", SYS_DBG_WHERE, e.name);
+        at += SYS_PACK_RECORD + nameLength;
+    }
+    pack->catalogUsed = at;
+    SYS_MemFree(&catalog);
+
+    SYS_List_p list = nullptr;
+    if (sysFileIndexBuild(&pack->index, pack->count, packEntryName, pack) != 0 ||
+        !(list = SYS_ListAddFirst(packList, pack)))
+        return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
+    packList = list;
+    return 0;
+}
+
+/* Newest pack first and, inside a pack, the first record of that name in catalog
+ * order; the index gives that record without walking the catalog. */
+static PackEntry* packFind(const char* name)
+{
+    if (!name || !packList) return nullptr;
+    const uint32_t hash = sysFileNameHash(name);
+    for (SYS_List_p node = packList; node; node = node->next) {
+        Pack* pack = static_cast<Pack*>(node->data);
+        long at = sysFileIndexFind(&pack->index, name, hash, packEntryName, pack);
+        if (at >= 0) return &pack->entries[at];
+    }
+    return nullptr;
+}
+
+/* Loads the entry's content; on failure the entry stays without it. */
+static void packLoad(PackEntry* e)
+{
+    Pack* pack = e->pack;
+    e->loadFault = nullptr;
+    if (e->fault) return;
+    if (!(e->flags & SYS_PACK_FLAG_Z)) {
+        if (pack->map) {
+            e->content = const_cast<uint8_t*>(pack->map) + e->offset;
+            e->owned = 0;
+            return;
+        }
+        /* one byte at least, so that an empty entry has content too */
+        uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(e->size ? e->size : 1, "open: buffer"));
+        if (!buffer) return;
+        if (!packReadAt(pack, e->offset, buffer, e->size)) {
+            SYS_MemFree(&buffer);
+            e->loadFault = "stored bytes cannot be read";
+            return;
+        }
+        e->content = buffer;
+        e->owned = 1;
+        return;
+    }
+    uint8_t* tmp = nullptr;
+    const uint8_t* block;
+    if (pack->map) {
+        block = pack->map + e->offset;
+    } else {
+        tmp = static_cast<uint8_t*>(SYS_MemGet(e->stored, "open: tmp buffer"));
+        if (!tmp) return;
+        if (!packReadAt(pack, e->offset, tmp, e->stored)) {
+            SYS_MemFree(&tmp);
+            e->loadFault = "stored bytes cannot be read";
+            return;
+        }
+        block = tmp;
+    }
+    uint8_t* data = nullptr;
+    uint32_t length = 0;
+    if (SYS_ZUncompress(block, e->stored, &data, &length) == 0 && length == e->size) {
+        e->content = data;
+        e->owned = 1;
+    } else {
+        int code = errGetLastError();
+        SYS_MemFree(&data);
+        e->loadFault = code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
+    }
+    SYS_MemFree(&tmp);
+}
+
+static int packOpen(SYS_File_t* file)
+{
+    if (file->mode & (SYS_FILE_WRITE | SYS_FILE_APPEND)) {
+        errSetLastError(SYS_ERR_NOT_SUPPORTED);
+        return -1;
+    }
+    PackEntry* e = file->data ? static_cast<PackEntry*>(file->data) : packFind(file->name);
+    if (!e) {
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return -1;
+    }
+    if (!e->content) packLoad(e);
+    e->position = 0;
+    e->users++;
+    file->stream = e->pack->file;
+    file->data = e;
+    file->size = e->size;
+    return 0;
+}
+
+static PackEntry* entryOf(SYS_File_t* file)
+{
+    return static_cast<PackEntry*>(file->data);
+}
+
+static int packSeek(SYS_File_t* file, long position)
+{
+    PackEntry* e = entryOf(file);
+    if (position >= 0 && static_cast<unsigned long>(position) <= e->size)
+        e->position = static_cast<uint32_t>(position);
+    else
+        e->position = e->size ? e->size - 1 : 0; /* beyond the end lands on the last byte */
+    return 0;
+}
+
+static long packRead(SYS_File_t* file, void* buffer, size_t length)
+{
+    PackEntry* e = entryOf(file);
+    if (!e->content) {
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return -1;
+    }
+    size_t n = e->size - e->position;
+    if (length < n) n = length;
+    if (n) std::memcpy(buffer, e->content + e->position, n);
+    e->position += static_cast<uint32_t>(n);
+    return static_cast<long>(n);
+}
+
+/* A line with its end: the line feed (and a carriage return before it) stay. */
+static char* packGets(SYS_File_t* file, char* buffer, size_t size)
+{
+    if (!buffer || size == 0) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    PackEntry* e = entryOf(file);
+    if (!e->content) {
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return nullptr;
+    }
+    if (e->position >= e->size) return nullptr;
+    std::memset(buffer, 0, size);
+    size_t n = e->size - e->position;
+    if (size - 1 < n) n = size - 1;
+    const uint8_t* from = e->content + e->position;
+    if (const void* lf = std::memchr(from, '\n', n)) n = static_cast<const uint8_t*>(lf) - from + 1;
+    std::memcpy(buffer, from, n);
+    e->position += static_cast<uint32_t>(n);
+    return buffer;
+}
+
+static int packPuts(SYS_File_t*, const char*)
+{
+    errSetLastError(SYS_ERR_NOT_SUPPORTED);
+    return -1;
+}
+
+static int packWrite(SYS_File_t*, const void*, size_t)
+{
+    errSetLastError(SYS_ERR_NOT_SUPPORTED);
+    return -1;
+}
+
+static long packTell(SYS_File_t* file)
+{
+    return entryOf(file)->position;
+}
+
+static void packClose(SYS_File_t* file)
+{
+    PackEntry* e = entryOf(file);
+    if (!e) return;
+    if (e->users) e->users--;
+    if (e->users == 0) {
+        if (e->owned) SYS_MemFree(&e->content);
+        e->content = nullptr;
+        e->owned = 0;
+    }
+    file->stream = nullptr;
+}
+
+static int packExists(const char* name)
+{
+    if (packFind(name)) return 0;
+    errSetLastError(SYS_ERR_NOT_FOUND);
+    return -1;
+}
+
+static long packSize(const char* name)
+{
+    if (PackEntry* e = packFind(name)) return e->size;
+    errSetLastError(SYS_ERR_NOT_FOUND);
+    return -1;
+}
+
+/* ---- inspection and unmounting ---------------------------------------------------- */
+
+void* sysFilePackFind(const char* name)
+{
+    for (SYS_List_p node = packList; node && name; node = node->next)
+        if (std::strcmp(static_cast<Pack*>(node->data)->name, name) == 0) return node->data;
+    return nullptr;
+}
+
+int sysFilePackInfo(void* handle, SYS_FilePackInfo_t* info)
+{
+    Pack* pack = static_cast<Pack*>(handle);
+    if (!pack || !info) return -1;
+    *info = SYS_FilePackInfo_t{pack->name, pack->fileSize, pack->count, pack->catalogOffset, pack->catalogSize,
+                               pack->catalogUsed};
+    return 0;
+}
+
+int sysFilePackEntry(void* handle, uint32_t index, SYS_FilePackEntryInfo_t* info)
+{
+    Pack* pack = static_cast<Pack*>(handle);
+    if (!pack || !info || index >= pack->count) return -1;
+    const PackEntry& e = pack->entries[index];
+    *info = SYS_FilePackEntryInfo_t{e.name, e.stored, e.size, e.offset, e.flags, e.fault ? e.fault : e.loadFault};
+    return 0;
+}
+
+SYS_File_t* sysFilePackOpenEntry(void* handle, uint32_t index)
+{
+    errClear();
+    Pack* pack = static_cast<Pack*>(handle);
+    if (!pack || index >= pack->count) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    PackEntry& e = pack->entries[index];
+    return sysFileOpenWith(&SYS_FileHandlerPack, e.name, SYS_FILE_READ, &e);
+}
+
+int sysFilePackUnmountAll(void)
+{
+    int held = 0;
+    SYS_List_p node = packList;
+    while (node) {
+        Pack* pack = static_cast<Pack*>(node->data);
+        node = node->next;
+        bool used = false;
+        for (uint32_t i = 0; i < pack->count && !used; i++) used = pack->entries[i].users != 0;
+        if (used) {
+            held++;
+            continue;
+        }
+        packList = SYS_ListDelItem(packList, pack);
+        packFree(pack);
+    }
+    errClear();
+    return held;
+}
+
+const SYS_FileHandler_t SYS_FileHandlerPack = {
+    "Pack handler",
+    SYS_FilePackOpen_pack,
+    packOpen,
+    packSeek,
+    packRead,
+    packGets,
+    packPuts,
+    packWrite,
+    packTell,
+    packClose,
+    packExists,
+    packSize,
+};

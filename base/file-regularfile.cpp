@@ -1,0 +1,160 @@
+/* file-regularfile.cpp - the first handler of the file layer: files on disk, through
+ * the C library's streams, names relative to the current directory.
+ */
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "base/file-internal.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+
+static std::atomic<uint64_t> regReadCalls{0};
+
+uint64_t sysFileRegReadCalls(void)
+{
+    return regReadCalls.load(std::memory_order_relaxed);
+}
+
+static FILE* streamOf(SYS_File_t* file)
+{
+    return static_cast<FILE*>(file->stream);
+}
+
+int sysFileRegOpenPath(SYS_File_t* file, const char* path)
+{
+    char* native = SYS_StrDup(path);
+    if (!native) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    for (char* p = native; *p; p++)
+        if (*p == '\\') *p = SYS_PATH_SEP;
+    SYS_DbgMessage(sysFileSeverity(), "[file-regularfile][%s:%d:%s()] [SYS_FileOpen_reg] open : %s -> %s\n",
+                   SYS_DBG_WHERE, path, native);
+
+    char mode[4];
+    int n = 0;
+    if (file->mode & SYS_FILE_WRITE) mode[n++] = 'w';
+    else if (file->mode & SYS_FILE_APPEND) mode[n++] = 'a';
+    else mode[n++] = 'r';
+    mode[n++] = (file->mode & SYS_FILE_TEXT) ? 't' : 'b';
+    if (file->mode & SYS_FILE_WRITE) mode[n++] = '+';
+    mode[n] = 0;
+
+    FILE* f = fopen(native, mode);
+    if (!f) {
+        int err = errno;
+        SYS_DbgMessage(sysFileSeverity(), "[file-regularfile][%s:%d:%s()] file open error: %s (%s) -> %s (%d)\n",
+                       SYS_DBG_WHERE, path, mode, strerror(err), err);
+        SYS_MemFree(&native);
+        errSetLastError(sysFileErrnoCode(err));
+        return -1;
+    }
+    SYS_MemFree(&native);
+    file->stream = f;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0)
+        file->size = st.st_size > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(st.st_size);
+    else
+        file->size = UINT32_MAX; /* -1: unknown */
+    return 0;
+}
+
+static int regOpen(SYS_File_t* file)
+{
+    return sysFileRegOpenPath(file, file->name);
+}
+
+int sysFileRegSeek(SYS_File_t* file, long position)
+{
+    return fseek(streamOf(file), position, SEEK_SET) == 0 ? 0 : -1;
+}
+
+long sysFileRegRead(SYS_File_t* file, void* buffer, size_t length)
+{
+    regReadCalls.fetch_add(1, std::memory_order_relaxed);
+    return static_cast<long>(fread(buffer, 1, length, streamOf(file)));
+}
+
+/* A line without its end: "\r\n" and "\n" both go. */
+char* sysFileRegGets(SYS_File_t* file, char* buffer, size_t size)
+{
+    if (!buffer || size == 0) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    int limit = size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
+    if (!fgets(buffer, limit, streamOf(file))) return nullptr;
+    size_t len = std::strlen(buffer);
+    if (len > 0 && (buffer[len - 1] == '\r' || buffer[len - 1] == '\n')) {
+        buffer[--len] = 0;
+        if (len > 0 && (buffer[len - 1] == '\r' || buffer[len - 1] == '\n')) buffer[--len] = 0;
+    }
+    return buffer;
+}
+
+int sysFileRegPuts(SYS_File_t* file, const char* text)
+{
+    return fputs(text, streamOf(file)) == EOF ? -1 : 0;
+}
+
+int sysFileRegWrite(SYS_File_t* file, const void* data, size_t length)
+{
+    if (length == 0) return 0; /* nothing to write is not a short write */
+    return fwrite(data, length, 1, streamOf(file)) == 1 ? 0 : -1;
+}
+
+long sysFileRegTell(SYS_File_t* file)
+{
+    return ftell(streamOf(file));
+}
+
+void sysFileRegClose(SYS_File_t* file)
+{
+    if (file->stream) fclose(streamOf(file));
+    file->stream = nullptr;
+}
+
+/* stat() of a name written with either separator. */
+static int statNative(const char* name, struct stat* st)
+{
+    if (!std::strchr(name, '\\')) return stat(name, st);
+    std::string native(name);
+    for (char& c : native)
+        if (c == '\\') c = SYS_PATH_SEP;
+    return stat(native.c_str(), st);
+}
+
+static int regExists(const char* name)
+{
+    struct stat st;
+    return statNative(name, &st) == 0 ? 0 : -1;
+}
+
+long sysFileRegSizeOf(const char* path)
+{
+    struct stat st;
+    if (statNative(path, &st) != 0) return -1;
+    return static_cast<long>(st.st_size);
+}
+
+const SYS_FileHandler_t SYS_FileHandlerRegular = {
+    "Regular file handler",
+    nullptr, /* mount */
+    regOpen,
+    sysFileRegSeek,
+    sysFileRegRead,
+    sysFileRegGets,
+    sysFileRegPuts,
+    sysFileRegWrite,
+    sysFileRegTell,
+    sysFileRegClose,
+    regExists,
+    sysFileRegSizeOf,
+};

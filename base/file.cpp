@@ -1,0 +1,567 @@
+/* file.cpp - the file layer: one open-file interface in front of three handlers (disk
+ * files, mounted directories, mounted packs), standard paths, directory creation and
+ * globbing.
+ */
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/file-internal.h"
+#include "base/sys_list.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+
+/* Handlers in the order they are asked. */
+static const SYS_FileHandler_t* const fileHandlers[] = {
+    &SYS_FileHandlerRegular,
+    &SYS_FileHandlerDir,
+    &SYS_FileHandlerPack,
+};
+
+/* Every open file, newest first. */
+static SYS_List_p fileOpenList = nullptr;
+
+static const char* fileHomeBase = ".tarvolin";
+
+int sysFileSeverity(void)
+{
+    return SYS_DbgFlagFile * 2;
+}
+
+int sysFileErrnoCode(int err)
+{
+    switch (err) {
+    case 0:
+        return 0;
+    case ENOENT:
+    case ENOTDIR:
+        return SYS_ERR_NOT_FOUND;
+    case ENOMEM:
+        return SYS_ERR_NO_MEMORY;
+    case EINVAL:
+    case ENAMETOOLONG:
+        return SYS_ERR_ARGUMENT;
+    default:
+        return SYS_ERR_OPEN;
+    }
+}
+
+/* ---- open files ---------------------------------------------------------------- */
+
+int SYS_FilePackOpen(const char* name)
+{
+    errClear();
+    for (const SYS_FileHandler_t* h : fileHandlers) {
+        if (h->mount && h->mount(name) == 0) {
+            errClear();
+            return 0;
+        }
+    }
+    errSetLastError(SYS_ERR_NOT_SUPPORTED);
+    return -1;
+}
+
+SYS_File_t* SYS_FileOpen(const char* name, uint32_t mode)
+{
+    errClear();
+    if (!name) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] opening %s...\n", SYS_DBG_WHERE, name);
+
+    const SYS_FileHandler_t* handler = nullptr;
+    for (const SYS_FileHandler_t* h : fileHandlers) {
+        if (h->exists && h->exists(name) == 0) {
+            handler = h;
+            break;
+        }
+    }
+    errClear(); /* a handler that does not have the name may have left a code */
+    if (!handler) {
+        if (!(mode & SYS_FILE_WRITE)) {
+            errSetLastErrorEx(SYS_ERR_NOT_SUPPORTED, name);
+            return nullptr;
+        }
+        handler = &SYS_FileHandlerRegular;
+    }
+
+    return sysFileOpenWith(handler, name, mode, nullptr);
+}
+
+SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, uint32_t mode, void* data)
+{
+    SYS_File_t* file = static_cast<SYS_File_t*>(SYS_MemGet(sizeof(SYS_File_t), "SYS_FileOpen: file"));
+    if (!file) {
+        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
+        return nullptr;
+    }
+    file->name = SYS_StrDup(name);
+    if (!file->name) {
+        SYS_MemFree(&file);
+        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
+        return nullptr;
+    }
+    file->mode = mode;
+    file->handler = handler;
+    file->seek = handler->seek;
+    file->read = handler->read;
+    file->gets = handler->gets;
+    file->puts = handler->puts;
+    file->write = handler->write;
+    file->tell = handler->tell;
+    file->close = handler->close;
+    file->exists = handler->exists;
+    file->sizeof_name = handler->size;
+    file->data = data;
+
+    if (handler->open(file) != 0) {
+        int code = errGetLastError();
+        SYS_MemFree(&file->name);
+        SYS_MemFree(&file);
+        errSetLastErrorEx(code, name);
+        return nullptr;
+    }
+
+    SYS_List_p list = SYS_ListAddFirst(fileOpenList, file);
+    if (!list) {
+        file->close(file);
+        SYS_MemFree(&file->name);
+        SYS_MemFree(&file);
+        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
+        return nullptr;
+    }
+    fileOpenList = list;
+    return file;
+}
+
+int SYS_FileClose(SYS_File_t* file)
+{
+    errClear();
+    if (!file) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_List_p list = SYS_ListDelItem(fileOpenList, file);
+    fileOpenList = list; /* none once the last file is gone */
+    errClear();
+    if (file->close) file->close(file);
+    SYS_MemFree(&file->name);
+    SYS_MemFree(&file);
+    return 0;
+}
+
+int SYS_FileSeek(SYS_File_t* file, long position)
+{
+    errClear();
+    if (!file || !file->stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return file->seek(file, position);
+}
+
+long SYS_FileRead(SYS_File_t* file, void* buffer, size_t length)
+{
+    errClear();
+    if (!file || !file->stream || (!buffer && length)) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return file->read(file, buffer, length);
+}
+
+int SYS_FileWrite(SYS_File_t* file, const void* data, size_t length)
+{
+    errClear();
+    if (!file || !file->stream || (!data && length)) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return file->write(file, data, length);
+}
+
+char* SYS_FileGetStr(SYS_File_t* file, char* buffer, size_t size)
+{
+    errClear();
+    if (!file || !file->stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    return file->gets(file, buffer, size);
+}
+
+long SYS_FileTell(SYS_File_t* file)
+{
+    errClear();
+    if (!file || !file->stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return file->tell(file);
+}
+
+int SYS_FilePutStr(SYS_File_t* file, const char* format, ...)
+{
+    errClear();
+    if (!file || !file->stream || !format) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    return file->puts(file, text);
+}
+
+int SYS_FileExist(const char* name)
+{
+    errClear();
+    if (name) {
+        for (const SYS_FileHandler_t* h : fileHandlers) {
+            if (h->exists && h->exists(name) == 0) {
+                errClear();
+                return 0;
+            }
+        }
+    }
+    errSetLastError(SYS_ERR_NOT_FOUND);
+    return -1;
+}
+
+long SYS_FileSize(const char* name)
+{
+    errClear();
+    if (name) {
+        for (const SYS_FileHandler_t* h : fileHandlers) {
+            if (h->exists && h->exists(name) == 0) {
+                errClear();
+                long size = h->size(name);
+                if (size >= 0) return size;
+                break;
+            }
+        }
+    }
+    errSetLastError(SYS_ERR_NOT_FOUND);
+    return -1;
+}
+
+void SYS_FileDone(void)
+{
+    /* Mounts whose files are all closed are released so that the memory report shows
+     * only what callers left open; mounts still in use stay, as do open files. */
+    SYS_FileUnmountAll();
+    errClear();
+}
+
+int SYS_FileUnmountAll(void)
+{
+    int held = sysFilePackUnmountAll();
+    held += sysFileDirUnmountAll();
+    return held;
+}
+
+/* ---- name index ---------------------------------------------------------------- */
+
+uint32_t sysFileNameHash(const char* name)
+{
+    uint32_t h = 2166136261u; /* FNV-1a */
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; p++) {
+        h ^= *p;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+int sysFileIndexBuild(SYS_FileIndex_t* index, uint32_t count, const char* (*names)(void*, uint32_t), void* ctx)
+{
+    *index = SYS_FileIndex_t{0, nullptr, nullptr};
+    if (count == 0) return 0;
+    uint32_t capacity = 16;
+    while (capacity < count * 2ull && capacity < (1u << 31)) capacity <<= 1;
+    if (capacity < count * 2ull) return -1;
+    index->slots = static_cast<uint32_t*>(SYS_MemGet(capacity * sizeof(uint32_t), "file: name index"));
+    index->hashes = static_cast<uint32_t*>(SYS_MemGet(count * sizeof(uint32_t), "file: name hashes"));
+    if (!index->slots || !index->hashes) {
+        sysFileIndexFree(index);
+        return -1;
+    }
+    index->capacity = capacity;
+    const uint32_t mask = capacity - 1;
+    for (uint32_t i = 0; i < count; i++) {
+        const char* name = names(ctx, i);
+        uint32_t h = sysFileNameHash(name);
+        index->hashes[i] = h;
+        for (uint32_t s = h & mask;; s = (s + 1) & mask) {
+            uint32_t at = index->slots[s];
+            if (at == 0) {
+                index->slots[s] = i + 1;
+                break;
+            }
+            /* the first position of a repeated name wins, as in a front-to-back scan */
+            if (index->hashes[at - 1] == h && std::strcmp(names(ctx, at - 1), name) == 0) break;
+        }
+    }
+    return 0;
+}
+
+long sysFileIndexFind(const SYS_FileIndex_t* index, const char* name, uint32_t hash,
+                      const char* (*names)(void*, uint32_t), void* ctx)
+{
+    if (index->capacity == 0) return -1;
+    const uint32_t mask = index->capacity - 1;
+    for (uint32_t s = hash & mask;; s = (s + 1) & mask) {
+        uint32_t at = index->slots[s];
+        if (at == 0) return -1;
+        if (index->hashes[at - 1] == hash && std::strcmp(names(ctx, at - 1), name) == 0) return at - 1;
+    }
+}
+
+void sysFileIndexFree(SYS_FileIndex_t* index)
+{
+    SYS_MemFree(&index->slots);
+    SYS_MemFree(&index->hashes);
+    index->capacity = 0;
+}
+
+/* ---- paths --------------------------------------------------------------------- */
+
+/* The separator of the platform: a name written with "\" still works. */
+static void toNativeSeparators(char* text)
+{
+    for (char* p = text; *p; p++)
+        if (*p == '\\') *p = SYS_PATH_SEP;
+}
+
+/* The program path as the process received it (the first command-line entry). */
+static std::string programPath()
+{
+    std::string path;
+    int fd = open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return path;
+    char buf[4096];
+    ssize_t n = read(fd, buf, sizeof(buf) - 1);
+    close(fd);
+    if (n > 0) {
+        buf[n] = 0;
+        path = buf; /* up to the first zero */
+    }
+    return path;
+}
+
+/* The directory part of the program path, "." when it has none. */
+static std::string programDir()
+{
+    std::string path = programPath();
+    toNativeSeparators(path.data());
+    size_t cut = path.rfind(SYS_PATH_SEP);
+    if (cut == std::string::npos) return ".";
+    return path.substr(0, cut);
+}
+
+static std::string homeDir()
+{
+    for (const char* var : {"HOME", "HOMEDRIVE", "HOMEPATH", "USERPROFILE"}) {
+        const char* v = getenv(var);
+        if (v && *v) {
+            if (v[0] == SYS_PATH_SEP && v[1] == 0) continue; /* a bare root counts as not set */
+            return v;
+        }
+    }
+    return programDir();
+}
+
+/* The XDG desktop directory: user-dirs.dirs, else $XDG_DESKTOP_DIR, else ~/Desktop. */
+static std::string desktopDir(const std::string& home)
+{
+    std::string cfg;
+    const char* xdg = getenv("XDG_CONFIG_HOME");
+    cfg = (xdg && *xdg) ? std::string(xdg) : home + "/.config";
+    cfg += "/user-dirs.dirs";
+    std::string found;
+    if (FILE* f = fopen(cfg.c_str(), "r")) {
+        char line[4096];
+        while (fgets(line, sizeof(line), f)) {
+            const char* p = line;
+            while (*p == ' ' || *p == '\t') p++;
+            static const char key[] = "XDG_DESKTOP_DIR=";
+            if (std::strncmp(p, key, sizeof(key) - 1) != 0) continue;
+            p += sizeof(key) - 1;
+            std::string value(p);
+            while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' '))
+                value.pop_back();
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (value.rfind("$HOME", 0) == 0)
+                value = home + value.substr(5);
+            else if (value.empty() || value[0] != '/')
+                continue; /* only absolute or $HOME-relative paths are valid there */
+            found = value;
+        }
+        fclose(f);
+    }
+    if (!found.empty()) return found;
+    const char* env = getenv("XDG_DESKTOP_DIR");
+    if (env && *env) return env;
+    return home + "/Desktop";
+}
+
+void SYS_PathSetHomeBase(const char* name)
+{
+    fileHomeBase = name;
+}
+
+char* SYS_PathGet(int kind, const char* name)
+{
+    errClear();
+    if (!name) name = "";
+    const char sep = SYS_PATH_SEP;
+    std::string home = homeDir();
+    std::string result;
+    switch (kind) {
+    case SYS_PATH_SYSTEM_DIR:
+        result = programDir() + sep + name;
+        break;
+    case SYS_PATH_HOME_DIR:
+        result = home + sep + name;
+        break;
+    case SYS_PATH_HOME_CFGDIR:
+        result = home + sep + (fileHomeBase ? fileHomeBase : "") + sep + "config" + sep + name;
+        break;
+    case SYS_PATH_DESKTOP:
+        result = desktopDir(home) + sep + name;
+        break;
+    case SYS_PATH_TMP: {
+        const char* tmp = getenv("TMPDIR");
+        result = std::string((tmp && *tmp) ? tmp : "/tmp") + sep + name;
+        break;
+    }
+    case 0:
+        return nullptr;
+    default:
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    char* text = SYS_StrDup(result.c_str());
+    if (!text) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    toNativeSeparators(text);
+    return text;
+}
+
+int SYS_MkDir(const char* path)
+{
+    if (!path || !*path) return 1;
+    if (mkdir(path, 0777) == 0) return 0;
+    if (errno != ENOENT) return 1;
+    /* a parent is missing: make it, then try once more */
+    std::string parent(path);
+    toNativeSeparators(parent.data());
+    while (parent.size() > 1 && parent.back() == SYS_PATH_SEP) parent.pop_back(); /* "a/b/" */
+    size_t cut = parent.rfind(SYS_PATH_SEP);
+    if (cut == std::string::npos || cut == 0) return 1;
+    parent.resize(cut);
+    if (SYS_MkDir(parent.c_str()) != 0) return 1;
+    mkdir(path, 0777);
+    return 0;
+}
+
+int SYS_Glob(const char* pattern, SYS_Glob_t** result)
+{
+    errClear();
+    if (result) *result = nullptr;
+    if (!pattern || !result || !*pattern) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_Glob_t* glob = static_cast<SYS_Glob_t*>(SYS_MemGet(sizeof(SYS_Glob_t), "SYS_Glob: result"));
+    if (!glob) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    *result = glob;
+
+    std::string filter(pattern);
+    toNativeSeparators(filter.data());
+    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] filter: %s\n", SYS_DBG_WHERE, filter.c_str());
+
+    size_t cut = filter.rfind(SYS_PATH_SEP);
+    std::string base = cut == std::string::npos ? std::string() : filter.substr(0, cut + 1);
+    std::string match = cut == std::string::npos ? filter : filter.substr(cut + 1);
+    std::string dir = base.empty() ? std::string(".") : base;
+
+    /* Like a find-first search, "nothing to search" covers a missing directory and a
+     * pattern that matches no name at all, "." and ".." included. */
+    std::vector<std::string> names;
+    size_t raw = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (struct dirent* e = readdir(d)) {
+            if (fnmatch(match.c_str(), e->d_name, 0) != 0) continue;
+            raw++;
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+            names.emplace_back(e->d_name);
+        }
+        closedir(d);
+    }
+    if (raw == 0) {
+        SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] !!! FindFirstFile returned with NULL.\n",
+                       SYS_DBG_WHERE);
+        return 0;
+    }
+    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] %d file(s) found.\n", SYS_DBG_WHERE,
+                   static_cast<int>(names.size()));
+    if (names.empty()) return 0;
+    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] base: %s\n", SYS_DBG_WHERE, base.c_str());
+
+    /* directory order is arbitrary here; sorted names keep listings reproducible */
+    std::sort(names.begin(), names.end());
+    glob->names = static_cast<char**>(SYS_MemGet(names.size() * sizeof(char*), "SYS_Glob: list"));
+    if (!glob->names) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
+    }
+    for (const std::string& n : names) {
+        std::string full = base + n;
+        char* copy = static_cast<char*>(SYS_MemGet(full.size() + 1, "SYS_Glob: entry"));
+        if (!copy) {
+            errSetLastError(SYS_ERR_NO_MEMORY);
+            return -1;
+        }
+        std::memcpy(copy, full.c_str(), full.size() + 1);
+        glob->names[glob->count] = copy;
+        SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] entry %d: %s\n", SYS_DBG_WHERE,
+                       static_cast<int>(glob->count), copy);
+        glob->count++;
+    }
+    return 0;
+}
+
+int SYS_GlobFree(SYS_Glob_t** result)
+{
+    errClear();
+    if (!result || !*result) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_Glob_t* glob = *result;
+    for (uint32_t i = 0; i < glob->count; i++) SYS_MemFree(&glob->names[i]);
+    SYS_MemFree(&glob->names);
+    SYS_MemFree(&glob);
+    *result = nullptr;
+    return 0;
+}
