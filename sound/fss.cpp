@@ -1,0 +1,106 @@
+/* fss.cpp - the sound system's device and context set-up on OpenAL.
+ *
+ * One output device and one context for the process. The device is asked for by the name
+ * "DirectSound3D"; an implementation that does not know that name (OpenAL Soft on this
+ * platform) gets asked for its default device instead.
+ */
+#include "sound/fss.h"
+
+#include "base/sys_log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+static ALCdevice* fssDevice = nullptr;
+static ALCcontext* fssContext = nullptr;
+
+static const char* fssText(const char* text)
+{
+    return text ? text : "";
+}
+
+int FSS_Init(uint32_t mode)
+{
+    errClear();
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()] initialize...\n", SYS_DBG_WHERE);
+
+    static const ALCint rates[] = {0, 11025, 22050, 44100, 48000, 88200, 96000};
+    const uint32_t rateSel = mode & 0xff;
+    const uint32_t mixSel = (mode >> 8) & 0xff;
+    if (rateSel < 1 || rateSel > 6) {
+        SYS_DbgMessage(2, "[fss][%s:%d:%s()] no output rate for selector %u\n", SYS_DBG_WHERE, rateSel);
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ALCint mono, stereo;
+    if (mixSel == 1) {
+        mono = 1;
+        stereo = 0;
+    } else if (mixSel == 2) {
+        mono = 0;
+        stereo = 1;
+    } else {
+        SYS_DbgMessage(2, "[fss][%s:%d:%s()] no source mix for selector %u\n", SYS_DBG_WHERE, mixSel);
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    const ALCint rate = rates[rateSel];
+
+    ALCdevice* device = alcOpenDevice("DirectSound3D");
+    if (!device) {
+        SYS_DbgMessage(2, "[fss][%s:%d:%s()] device \"DirectSound3D\" refused, opening the default device\n",
+                       SYS_DBG_WHERE);
+        device = alcOpenDevice(nullptr);
+    }
+    if (!device) {
+        SYS_DbgMessage(3, "[fss][%s:%d:%s()] no audio device\n", SYS_DBG_WHERE);
+        return -1;
+    }
+    const ALCint attributes[] = {ALC_FREQUENCY, rate, ALC_MONO_SOURCES, mono, ALC_STEREO_SOURCES, stereo,
+                                 ALC_SYNC, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) {
+        SYS_DbgMessage(3, "[fss][%s:%d:%s()] no context on the device\n", SYS_DBG_WHERE);
+        alcCloseDevice(device);
+        return -1;
+    }
+    if (!alcMakeContextCurrent(context)) {
+        SYS_DbgMessage(3, "[fss][%s:%d:%s()] the context cannot be made current\n", SYS_DBG_WHERE);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+        return -1;
+    }
+    fssDevice = device;
+    fssContext = context;
+
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - default device: %s\n", SYS_DBG_WHERE,
+                   fssText(alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER)));
+    const char* specifier = alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
+    if (specifier && *specifier)
+        SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - device specifier: %s\n", SYS_DBG_WHERE, specifier);
+    ALCint major = 0, minor = 0;
+    alcGetIntegerv(device, ALC_MAJOR_VERSION, 1, &major);
+    alcGetIntegerv(device, ALC_MINOR_VERSION, 1, &minor);
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - ALC version: %d.%d\n", SYS_DBG_WHERE, major, minor);
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - ALC extensions: %s\n", SYS_DBG_WHERE,
+                   fssText(alcGetString(device, ALC_EXTENSIONS)));
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL vendor: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_VENDOR)));
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL version: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_VERSION)));
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL renderer: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_RENDERER)));
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL extensions: %s\n", SYS_DBG_WHERE,
+                   fssText(alGetString(AL_EXTENSIONS)));
+    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL speed of sound: %.2f\n", SYS_DBG_WHERE,
+                   static_cast<double>(alGetFloat(AL_SPEED_OF_SOUND)));
+    return 0;
+}
+
+int FSS_Done(void)
+{
+    errClear();
+    alcMakeContextCurrent(nullptr);
+    if (fssContext) alcDestroyContext(fssContext);
+    if (fssDevice) alcCloseDevice(fssDevice);
+    fssContext = nullptr;
+    fssDevice = nullptr;
+    return 0;
+}

@@ -1,0 +1,389 @@
+/* fss_music.cpp - streamed music: the handle, its player thread and the buffer fill.
+ *
+ * The player thread keeps four buffers queued on one source: it prefills them, then polls
+ * the source once per cycle (SYS_ThreadSelf waits 25 ms, then 1 ms of sleep) and refills
+ * every processed buffer with the next 32768-byte block of the stream. The main thread
+ * only posts seeks, pauses, resumes and stops it.
+ */
+#include "sound/fss.h"
+
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+#include "base/sys_thread.h"
+#include "base/sys_time.h"
+
+#include <AL/al.h>
+
+#include <new>
+
+/* ---- buffer fill ---- */
+
+int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
+{
+    if (!music || !music->stream) return 0;
+    char block[FSS_MUSIC_BUFFER_SIZE];
+    long used = 0;
+
+    /* the decoder is shared with the position queries of the main thread */
+    SYS_MutexLock(music->mutex);
+    int32_t seekBytes = music->seekBytes.exchange(0);
+    if (seekBytes) VorbisSeek(music->stream, seekBytes);
+    int32_t seekMs = music->seekMs.exchange(0);
+    if (seekMs) VorbisTimeSeek(music->stream, seekMs);
+
+    bool rewound = false;
+    while (used < FSS_MUSIC_BUFFER_SIZE) {
+        long got = VorbisRead(music->stream, block + used, FSS_MUSIC_BUFFER_SIZE - used);
+        if (got <= 0) {
+            if (used > 0) break;
+            /* one rewind per block: a looping stream that yields nothing even from its
+             * start ends instead of spinning here for ever */
+            if (music->loop.load() && !rewound) {
+                VorbisSeek(music->stream, 0);
+                rewound = true;
+                continue;
+            }
+            SYS_MutexUnlock(music->mutex);
+            return 0;
+        }
+        used += got;
+    }
+    const int rate = music->stream->rate;
+    SYS_MutexUnlock(music->mutex);
+
+    alBufferData(buffer, music->format, block, static_cast<ALsizei>(used), rate);
+    return static_cast<int>(used);
+}
+
+/* ---- player thread ---- */
+
+/* The source ran dry: the buffer just queued is the first one it has not played, and
+ * every other buffer in the queue has been played. Refill those behind it and start the
+ * source again. Called under the handle's mutex, so that a pause cannot slip in between
+ * the state test and the restart. false: the stream ended while refilling (what was
+ * refilled still plays). */
+static bool musicRestartDry(FSS_Music_t* music)
+{
+    ALint queued = 0;
+    alGetSourcei(music->source, AL_BUFFERS_QUEUED, &queued);
+    bool ended = false;
+    for (ALint i = 1; i < queued; i++) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(music->source, 1, &buffer);
+        /* past the end, played buffers only leave the queue */
+        if (!ended && music->fill(music, buffer) != 0)
+            alSourceQueueBuffers(music->source, 1, &buffer);
+        else
+            ended = true;
+    }
+    alSourcePlay(music->source);
+    int restarts = music->restarts.fetch_add(1) + 1;
+    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] source ran dry, restarted (%d)\n",
+                   SYS_DBG_WHERE, restarts);
+    return !ended;
+}
+
+/* Refill loop: true when the stream has ended, false when the thread is asked to stop. */
+static bool musicRefill(FSS_Music_t* music)
+{
+    for (;;) {
+        SYS_Thread_p self = SYS_ThreadSelf(); /* waits 25 ms: the polling cycle */
+        if (self->stop.load()) return false;
+
+        ALint processed = 0;
+        alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(music->source, 1, &buffer);
+            if (music->fill(music, buffer) == 0) return true;
+
+            SYS_MutexLock(music->mutex);
+            alSourceQueueBuffers(music->source, 1, &buffer);
+            ALint state = 0;
+            alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+            bool more = state != AL_STOPPED || musicRestartDry(music);
+            SYS_MutexUnlock(music->mutex);
+            if (!more) return true;
+
+            processed = 0;
+            alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
+        }
+        SYS_Sleep(1);
+    }
+}
+
+/* At the end of the stream the buffers still queued hold its last blocks: let them play
+ * out (a pause holds them) before the source is stopped. */
+static void musicDrain(FSS_Music_t* music)
+{
+    for (;;) {
+        SYS_Thread_p self = SYS_ThreadSelf();
+        if (self->stop.load()) return;
+        ALint state = 0;
+        alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_PAUSED) return;
+        SYS_Sleep(1);
+    }
+}
+
+static int _FSS_MusicPlayer(void* data)
+{
+    FSS_Music_t* music = static_cast<FSS_Music_t*>(data);
+    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] start playing...\n", SYS_DBG_WHERE);
+
+    int filled = 0;
+    while (filled < FSS_MUSIC_BUFFERS && music->fill(music, music->buffers[filled]) != 0)
+        filled++;
+    if (filled == FSS_MUSIC_BUFFERS) {
+        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] prefilled buffers: %d\n", SYS_DBG_WHERE,
+                       filled);
+        alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
+        alSourcePlay(music->source);
+        if (musicRefill(music)) musicDrain(music);
+    }
+
+    alSourceStop(music->source);
+    music->state.store(FSS_MUSIC_FINISHED);
+    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] stop playing...\n", SYS_DBG_WHERE);
+    int restarts = music->restarts.load();
+    if (restarts)
+        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] restarts after running dry: %d\n",
+                       SYS_DBG_WHERE, restarts);
+    SYS_ThreadExit(nullptr);
+    return 0;
+}
+
+/* ---- handle ---- */
+
+static void musicRelease(FSS_Music_t** music)
+{
+    SYS_MemFree(&(*music)->name);
+    (*music)->~FSS_Music_t();
+    SYS_MemFree(music);
+}
+
+FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
+{
+    (void)reserved;
+    errClear();
+    if (!name) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    void* block = SYS_MemGet(sizeof(FSS_Music_t), "new handle");
+    if (!block) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    FSS_Music_t* music = new (block) FSS_Music_t();
+    music->name = SYS_StrDup(name);
+    if (!music->name) {
+        musicRelease(&music);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    if (kind != FSS_MUSIC_STREAM) {
+        musicRelease(&music);
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    music->kind = kind;
+
+    music->stream = VorbisOpen(name);
+    if (!music->stream) {
+        int code = errGetLastError();
+        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()]   ! error when tried to loading vorbis file: %s -> %d\n",
+                       SYS_DBG_WHERE, name, code);
+        musicRelease(&music);
+        errSetLastError(code);
+        return nullptr;
+    }
+    switch (music->stream->channels) {
+    case 1: music->format = AL_FORMAT_MONO16; break;
+    case 2: music->format = AL_FORMAT_STEREO16; break;
+    default:
+        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_NewMusic] too many channels (%d)...\n", SYS_DBG_WHERE,
+                       music->stream->channels);
+        VorbisClose(music->stream);
+        musicRelease(&music);
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    music->fill = _FSS_MusicFill;
+
+    alGenBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    alGenSources(1, &music->source);
+    music->mutex = SYS_MutexCreate();
+    return music;
+}
+
+int FSS_FreeMusic(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_FreeMusic] freeing: %s\n", SYS_DBG_WHERE, music->name);
+    FSS_StopMusic(music);
+    alSourceUnqueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
+    alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    alDeleteSources(1, &music->source);
+    if (music->kind != FSS_MUSIC_STREAM) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    VorbisClose(music->stream);
+    SYS_MutexDestroy(music->mutex);
+    musicRelease(&music);
+    return 0;
+}
+
+int FSS_PlayMusic(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ALint state = 0;
+    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    if (state == AL_INITIAL) {
+        /* the source stays initial until the prefill is done: one player per handle */
+        if (music->thread) return 0;
+        music->state.store(FSS_MUSIC_STARTED);
+        music->thread = SYS_ThreadCreate(_FSS_MusicPlayer, music, SYS_THREAD_PRIO_HIGHEST, "FSS Music Player");
+        if (!music->thread) {
+            music->state.store(FSS_MUSIC_STOPPED);
+            return -1;
+        }
+    } else if (state != AL_PLAYING) {
+        alSourcePlay(music->source);
+    }
+    return 0;
+}
+
+int FSS_StopMusic(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (music->thread) {
+        SYS_ThreadKill(music->thread);
+        music->thread = nullptr;
+    }
+    music->state.store(FSS_MUSIC_STOPPED);
+    return 0;
+}
+
+int FSS_PauseMusic(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_MutexLock(music->mutex);
+    music->state.store(FSS_MUSIC_PAUSED);
+    ALint state = 0;
+    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING)
+        alSourcePause(music->source);
+    else
+        alSourcePlay(music->source);
+    SYS_MutexUnlock(music->mutex);
+    return 0;
+}
+
+long FSS_GetMusicPos(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (music->kind != FSS_MUSIC_STREAM) return -1;
+    SYS_MutexLock(music->mutex);
+    long bytes = VorbisTell(music->stream);
+    SYS_MutexUnlock(music->mutex);
+    return bytes;
+}
+
+long FSS_GetMusicTime(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (music->kind != FSS_MUSIC_STREAM) return -1;
+    SYS_MutexLock(music->mutex);
+    double seconds = VorbisTimeTell(music->stream);
+    SYS_MutexUnlock(music->mutex);
+    return static_cast<long>(seconds * 1000.0);
+}
+
+int FSS_SeekMusic(FSS_Music_t* music, int32_t bytes)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    music->seekBytes.store(bytes);
+    return 0;
+}
+
+int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    music->seekMs.store(milliseconds);
+    return 0;
+}
+
+int FSS_GetMusicState(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return music->state.load();
+}
+
+int FSS_SetMusicLoop(FSS_Music_t* music, int flag)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    music->loop.store(flag);
+    return 0;
+}
+
+int FSS_GetMusicLoop(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return music->loop.load();
+}
+
+int FSS_GetMusicRestarts(FSS_Music_t* music)
+{
+    errClear();
+    if (!music) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return music->restarts.load();
+}

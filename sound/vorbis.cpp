@@ -1,0 +1,239 @@
+/* vorbis.cpp - the Ogg Vorbis stream layer of the sound system: a thin wrapper over
+ * libvorbisfile whose file callbacks go through the framework's file layer, so that a
+ * stream reads the same from disk, a mounted directory or a pack entry.
+ */
+#include "sound/fss.h"
+
+#include "base/sys_file.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+/* ---- file callbacks over the file layer ---- */
+
+static size_t vorbisCbRead(void* ptr, size_t size, size_t count, void* handle)
+{
+    if (size == 0 || count == 0) return 0;
+    if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+    long got = SYS_FileRead(static_cast<SYS_File_t*>(handle), ptr, size * count);
+    if (got < 0) {
+        /* vorbisfile tells a read error from the end of the file by errno */
+        errno = EIO;
+        return 0;
+    }
+    return static_cast<size_t>(got);
+}
+
+static int vorbisCbSeek(void* handle, ogg_int64_t offset, int whence)
+{
+    SYS_File_t* file = static_cast<SYS_File_t*>(handle);
+    ogg_int64_t base;
+    switch (whence) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = SYS_FileTell(file); break;
+    case SEEK_END: base = file->size; break;
+    default: return -1;
+    }
+    if (base < 0) return -1;
+    if ((offset > 0 && base > LONG_MAX - offset) || base + offset < 0) return -1;
+    return SYS_FileSeek(file, static_cast<long>(base + offset)) == 0 ? 0 : -1;
+}
+
+static int vorbisCbClose(void* handle)
+{
+    SYS_FileClose(static_cast<SYS_File_t*>(handle));
+    return 0;
+}
+
+static long vorbisCbTell(void* handle)
+{
+    return SYS_FileTell(static_cast<SYS_File_t*>(handle));
+}
+
+static const ov_callbacks vorbisCallbacks = {vorbisCbRead, vorbisCbSeek, vorbisCbClose, vorbisCbTell};
+
+/* ---- stream operations ---- */
+
+static void vorbisRelease(Vorbis_t** stream)
+{
+    SYS_MemFree(&(*stream)->vf);
+    SYS_MemFree(stream);
+}
+
+Vorbis_t* VorbisOpen(const char* name)
+{
+    errClear();
+    if (!name) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    Vorbis_t* stream = static_cast<Vorbis_t*>(SYS_MemGet(sizeof(Vorbis_t), "struct"));
+    if (!stream) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    stream->vf = static_cast<OggVorbis_File*>(SYS_MemGet(sizeof(OggVorbis_File), "file struct"));
+    if (!stream->vf) {
+        SYS_MemFree(&stream);
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+
+    stream->file = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!stream->file) {
+        vorbisRelease(&stream);
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return nullptr;
+    }
+    if (ov_open_callbacks(stream->file, stream->vf, nullptr, 0, vorbisCallbacks) < 0) {
+        /* a failed open leaves the data source to its owner */
+        SYS_FileClose(stream->file);
+        vorbisRelease(&stream);
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return nullptr;
+    }
+
+    vorbis_info* info = ov_info(stream->vf, -1);
+    ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
+    if (!info || info->channels <= 0 || info->rate <= 0 || samples < 0 ||
+        samples > LONG_MAX / 2 / info->channels) {
+        ov_clear(stream->vf);
+        vorbisRelease(&stream);
+        errSetLastError(SYS_ERR_NOT_FOUND);
+        return nullptr;
+    }
+    stream->channels = info->channels;
+    stream->rate = static_cast<int>(info->rate);
+    stream->length = static_cast<long>(samples) * stream->channels * 2;
+
+    SYS_DbgPrintf(1, "[vorbis] stream: %s\n", name);
+    SYS_DbgPrintf(1, "[vorbis]  - channels: %d\n", stream->channels);
+    SYS_DbgPrintf(1, "[vorbis]  - rate: %dHz\n", stream->rate);
+    SYS_DbgPrintf(1, "[vorbis]  - size: %ld bytes\n", stream->length);
+    return stream;
+}
+
+int VorbisClose(Vorbis_t* stream)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ov_clear(stream->vf); /* closes the file through the close callback */
+    vorbisRelease(&stream);
+    return 0;
+}
+
+long VorbisRead(Vorbis_t* stream, void* buffer, long length)
+{
+    if (!stream || !buffer) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    if (length <= 0) return 0;
+    int ask = length > INT_MAX ? INT_MAX : static_cast<int>(length);
+    return ov_read(stream->vf, static_cast<char*>(buffer), ask, 0, 2, 1, nullptr);
+}
+
+void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
+{
+    if (bytes) *bytes = 0;
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return nullptr;
+    }
+    /* The length comes from the last page's granule position, which a damaged file can
+     * state as anything: the buffer grows with the data actually decoded and stops at
+     * the stated length. */
+    const long want = stream->length;
+    const long first = 1L << 20;
+    long cap = want < first ? want : first;
+    if (cap <= 0) return nullptr;
+    char* buffer = static_cast<char*>(SYS_MemGet(static_cast<size_t>(cap), "buffer"));
+    if (!buffer) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return nullptr;
+    }
+    long used = 0;
+    int holes = 0;
+    for (;;) {
+        if (used == cap) {
+            if (cap >= want) break;
+            long grown = cap > want / 2 ? want : cap * 2;
+            if (!SYS_MemRealloc(&buffer, static_cast<size_t>(grown), "buffer")) {
+                SYS_MemFree(&buffer);
+                errSetLastError(SYS_ERR_NO_MEMORY);
+                return nullptr;
+            }
+            cap = grown;
+        }
+        long room = cap - used;
+        long got = ov_read(stream->vf, buffer + used, static_cast<int>(room < 8192 ? room : 8192), 0, 2, 1,
+                           nullptr);
+        /* a gap in the data: decoding goes on after it (each gap consumes input) */
+        if (got == OV_HOLE && ++holes < 1024) continue;
+        if (got <= 0) break;
+        holes = 0;
+        used += got;
+    }
+    if (used == 0) {
+        SYS_MemFree(&buffer);
+        return nullptr;
+    }
+    if (bytes) *bytes = used;
+    return buffer;
+}
+
+long VorbisTell(Vorbis_t* stream)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ogg_int64_t samples = ov_pcm_tell(stream->vf);
+    if (samples < 0) return -1;
+    return static_cast<long>(samples) * stream->channels * 2;
+}
+
+double VorbisTimeTell(Vorbis_t* stream)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return ov_time_tell(stream->vf);
+}
+
+long VorbisSize(Vorbis_t* stream)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
+    if (samples < 0) return -1;
+    return static_cast<long>(samples) * stream->channels * 2;
+}
+
+int VorbisSeek(Vorbis_t* stream, long bytes)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return ov_pcm_seek(stream->vf, bytes / stream->channels / 2) == 0 ? 0 : -1;
+}
+
+int VorbisTimeSeek(Vorbis_t* stream, long milliseconds)
+{
+    if (!stream) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    return ov_time_seek(stream->vf, static_cast<double>(milliseconds) / 1000.0) == 0 ? 0 : -1;
+}
