@@ -108,6 +108,29 @@ void BM_Compress_Zlib(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
+/* Plain deflate with the block's own parameters (memory level 9 rather than
+ * compress2's 8): separates the cost of the parameters from the cost of our layer. */
+void BM_Compress_ZlibMemLevel9(benchmark::State &state)
+{
+    for (auto _ : state) {
+        z_stream zs{};
+        if (deflateInit2(&zs, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            state.SkipWithError("deflateInit2 failed");
+        const uLong bound = compressBound(kSize);
+        auto *out = static_cast<Bytef *>(malloc(bound));
+        zs.next_in = const_cast<Bytef *>(input().data());
+        zs.avail_in = kSize;
+        zs.next_out = out;
+        zs.avail_out = static_cast<uInt>(bound);
+        if (deflate(&zs, Z_FINISH) != Z_STREAM_END)
+            state.SkipWithError("deflate failed");
+        deflateEnd(&zs);
+        benchmark::DoNotOptimize(out);
+        free(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
+}
+
 void BM_Uncompress_Ours(benchmark::State &state)
 {
     const std::vector<uint8_t> &b = oursBlock();
@@ -137,10 +160,21 @@ void BM_Uncompress_Zlib(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
-BENCHMARK(BM_Compress_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Compress_Zlib)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Uncompress_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Uncompress_Zlib)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+/* The checksum our reader verifies before inflating: the one step plain uncompress
+ * does not take. */
+void BM_Crc32_Stream(benchmark::State &state)
+{
+    const std::vector<uint8_t> &b = oursBlock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crc32(0, b.data() + 12, static_cast<uInt>(b.size() - 12)));
+}
+
+BENCHMARK(BM_Compress_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Compress_Zlib)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Compress_ZlibMemLevel9)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uncompress_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uncompress_Zlib)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Crc32_Stream)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /* Keeps the median CPU time per iteration of each benchmark for the ratios. */
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -169,7 +203,13 @@ int main(int argc, char **argv)
     };
     printf("compressed size: %zu of %zu bytes\n", oursBlock().size() - 12, kSize);
     printf("ratio ours/reference (compress): %.3f\n", ratio("BM_Compress_Ours", "BM_Compress_Zlib"));
+    printf("  of which parameters (deflate at memory level 9 / compress2): %.3f\n",
+           ratio("BM_Compress_ZlibMemLevel9", "BM_Compress_Zlib"));
+    printf("  of which our layer (ours / deflate at memory level 9): %.3f\n",
+           ratio("BM_Compress_Ours", "BM_Compress_ZlibMemLevel9"));
     printf("ratio ours/reference (uncompress): %.3f\n", ratio("BM_Uncompress_Ours", "BM_Uncompress_Zlib"));
+    printf("  of which checksum (CRC-32 of the stream / uncompress): %.3f\n",
+           ratio("BM_Crc32_Stream", "BM_Uncompress_Zlib"));
     benchmark::Shutdown();
     return 0;
 }

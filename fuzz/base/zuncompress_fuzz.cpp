@@ -1,27 +1,29 @@
 /* zuncompress_fuzz.cpp - Z block bytes straight into SYS_ZUncompress.
  *
  * The input is copied to a buffer of exactly its size, so any read past the block is
- * seen by the address sanitizer. A block that decodes is compressed again and must
- * come back the same.
+ * seen by the address sanitizer. Each input is tried twice: as it is, and with its
+ * checksum field made to match, so that damaged streams and lying sizes get past the
+ * checksum to the inflater. A block that decodes is compressed again and must come
+ * back the same.
  */
 #include "base/sys.h"
+
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+static void tryBlock(std::vector<uint8_t> &block)
 {
-    if (size > 0xFFFFFFFFu)
-        return 0;
-    std::vector<uint8_t> block(data, data + size);
+    const size_t size = block.size();
     uint8_t *out = nullptr;
     uint32_t outLen = 0;
     if (SYS_ZUncompress(block.empty() ? nullptr : block.data(), static_cast<uint32_t>(size), &out, &outLen) != 0) {
         if (out)
             abort(); /* a failure must hand nothing back */
-        return 0;
+        return;
     }
     uint8_t *again = nullptr;
     uint32_t againLen = 0;
@@ -35,5 +37,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SYS_MemFree(&back);
     SYS_MemFree(&again);
     SYS_MemFree(&out);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 0xFFFFFFFFu)
+        return 0;
+    std::vector<uint8_t> block(data, data + size);
+    tryBlock(block);
+    if (size >= 12) {
+        const uint32_t clen = block[4] | block[5] << 8 | block[6] << 16 | static_cast<uint32_t>(block[7]) << 24;
+        const uint32_t n = clen < size - 12 ? clen : static_cast<uint32_t>(size - 12);
+        const uint32_t crc = static_cast<uint32_t>(crc32(0, block.data() + 12, n));
+        for (int i = 0; i < 4; i++)
+            block[8 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        tryBlock(block);
+    }
     return 0;
 }
