@@ -255,11 +255,14 @@ txBitmap* txLoad(const char* name)
     auto* buffer = static_cast<uint8_t*>(gFn.fRead());
     if (!buffer) {
         TXDBG("[TL]  ! unable to read texture (%s).\n", name);
+        const int code = errGetLastError();
         gFn.fClose(); /* the file is not left open until the next load */
+        errSetLastError(code);
         return nullptr;
     }
     const int32_t fsize = gFn.fFSize();
     gFn.fClose();
+    errClear();
     const uint32_t size = fsize > 0 ? static_cast<uint32_t>(fsize) : 0;
 
     const txFilter* filter = nullptr;

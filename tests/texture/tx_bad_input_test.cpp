@@ -1,0 +1,250 @@
+// Hostile and damaged files for every reader: each load fails with null and an error
+// code, reads nothing outside the file and allocates nothing the file cannot back.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "tx_fixtures.h"
+
+using namespace txt;
+
+namespace {
+
+struct BadCase {
+    std::string name;
+    Bytes bytes;
+    int code;
+};
+
+Bytes cut(Bytes b, size_t n)
+{
+    b.resize(n);
+    return b;
+}
+
+Bytes set32At(Bytes b, size_t off, uint32_t v)
+{
+    for (int i = 0; i < 4; i++) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    return b;
+}
+
+Bytes set16At(Bytes b, size_t off, uint32_t v)
+{
+    b[off] = static_cast<uint8_t>(v);
+    b[off + 1] = static_cast<uint8_t>(v >> 8);
+    return b;
+}
+
+void chunk(Bytes& out, const char* type, const Bytes& data)
+{
+    const uint32_t n = static_cast<uint32_t>(data.size());
+    for (int i = 3; i >= 0; i--) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    Bytes td(type, type + 4);
+    td.insert(td.end(), data.begin(), data.end());
+    out.insert(out.end(), td.begin(), td.end());
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, td.data(), static_cast<uInt>(td.size())));
+    for (int i = 3; i >= 0; i--) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+}
+
+// A PNG whose header promises width x height with one tiny IDAT.
+Bytes lyingPng(uint32_t w, uint32_t h, uint8_t colour)
+{
+    Bytes png = {137, 'P', 'N', 'G', 13, 10, 26, 10};
+    Bytes ihdr;
+    for (uint32_t v : {w, h})
+        for (int i = 3; i >= 0; i--) ihdr.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    ihdr.insert(ihdr.end(), {8, colour, 0, 0, 0});
+    chunk(png, "IHDR", ihdr);
+    Bytes raw(64, 0);
+    Bytes z(128);
+    uLongf zn = z.size();
+    compress(z.data(), &zn, raw.data(), raw.size());
+    z.resize(zn);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    return png;
+}
+
+size_t findMarker(const Bytes& j, uint8_t m)
+{
+    for (size_t i = 2; i + 1 < j.size(); i++)
+        if (j[i] == 0xFF && j[i + 1] == m) return i;
+    return 0;
+}
+
+std::vector<BadCase> cases()
+{
+    std::vector<BadCase> v;
+    // BMP
+    const Bytes bmp = makeBmp(3, 2, 24, Bytes(18, 9));
+    v.push_back({"bmp shorter than header", cut(bmp, 40), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp 4-bit", set16At(bmp, 28, 4), TX_ERR_TOO_SHALLOW});
+    v.push_back({"bmp 16-bit", set16At(bmp, 28, 16), TX_ERR_TOO_SHALLOW});
+    v.push_back({"bmp pixels past end", cut(bmp, bmp.size() - 10), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp data offset past end", set32At(bmp, 10, 5000), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp data offset inside header", set32At(bmp, 10, 20), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp size overflows 32 bits", set32At(set32At(bmp, 18, 0x10000), 22, 0x10000), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp huge but within 32 bits", set32At(set32At(bmp, 18, 0x2000), 22, 0x2000), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp negative height", set32At(bmp, 22, 0xFFFFFFFE), TX_ERR_UNKNOWN_FORMAT});
+    {
+        Bytes pal(1024, 1);
+        Bytes p = makeBmp(2, 2, 8, Bytes(4, 0), pal);
+        v.push_back({"bmp palette past end", cut(p, 54 + 500), TX_ERR_TOO_SHORT});
+    }
+    // PNG
+    const Bytes png = makePng(4, 4, PNG_COLOR_TYPE_RGB, 8, Bytes(48, 100));
+    v.push_back({"png signature only", cut(png, 8), SYS_ERR_NO_MEMORY});
+    v.push_back({"png cut in header", cut(png, 20), SYS_ERR_NO_MEMORY});
+    v.push_back({"png cut in data", cut(png, png.size() - 20), SYS_ERR_NO_MEMORY});
+    {
+        Bytes bad = png;
+        bad[16] ^= 0x01; // width byte inside IHDR: its CRC no longer matches
+        v.push_back({"png bad crc", bad, SYS_ERR_NO_MEMORY});
+    }
+    v.push_back({"png size overflows 32 bits", lyingPng(60000, 60000, 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"png more pixels than data can hold", lyingPng(20000, 20000, 0), TX_ERR_UNKNOWN_FORMAT});
+    // TGA
+    const Bytes tga = makeTga(2, 4, 4, 24, 0, Bytes(48, 1));
+    v.push_back({"tga shorter than header", cut(tga, 12), TX_ERR_TOO_SHORT});
+    v.push_back({"tga pixels past end", cut(tga, tga.size() - 1), TX_ERR_TOO_SHORT});
+    v.push_back({"tga id past end", [&] { Bytes b = tga; b[0] = 200; return b; }(), TX_ERR_TOO_SHORT});
+    v.push_back({"tga negative size", set16At(tga, 12, 0xFFFF), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"tga zero depth", [&] { Bytes b = tga; b[16] = 0; return b; }(), TX_ERR_UNKNOWN_FORMAT});
+    {
+        Bytes map(256 * 3, 5);
+        Bytes m = makeTga(1, 2, 2, 8, 0x20, {1, 2}, map, 256);
+        v.push_back({"tga colour map past end", cut(m, 18 + 400), TX_ERR_TOO_SHORT});
+        v.push_back({"tga indices past end", cut(m, m.size() - 1), TX_ERR_TOO_SHORT});
+        v.push_back({"tga colour map of 512 entries past end", set16At(m, 5, 512), TX_ERR_TOO_SHORT});
+    }
+    // JPEG
+    const Bytes jpg = makeJpeg(64, 64, 3, flat(64, 64, {9, 99, 199}), 90);
+    v.push_back({"jpeg cut mid-scan", cut(jpg, jpg.size() * 2 / 3), TX_ERR_TOO_SHORT});
+    v.push_back({"jpeg cut after frame header", cut(jpg, findMarker(jpg, 0xDA) + 4), TX_ERR_TOO_SHORT});
+    v.push_back({"jpeg cut in header", cut(jpg, 12), TX_ERR_TOO_SHORT});
+    {
+        Bytes junk = cut(jpg, 20);
+        junk.insert(junk.end(), 200, 0x11);
+        v.push_back({"jpeg junk after the header", junk, TX_ERR_TOO_SHORT});
+        Bytes prec = jpg;
+        prec[findMarker(prec, 0xC0) + 4] = 12; // 12-bit samples: a library error
+        v.push_back({"jpeg unsupported precision", prec, SYS_ERR_NO_MEMORY});
+        Bytes big = jpg;
+        const size_t sof = findMarker(big, 0xC0);
+        big[sof + 5] = 0xFD; // height 65000
+        big[sof + 6] = 0xE8;
+        big[sof + 7] = 0xFD; // width 65000
+        big[sof + 8] = 0xE8;
+        v.push_back({"jpeg frame larger than the file can hold", big, TX_ERR_UNKNOWN_FORMAT});
+    }
+    // PNM
+    auto pnm = [](const char* head, size_t data) {
+        Bytes b;
+        putStr(b, head);
+        b.insert(b.end(), data, 7);
+        return b;
+    };
+    v.push_back({"pnm magic only", pnm("P6\n", 0), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm maximum on the size line", pnm("P6\n2 1 255\n", 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm maximum not 255", pnm("P6\n2 1\n65535\n", 12), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm no size", pnm("P5\nabc\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm pixels past end", pnm("P6\n2 2\n255\n", 11), TX_ERR_TOO_SHORT});
+    v.push_back({"pnm size overflows 32 bits", pnm("P6\n100000 100000\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm negative size", pnm("P5\n-2 2\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm header line too long", pnm(("P5\n# " + std::string(200, 'x') + "\n1 1\n255\n").c_str(), 1),
+                 TX_ERR_UNKNOWN_FORMAT});
+    // DICOM
+    const Bytes dcm = makeDicom(2, 2, 1, {1, 2, 3, 4});
+    v.push_back({"dicom element header cut", cut(dcm, 132 + 14 + 3), TX_ERR_TOO_SHORT});
+    v.push_back({"dicom pixel length past end", makeDicom(2, 2, 1, {1, 2, 3, 4}, 100000), TX_ERR_TOO_SHORT});
+    v.push_back({"dicom element length past end", set16At(dcm, 132 + 14 + 6, 0xFFFF), TX_ERR_TOO_SHORT});
+    v.push_back({"dicom no pixel data", cut(dcm, 132 + 14 + 30), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"dicom fewer pixels than rows x columns", makeDicom(4, 4, 1, {1, 2, 3, 4}), TX_ERR_TOO_SHORT});
+    // DDS
+    const Bytes dds = makeDds(8, 8, 4, "DXT1", dxtChain(8, 8, 4, 8));
+    v.push_back({"dds shorter than header", cut(dds, 100), TX_ERR_TOO_SHORT});
+    v.push_back({"dds more levels than it holds", cut(dds, 128 + 32 + 8), TX_ERR_TOO_SHORT});
+    v.push_back({"dds no level data", cut(dds, 128), TX_ERR_TOO_SHORT});
+    v.push_back({"dds zero width", set32At(dds, 16, 0), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"dds size overflows 32 bits", set32At(set32At(dds, 16, 0x10000), 12, 0x10000), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"dds huge without data", set32At(set32At(dds, 16, 0x2000), 12, 0x2000), TX_ERR_TOO_SHORT});
+    // packed DDS
+    Bytes ftx;
+    putStr(ftx, "FTX ");
+    put16(ftx, 8);
+    put16(ftx, 8);
+    putStr(ftx, "DXT1");
+    put16(ftx, 1);
+    v.push_back({"ftx shorter than header", cut(ftx, 10), TX_ERR_TOO_SHORT});
+    {
+        Bytes f = ftx;
+        put32(f, static_cast<uint32_t>(-1000));
+        f.insert(f.end(), 32, 1);
+        v.push_back({"ftx raw level past end", f, TX_ERR_TOO_SHORT});
+        Bytes g = ftx;
+        put32(g, 0x80000000u);
+        v.push_back({"ftx most negative length", g, TX_ERR_TOO_SHORT});
+        Bytes h = ftx;
+        put32(h, 5000);
+        h.insert(h.end(), 20, 1);
+        v.push_back({"ftx packed level past end", h, TX_ERR_TOO_SHORT});
+        Bytes n = set16At(ftx, 12, 0);
+        v.push_back({"ftx no levels", n, TX_ERR_UNKNOWN_FORMAT});
+        Bytes two = set16At(ftx, 12, 2);
+        put32(two, static_cast<uint32_t>(-32));
+        two.insert(two.end(), 32, 1);
+        v.push_back({"ftx second record missing", two, TX_ERR_TOO_SHORT});
+    }
+    {
+        // A Z block whose header claims far more than the level needs, and one with a
+        // damaged checksum.
+        Bytes level(32, 0);
+        uint8_t* block = nullptr;
+        uint32_t blockLen = 0;
+        SYS_ZCompress(level.data(), 32, &block, &blockLen);
+        Bytes z(block, block + blockLen);
+        SYS_MemFree(&block);
+        Bytes lie = ftx;
+        put32(lie, static_cast<uint32_t>(z.size()));
+        Bytes zl = set32At(z, 0, 1u << 30);
+        lie.insert(lie.end(), zl.begin(), zl.end());
+        v.push_back({"ftx z block larger than its level", lie, TX_ERR_TOO_SHORT});
+        Bytes crc = ftx;
+        put32(crc, static_cast<uint32_t>(z.size()));
+        Bytes zc = z;
+        zc.back() ^= 0xFF;
+        crc.insert(crc.end(), zc.begin(), zc.end());
+        v.push_back({"ftx z block damaged", crc, SYS_ERR_DAMAGED});
+    }
+    return v;
+}
+
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override { resetLoader(); }
+    void TearDown() override { resetLoader(); }
+    ScratchDir dir;
+};
+
+TEST_F(BadInput, EveryReaderRefusesWithACode)
+{
+    for (const BadCase& c : cases()) {
+        for (int keep : {0, 1}) {
+            // Both the keeping and the decoding paths of the DXT readers.
+            txSetParam(TX_GL_DXT1, keep);
+            writeFile(dir / "bad.img", c.bytes);
+            txBitmap* b = txLoad((dir / "bad.img").c_str());
+            EXPECT_EQ(b, nullptr) << c.name;
+            EXPECT_EQ(errGetLastError(), c.code) << c.name << " keep " << keep;
+            if (b) txFree(&b);
+        }
+    }
+}
+
+TEST_F(BadInput, EmptyFileIsAReadError)
+{
+    writeFile(dir / "empty.png", {});
+    EXPECT_EQ(txLoad((dir / "empty.png").c_str()), nullptr);
+    EXPECT_EQ(errGetLastError(), 3);
+}
+
+} // namespace

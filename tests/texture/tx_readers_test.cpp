@@ -1,0 +1,351 @@
+// Image readers of the texture loader on small images of every layout, loaded through
+// txLoad and the file layer, with the channel order left as each reader produced it.
+#include <gtest/gtest.h>
+
+#include "tx_fixtures.h"
+
+using namespace txt;
+
+namespace {
+
+class Readers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetLoader();
+        // Order 1 leaves RGB readers' pixels alone; BGR readers' are swapped, so the
+        // tests below read back exactly what each reader made by asking for its own type.
+    }
+    void TearDown() override { resetLoader(); }
+
+    // Loads with the channel order set to the reader's own type (no swap).
+    txBitmap* loadAsIs(const std::string& path, int32_t readerType)
+    {
+        txSetParam(TX_PARAM_ORDER, readerType);
+        return txLoad(path.c_str());
+    }
+    ScratchDir dir;
+};
+
+TEST_F(Readers, Bmp24WithRowPaddingTopRowFirst)
+{
+    // 3 x 2 pixels: rows of 9 bytes padded to 12 in the file.
+    const Bytes rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    writeFile(dir / "pad.bmp", makeBmp(3, 2, 24, rows));
+    txBitmap* b = loadAsIs(dir / "pad.bmp", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->filter, TX_FILTER_BMP);
+    EXPECT_EQ(b->type, TX_TYPE_BGR);
+    EXPECT_EQ(b->subtype, TX_SUB_RGB24);
+    EXPECT_EQ(b->width, 3);
+    EXPECT_EQ(b->height, 2);
+    EXPECT_EQ(b->bits, 24);
+    EXPECT_EQ(b->levels, 1);
+    EXPECT_EQ(level0(b), rows);
+    txFree(&b);
+}
+
+TEST_F(Readers, Bmp24WithoutPaddingAnd32Bit)
+{
+    const Bytes rows24 = flat(4, 2, {10, 20, 30});
+    Bytes rows24b = rows24;
+    rows24b[0] = 99; // top-left pixel marks the top row
+    writeFile(dir / "w4.bmp", makeBmp(4, 2, 24, rows24b));
+    txBitmap* b = loadAsIs(dir / "w4.bmp", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(level0(b), rows24b);
+    txFree(&b);
+
+    Bytes rows32 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    writeFile(dir / "c32.bmp", makeBmp(2, 2, 32, rows32));
+    b = loadAsIs(dir / "c32.bmp", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 32);
+    EXPECT_EQ(b->subtype, TX_SUB_RGBA32);
+    EXPECT_EQ(level0(b), rows32);
+    txFree(&b);
+}
+
+TEST_F(Readers, Bmp8WithPaletteAndGrey)
+{
+    Bytes palette;
+    for (int i = 0; i < 256; i++) {
+        palette.push_back(static_cast<uint8_t>(i));       // blue
+        palette.push_back(static_cast<uint8_t>(255 - i)); // green
+        palette.push_back(7);                             // red
+        palette.push_back(0);
+    }
+    const Bytes idx = {0, 1, 2, 3, 4, 5}; // 3 x 2, rows padded from 3 to 4 bytes
+    writeFile(dir / "pal.bmp", makeBmp(3, 2, 8, idx, palette));
+    txBitmap* b = txLoad((dir / "pal.bmp").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 8);
+    EXPECT_EQ(b->subtype, TX_SUB_PAL8);
+    ASSERT_NE(b->palette, nullptr);
+    EXPECT_EQ(Bytes(b->palette, b->palette + 1024), palette);
+    EXPECT_EQ(level0(b), idx);
+    txFree(&b);
+
+    // No colours-used count: read as grey.
+    Bytes grey = makeBmp(3, 2, 8, idx);
+    writeFile(dir / "grey.bmp", grey);
+    b = txLoad((dir / "grey.bmp").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->subtype, TX_SUB_GREY8);
+    EXPECT_EQ(b->palette, nullptr);
+    EXPECT_EQ(level0(b), idx);
+    txFree(&b);
+}
+
+TEST_F(Readers, TgaBottomUpAndTopDownBothTopRowFirst)
+{
+    const Bytes top = {1, 2, 3, 4, 5, 6};
+    const Bytes bottom = {7, 8, 9, 10, 11, 12};
+    Bytes bottomUp = bottom;
+    bottomUp.insert(bottomUp.end(), top.begin(), top.end());
+    Bytes topDown = top;
+    topDown.insert(topDown.end(), bottom.begin(), bottom.end());
+    writeFile(dir / "bu.tga", makeTga(2, 2, 2, 24, 0x00, bottomUp));
+    writeFile(dir / "td.tga", makeTga(2, 2, 2, 24, 0x20, topDown, {}, 0, 3));
+    for (const char* name : {"bu.tga", "td.tga"}) {
+        txBitmap* b = loadAsIs(dir / name, TX_TYPE_BGR);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->filter, TX_FILTER_TGA);
+        EXPECT_EQ(b->subtype, TX_SUB_RGB24);
+        EXPECT_EQ(level0(b), topDown) << name;
+        txFree(&b);
+    }
+}
+
+TEST_F(Readers, Tga32GreyAndColourMapped)
+{
+    const Bytes px32 = {1, 2, 3, 4, 5, 6, 7, 8};
+    writeFile(dir / "a.tga", makeTga(2, 2, 1, 32, 0x28, px32));
+    txBitmap* b = loadAsIs(dir / "a.tga", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 32);
+    EXPECT_EQ(b->subtype, TX_SUB_RGBA32);
+    EXPECT_EQ(level0(b), px32);
+    txFree(&b);
+
+    const Bytes g = {9, 8, 7, 6, 5, 4};
+    writeFile(dir / "g.tga", makeTga(3, 3, 2, 8, 0x20, g));
+    b = txLoad((dir / "g.tga").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->subtype, TX_SUB_GREY8);
+    EXPECT_EQ(level0(b), g);
+    txFree(&b);
+
+    // Colour map entry stored b, g, r gives pixels r, g, b; the type stays 0.
+    Bytes map;
+    for (int i = 0; i < 256; i++) {
+        map.push_back(static_cast<uint8_t>(i));  // b
+        map.push_back(100);                      // g
+        map.push_back(static_cast<uint8_t>(200)); // r
+    }
+    writeFile(dir / "m.tga", makeTga(1, 2, 1, 8, 0x20, {5, 6}, map, 256));
+    b = loadAsIs(dir / "m.tga", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->type, TX_TYPE_BGR);
+    EXPECT_EQ(b->bits, 24);
+    EXPECT_EQ(b->subtype, TX_SUB_RGB24);
+    EXPECT_EQ(level0(b), (Bytes{200, 100, 5, 200, 100, 6}));
+    txFree(&b);
+}
+
+TEST_F(Readers, PngLayouts)
+{
+    struct Case {
+        const char* name;
+        int colour, depth, w, h;
+        Bytes rows;
+        int bits, subtype;
+    };
+    const Case cases[] = {
+        {"rgb", PNG_COLOR_TYPE_RGB, 8, 2, 1, {10, 20, 30, 40, 50, 60}, 24, TX_SUB_RGB24},
+        {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 32, TX_SUB_RGBA32},
+        {"grey", PNG_COLOR_TYPE_GRAY, 8, 3, 1, {0, 128, 255}, 8, TX_SUB_GREY8},
+        {"rgb16", PNG_COLOR_TYPE_RGB, 16, 1, 1, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, 48, TX_SUB_OTHER},
+        {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, 1, 1, {1, 2, 3, 4, 5, 6, 7, 8}, 64, TX_SUB_OTHER},
+        {"ga", PNG_COLOR_TYPE_GRAY_ALPHA, 8, 2, 1, {1, 2, 3, 4}, 16, TX_SUB_OTHER},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir / (std::string(c.name) + ".png"), makePng(c.w, c.h, c.colour, c.depth, c.rows));
+        txBitmap* b = loadAsIs(dir / (std::string(c.name) + ".png"), TX_TYPE_RGB);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->filter, TX_FILTER_PNG);
+        EXPECT_EQ(b->type, TX_TYPE_RGB);
+        EXPECT_EQ(b->bits, c.bits) << c.name;
+        EXPECT_EQ(b->subtype, c.subtype) << c.name;
+        EXPECT_EQ(b->width, c.w);
+        EXPECT_EQ(b->height, c.h);
+        EXPECT_EQ(level0(b), c.rows) << c.name;
+        txFree(&b);
+    }
+}
+
+TEST_F(Readers, PngPalette)
+{
+    std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    writeFile(dir / "p.png", makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {2, 1, 0}, plte));
+    txBitmap* b = txLoad((dir / "p.png").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 8);
+    EXPECT_EQ(b->subtype, TX_SUB_PAL8);
+    EXPECT_EQ(level0(b), (Bytes{2, 1, 0}));
+    ASSERT_NE(b->palette, nullptr);
+    EXPECT_EQ(Bytes(b->palette, b->palette + 12), (Bytes{255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0}));
+    txFree(&b);
+}
+
+TEST_F(Readers, ChannelOrderFollowsKey3)
+{
+    writeFile(dir / "c.png", makePng(1, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30}));
+    writeFile(dir / "c.tga", makeTga(2, 1, 1, 24, 0x20, {10, 20, 30}));
+    txSetParam(TX_PARAM_ORDER, 0);
+    txBitmap* b = txLoad((dir / "c.png").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(level0(b), (Bytes{30, 20, 10}));
+    EXPECT_EQ(b->type, TX_TYPE_RGB); // the type keeps the reader's value
+    txFree(&b);
+    txSetParam(TX_PARAM_ORDER, 1);
+    EXPECT_EQ(txSetParam(TX_PARAM_GET_ORDER, 0), 1);
+    b = txLoad((dir / "c.png").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(level0(b), (Bytes{10, 20, 30}));
+    txFree(&b);
+    b = txLoad((dir / "c.tga").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(level0(b), (Bytes{30, 20, 10}));
+    txFree(&b);
+}
+
+TEST_F(Readers, ContentDecidesNotExtension)
+{
+    writeFile(dir / "wall.jpg", makePng(1, 1, PNG_COLOR_TYPE_GRAY, 8, {77}));
+    txBitmap* b = txLoad((dir / "wall.jpg").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->filter, TX_FILTER_PNG);
+    txFree(&b);
+}
+
+TEST_F(Readers, JpegColourAndGrey)
+{
+    writeFile(dir / "c.jpg", makeJpeg(16, 8, 3, flat(16, 8, {200, 100, 50})));
+    txBitmap* b = loadAsIs(dir / "c.jpg", TX_TYPE_RGB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->filter, TX_FILTER_JPEG);
+    EXPECT_EQ(b->type, TX_TYPE_RGB);
+    EXPECT_EQ(b->subtype, TX_SUB_RGB24);
+    EXPECT_EQ(b->bits, 24);
+    EXPECT_EQ(b->width, 16);
+    EXPECT_EQ(b->height, 8);
+    ASSERT_EQ(b->imagesize[0], 16u * 8 * 3);
+    for (uint32_t i = 0; i < b->imagesize[0]; i += 3) {
+        EXPECT_NEAR(b->image[0][i], 200, 3);
+        EXPECT_NEAR(b->image[0][i + 1], 100, 3);
+        EXPECT_NEAR(b->image[0][i + 2], 50, 3);
+    }
+    txFree(&b);
+
+    writeFile(dir / "g.jpg", makeJpeg(8, 8, 1, flat(8, 8, {90})));
+    b = txLoad((dir / "g.jpg").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 8);
+    EXPECT_EQ(b->subtype, TX_SUB_GREY8);
+    for (uint32_t i = 0; i < b->imagesize[0]; i++) EXPECT_NEAR(b->image[0][i], 90, 2);
+    txFree(&b);
+}
+
+TEST_F(Readers, JpegWithExifIsNotRecognised)
+{
+    Bytes j = makeJpeg(8, 8, 1, flat(8, 8, {90}));
+    std::memcpy(j.data() + 6, "Exif", 4);
+    writeFile(dir / "exif.jpg", j);
+    EXPECT_EQ(txLoad((dir / "exif.jpg").c_str()), nullptr);
+    EXPECT_EQ(errGetLastError(), TX_ERR_UNKNOWN_FORMAT);
+}
+
+TEST_F(Readers, PnmColourSwappedAndGrey)
+{
+    Bytes p6;
+    putStr(p6, "P6\n# comment\n2 1\n255\n");
+    const Bytes data = {1, 2, 3, 4, 5, 6};
+    p6.insert(p6.end(), data.begin(), data.end());
+    writeFile(dir / "c.ppm", p6);
+    txBitmap* b = loadAsIs(dir / "c.ppm", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->filter, TX_FILTER_PNM);
+    EXPECT_EQ(b->subtype, TX_SUB_RGB24);
+    EXPECT_EQ(level0(b), (Bytes{3, 2, 1, 6, 5, 4}));
+    // Writing it back gives the same data bytes as the file.
+    ASSERT_EQ(txSave(TX_FILTER_PNM, (dir / "back.ppm").c_str(), b), 0);
+    Bytes back = readFile(dir / "back.ppm");
+    ASSERT_GE(back.size(), 6u);
+    EXPECT_EQ(Bytes(back.end() - 6, back.end()), data);
+    const std::string head(back.begin(), back.end() - 6);
+    EXPECT_EQ(head, "P6\n# Created by Tarvolin's PNM output filter\n2 1\n255\n");
+    txFree(&b);
+
+    Bytes p5;
+    putStr(p5, "P5\n3 1\n# max next\n255\n");
+    p5.insert(p5.end(), {7, 8, 9});
+    writeFile(dir / "g.pgm", p5);
+    b = txLoad((dir / "g.pgm").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 8);
+    EXPECT_EQ(b->subtype, TX_SUB_GREY8);
+    EXPECT_EQ(level0(b), (Bytes{7, 8, 9}));
+    txFree(&b);
+}
+
+TEST_F(Readers, Dicom)
+{
+    const Bytes px = {1, 2, 3, 4, 5, 6};
+    writeFile(dir / "d.dcm", makeDicom(2, 3, 1, px));
+    txBitmap* b = txLoad((dir / "d.dcm").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->filter, TX_FILTER_DICOM);
+    EXPECT_EQ(b->width, 3);
+    EXPECT_EQ(b->height, 2);
+    EXPECT_EQ(b->bits, 8);
+    EXPECT_EQ(b->subtype, TX_SUB_GREY8);
+    EXPECT_EQ(b->type, TX_TYPE_BGR);
+    EXPECT_EQ(level0(b), px);
+    txFree(&b);
+
+    writeFile(dir / "rgb.dcm", makeDicom(1, 2, 3, {1, 2, 3, 4, 5, 6}));
+    b = loadAsIs(dir / "rgb.dcm", TX_TYPE_BGR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bits, 24);
+    EXPECT_EQ(b->subtype, TX_SUB_OTHER);
+    txFree(&b);
+}
+
+TEST_F(Readers, RegistryOrderIdsAndNames)
+{
+    const int32_t ids[] = {2, 3, 0, 1, 4, 5, 6, 7};
+    const char* descriptions[] = {"Windows bitmap (BMP)",
+                                  "Portable Network Graphics format (PNG)",
+                                  "Targa (TGA)",
+                                  "JPEG format (JPG)",
+                                  "Windows DirectDrawSurface (DDS)",
+                                  "Z packed DDS (FTX)",
+                                  "Portable Pixmap (PNM)",
+                                  "Digital Imaging and Communications in Medicine (DICOM)"};
+    const bool writes[] = {false, true, true, true, false, true, true, false};
+    ASSERT_EQ(txFilterCount(), 8);
+    for (int i = 0; i < 8; i++) {
+        const txFilter* f = txFilterAt(i);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->id, ids[i]);
+        EXPECT_STREQ(f->description, descriptions[i]);
+        EXPECT_EQ(f->write != nullptr, writes[i]) << f->name;
+        EXPECT_EQ(txFilterById(ids[i]), f);
+    }
+    EXPECT_STREQ(txFilterById(5)->name, "Tarvolin's FTX filter");
+    EXPECT_STREQ(txFilterById(7)->name, "Tarvolin's DICOM input filter");
+    EXPECT_EQ(txFilterAt(8), nullptr);
+}
+
+} // namespace
