@@ -370,7 +370,7 @@ TEST(Sockets, SendToAPeerThatLeftFailsWithoutEndingTheProcess)
 
 TEST(Sockets, BadArgumentsAndStates)
 {
-    char buf[8];
+    char buf[8] = "";
     EXPECT_EQ(SYS_SocketSend(nullptr, buf, 1), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     SYS_Socket_t s;

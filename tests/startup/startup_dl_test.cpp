@@ -119,6 +119,7 @@ TEST(ModuleLoader, AddLibRegistersAHandleUnderAName)
 
 TEST(ModuleLoaderDeath, LogShowsBothAttemptsThePreloadAndTheRelease)
 {
+    freshDeathTests();
     ScratchDir dir("dllog");
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(

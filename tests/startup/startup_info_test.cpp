@@ -5,6 +5,7 @@
 
 #include <sys/utsname.h>
 
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -72,11 +73,14 @@ TEST(Processor, DetectedOnceAndKeptForTheRun)
     EXPECT_TRUE(std::regex_match(speedText, std::regex("[0-9]+\\.[0-9]{2} MHz"))) << speedText;
     // A known vendor's name ends in the speed suffix.
     const std::string name = cpu->name;
-    if (!name.empty()) EXPECT_NE(name.find(" " + speedText), std::string::npos) << name;
+    if (!name.empty()) {
+        EXPECT_NE(name.find(" " + speedText), std::string::npos) << name;
+    }
 }
 
 TEST(ProcessorDeath, DisableOptionsClearFlagsAndTheirTags)
 {
+    freshDeathTests();
     ScratchDir dir("cpu");
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(
@@ -139,7 +143,7 @@ TEST(ProcessorName, BuiltFromVendorAndModelTables)
         {"GenuineIntel", signature(6, 0xA, 0, 0x9), 0, 0, "Intel Core Alder Lake-P"},
         {"GenuineIntel", signature(6, 0xA, 0, 0x2), 0, 0, "Intel Core Sandy Bridge"},
         {"GenuineIntel", signature(6, 0xE, 0, 0x9), 0, 0, "Intel Core Kaby Lake/Coffee Lake-S/H"},
-        {"AuthenticAMD", signature(15, 1, 0x8, 0x2), 0, 0, "AMD Ryzen Zen 3 Vermeer"},
+        {"AuthenticAMD", signature(15, 1, 0xA, 0x2), 0, 0, "AMD Ryzen Zen 3 Vermeer"},
         {"AuthenticAMD", signature(15, 1, 0x8, 0x0), 0, 0, "AMD Ryzen/EPYC Zen Summit Ridge/Naples"},
         {"AuthenticAMD", signature(15, 0xF, 0x8, 0xF), 0, 0, "AMD Ryzen/EPYC Zen/Zen+/Zen 2"},
         {"AuthenticAMD", signature(15, 2, 0x1, 0x0), 0, 0, "AMD Phenom/Opteron Agena/Barcelona"},

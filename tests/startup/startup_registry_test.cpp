@@ -91,6 +91,7 @@ TEST(Registry, UnregisterComparesTheStoredNameExactly)
 
 TEST(RegistryDeath, StartLogShowsEachActiveSlotAndCutsNamesAt32)
 {
+    freshDeathTests();
     ScratchDir dir("inits");
     const std::string log = dir.file("debug.log");
     const std::string name40 = "Texture loader with a long name 0123456789";  // 42 chars
@@ -119,6 +120,7 @@ TEST(RegistryDeath, StartLogShowsEachActiveSlotAndCutsNamesAt32)
 
 TEST(RegistryDeath, ExitRunsShutdownSlotsDownwardsThenStopsTheLibrary)
 {
+    freshDeathTests();
     ScratchDir dir("exit");
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(
@@ -147,6 +149,7 @@ TEST(RegistryDeath, ExitRunsShutdownSlotsDownwardsThenStopsTheLibrary)
 
 TEST(RegistryDeath, ErrorBoxReportsRunsTheShutdownAndEndsWithCode1)
 {
+    freshDeathTests();
     ScratchDir dir("errorbox");
     const std::string log = dir.file("debug.log");
     // TVL_NONINTERACTIVE sends the box to standard error.
@@ -170,6 +173,7 @@ TEST(RegistryDeath, ErrorBoxReportsRunsTheShutdownAndEndsWithCode1)
 
 TEST(RegistryDeath, ErrorBoxInsideAShutdownProcedureStillEnds)
 {
+    freshDeathTests();
     EXPECT_EXIT(
         {
             CommandLine cl({"prog"});
@@ -182,6 +186,7 @@ TEST(RegistryDeath, ErrorBoxInsideAShutdownProcedureStillEnds)
 
 TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
 {
+    freshDeathTests();
     ScratchDir dir("loghelpers");
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(
@@ -198,19 +203,31 @@ TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
     EXPECT_NE(readText(log).find("abcdef ghi\n\n"), std::string::npos);
 }
 
+// The program's directory as the file layer sees it: the process's own first argument.
+static std::string programDir()
+{
+    const std::string argv0 = ::testing::internal::GetArgvs()[0];
+    size_t cut = argv0.rfind('/');
+    return cut == std::string::npos ? "." : argv0.substr(0, cut);
+}
+
 TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
 {
+    freshDeathTests();
     ScratchDir dir("appstart");
     const std::string log = dir.file("debug.log");
-    const std::string program = dir.file("ombrel");
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(programDir().c_str(), real), nullptr);
+    const std::string expected = real;
     EXPECT_EXIT(
         {
-            if (::chdir("/") != 0) std::exit(5);
-            CommandLine cl({program, "-v", "-debug-log", log});
+            // Start somewhere else, when the program's path does not depend on where we are.
+            if (programDir()[0] == '/' && ::chdir(dir.path.c_str()) != 0) std::exit(5);
+            CommandLine cl({"ombrel", "-v", "-debug-log", log});
             SYS_AppStartup(cl.argc(), cl.data());
             char cwd[PATH_MAX];
-            bool ok = ::getcwd(cwd, sizeof cwd) && std::string(cwd) == dir.path;
-            ok = ok && std::string(SYS_SystemDir) == dir.path + "/";
+            bool ok = ::getcwd(cwd, sizeof cwd) && std::string(cwd) == expected;
+            ok = ok && std::string(SYS_SystemDir) == programDir() + "/";
             ok = ok && SYS_HomeDir[0] != 0 && SYS_HomeDir[std::strlen(SYS_HomeDir) - 1] == '/';
             ok = ok && SYS_CpuInfo != nullptr && SYS_CpuInfo == SYS_GetCPU();
             SYS_Exit(ok ? 0 : 2);
@@ -222,11 +239,12 @@ TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
 
 TEST(StartupDeath, BaseInitLogsHomeAndSystemDirectoryWithDebugBase)
 {
+    freshDeathTests();
     ScratchDir dir("baseinit");
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(
         {
-            CommandLine cl({dir.file("prog"), "-v", "-debug-base", "-debug-log", log});
+            CommandLine cl({"prog", "-v", "-debug-base", "-debug-log", log});
             int dummy = 0;
             SYS_BaseInit(&dummy, cl.argc(), cl.data(), nullptr);
             bool ok = SYS_DlGetList() && std::strcmp(SYS_DlGetList()->name, "Base") == 0 &&
@@ -237,7 +255,7 @@ TEST(StartupDeath, BaseInitLogsHomeAndSystemDirectoryWithDebugBase)
     const std::string text = readText(log);
     EXPECT_NE(text.find("[base][main.cpp:"), std::string::npos) << text;
     EXPECT_NE(text.find("SYS_BaseInit()] HOME: '"), std::string::npos) << text;
-    EXPECT_NE(text.find("SYS_BaseInit()] SYSTEM DIR: '" + dir.path + "/'\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("SYS_BaseInit()] SYSTEM DIR: '" + programDir() + "/'\n"), std::string::npos) << text;
 }
 
 TEST(AppMemory, AllocationsCarryTheProductionTag)

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +13,8 @@ ScratchDir::ScratchDir(const std::string& name)
 {
     const char* bin = std::getenv("TVL_BINARY_DIR");
     std::string base = bin ? std::string(bin) + "/tests" : std::filesystem::temp_directory_path().string();
-    path = base + "/scratch_" + name + "_" + std::to_string(::getpid());
+    // No process number in the name: a death test's child, started afresh, must find it.
+    path = base + "/scratch_" + name;
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
 }
@@ -53,4 +56,9 @@ size_t findFrom(const std::string& text, const std::string& needle, size_t from)
 {
     if (from == std::string::npos) return std::string::npos;
     return text.find(needle, from);
+}
+
+void freshDeathTests()
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
 }

@@ -30,3 +30,8 @@ CommandLine logCommandLine(const std::string& log, std::vector<std::string> extr
 
 // Position of needle in text at or after from, or npos; for ordered checks of log lines.
 size_t findFrom(const std::string& text, const std::string& needle, size_t from);
+
+// Makes the death tests that follow run in a freshly started copy of the test program, so
+// that state left by earlier tests (a detected processor, registered slots) never leaks
+// into them. Called first in each death test.
+void freshDeathTests();
