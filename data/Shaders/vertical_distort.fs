@@ -1,0 +1,15 @@
+// Vertical distortion on its own: columns of the image pushed up and down by the noise image.
+#version 110
+
+uniform sampler2D tex;
+uniform sampler2D noise;
+uniform float time;
+uniform float amplitude;
+
+void main()
+{
+    vec2 uv = gl_TexCoord[0].st;
+    float n = texture2D(noise, vec2(uv.x * 1.7, time * 0.031)).r - 0.5;
+    uv.y += n * 0.03 * amplitude;
+    gl_FragColor = texture2D(tex, uv) * gl_Color;
+}
