@@ -139,7 +139,10 @@ void SYS_RunInits(void)
 void SYS_Exit(int code)
 {
     /* A shutdown procedure that ends in a fatal error must not start the shutdown again. */
-    if (exiting) std::exit(code);
+    if (exiting) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     exiting = true;
     SYS_LogLine("[exit] --- subsystems");
     for (int i = SYS_REGISTRY_SLOTS - 1; i >= 0; i--) {
@@ -150,8 +153,9 @@ void SYS_Exit(int code)
     }
     SYS_LogLine("[exit]");
     SYS_BaseDone();
+    /* Like the system's process end: no static destructors racing threads still running. */
     std::fflush(nullptr);
-    std::exit(code);
+    std::_Exit(code);
 }
 
 void SYS_ErrorBox(const char* message)
