@@ -63,9 +63,11 @@ void applyPriority(SYS_Thread_p t)
     const int base = getpriority(PRIO_PROCESS, tid);
     if (base == -1 && errno)
         return;
-    if (setpriority(PRIO_PROCESS, tid, base + offset) != 0)
+    if (setpriority(PRIO_PROCESS, tid, base + offset) != 0) {
+        char why[128];
         SYS_DbgMessage(1, "[thread][%s:%d:%s()] priority %d refused (%s), default kept: \"%s\"\n",
-                       SYS_DBG_WHERE, t->priority, strerror(errno), t->name);
+                       SYS_DBG_WHERE, t->priority, strerror_r(errno, why, sizeof why), t->name);
+    }
 }
 
 void *threadStart(void *arg)
@@ -205,8 +207,9 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     const int rc = pthread_create(&t->handle, nullptr, threadStart, t);
     if (rc != 0) {
         /* no thread to wait for: take the record back out */
+        char why[128];
         SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
-                       strerror(rc));
+                       strerror_r(rc, why, sizeof why));
         lock = registryLock.load();
         SYS_MutexLock(lock);
         registry = SYS_ListDelItem(registry, t);
