@@ -195,6 +195,17 @@ int32_t txInit(const txFunctions* functions)
     return 0;
 }
 
+namespace {
+void txModuleStart(void) { txInit(nullptr); }
+void txModuleStop(void) {}
+} // namespace
+
+void txRegisterModule(void)
+{
+    SYS_RegisterInit("Texture loader ...", 4, txModuleStart);
+    SYS_RegisterExit("Uninit texture loader ...", 4, txModuleStop);
+}
+
 int32_t txSetParam(int32_t key, int32_t value)
 {
     errClear();

@@ -122,6 +122,9 @@ struct txFilter {
 
 /* ---- loader core ---- */
 int32_t txInit(const txFunctions* functions);
+/* Registers the loader's start ("Texture loader ...", txInit with the default callbacks)
+ * and shutdown ("Uninit texture loader ...") in slot 4 of the subsystem registry. */
+void txRegisterModule(void);
 txBitmap* txLoad(const char* name);
 int32_t txSave(int32_t filterId, const char* name, txBitmap* bitmap);
 int32_t txSetParam(int32_t key, int32_t value);
