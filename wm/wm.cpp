@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/sys.h"
@@ -382,13 +384,26 @@ int32_t wmInit(void) {
     if (!videoStarted) {
         /* Leave the screen saver alone at start: dpmsEnable decides below. */
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        std::string reason;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            WM_LOG("  ! no display available: %s", SDL_GetError());
-            std::fprintf(stderr, "No display available (%s).\n", SDL_GetError());
+            reason = SDL_GetError();
+        } else {
+            /* SDL falls back to drivers that show nothing; only take them when asked for. */
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const char* asked = std::getenv("SDL_VIDEODRIVER");
+            if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+                reason = std::string("only the ") + driver + " video driver could be started";
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }
+        }
+        if (!reason.empty()) {
+            WM_LOG("  ! no display available: %s", reason.c_str());
+            std::fprintf(stderr, "No display available (%s).\n", reason.c_str());
             errSetLastError(WM_ERR_GL);
             return -1;
         }
         videoStarted = true;
+        WM_LOG("  - video driver: %s", SDL_GetCurrentVideoDriver());
     }
     WM_LOG("  - initialize WGL subsystem...");
     if (wglInit() != 0) {

@@ -1,0 +1,312 @@
+/* wm_gl_test.cpp - GL and GLU modules, the extension check against the real renderer,
+ * the adapter report, screen power and display modes on the virtual screen. */
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "wm_test_env.h"
+
+namespace {
+
+class GlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        wmtest::startGraphics("wm_gl_test");
+        ASSERT_NE(wmtest::mainWindow(), nullptr);
+        ASSERT_EQ(wmMakeCurrent(wmtest::mainWindow()), 1);
+    }
+};
+
+std::string realExtensions() {
+    const GLubyte* s = glGetString(GL_EXTENSIONS);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+TEST_F(GlTest, ModulesFillTheirVariablesByName) {
+    EXPECT_NE(glLibHandle, nullptr);
+    EXPECT_NE(gluLibHandle, nullptr);
+    /* GL 1.1, 1.2-1.4, GLU and the WGL names mapped onto SDL. */
+    EXPECT_NE(reinterpret_cast<void*>(glBegin), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glViewport), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glTexImage3D), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glWindowPos3sv), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(gluOrtho2D), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(gluBuild2DMipmaps), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(gluGetString), nullptr);
+    EXPECT_NE(wglGetProcAddress, nullptr);
+    EXPECT_NE(wglMakeCurrent, nullptr);
+    EXPECT_EQ(wglCopyContext, nullptr);
+    EXPECT_EQ(wglCreateLayerContext, nullptr);
+    /* The program's own calls go through those variables, onto the real driver. */
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    EXPECT_GT(std::strlen(version), 0u);
+    const char* gluVersion = reinterpret_cast<const char*>(gluGetString(GLU_VERSION));
+    ASSERT_NE(gluVersion, nullptr);
+}
+
+TEST_F(GlTest, FrameworkTableIsLoaded) {
+    EXPECT_EQ(gl_stubCount(), 1191);
+    EXPECT_NE(gl_stubLookup("glBegin"), nullptr);
+    EXPECT_NE(gl_stubLookup("glAccum"), nullptr);
+    EXPECT_EQ(gl_stubLookup("noSuchEntryPoint"), nullptr);
+    EXPECT_TRUE(wmtest::logHasLineEnding("[gl_stub]  ! load GL module."));
+}
+
+TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
+    ASSERT_EQ(glInitExt(), 0);
+    const std::string ext = realExtensions();
+    auto has = [&](const char* n) { return ext.find(n) != std::string::npos; };
+    struct Case {
+        const char* name;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"GL_EXT_compiled_vertex_array", extCompiledVertexArray},
+        {"GL_EXT_texture_cube_map", extTextureCubeMap},
+        {"GL_ARB_multitexture", extMultitexture},
+        {"GL_ARB_texture_env_combine", extTexEnvCombine},
+        {"GL_ARB_texture_env_dot3", extTexEnvDot3},
+        {"GL_EXT_texture_filter_anisotropic", extAnisotropic},
+        {"GL_ARB_multisample", extMultisample},
+        {"GL_EXT_texture_compression_s3tc", extTextureCompression}, /* the later name decides */
+        {"GL_ARB_fragment_shader", extFragmentShader},
+        {"GL_ARB_vertex_shader", extVertexShader},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.flag, has(c.name)) << c.name;
+        const std::string line = std::string("[gl] - ") + c.name + " : " + (has(c.name) ? "available" : "not available");
+        EXPECT_TRUE(wmtest::logHasLineEnding(line)) << line;
+    }
+    EXPECT_TRUE(wmtest::logHasLineEnding("[gl] --- check extensions:"));
+
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    EXPECT_TRUE(wmtest::logHasLineEnding("[gl] - renderer: " + renderer));
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    EXPECT_EQ(maxTextureSize, size); /* no override for this renderer */
+    EXPECT_TRUE(wmtest::logHasLineEnding("[gl] - Maximum texture size : " + std::to_string(size)));
+
+    /* DXT flags against the formats the driver lists. */
+    GLint n = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &n);
+    std::vector<GLint> formats(static_cast<size_t>(n) + 1);
+    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+    std::set<GLint> listed(formats.begin(), formats.begin() + n);
+    if (extTextureCompression) {
+        EXPECT_EQ(dxt1Supported, listed.count(GL_COMPRESSED_RGB_S3TC_DXT1_EXT) == 1);
+        EXPECT_EQ(dxt3Supported, listed.count(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT) == 1);
+        EXPECT_EQ(dxt5Supported, listed.count(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) == 1);
+        std::string line = "[gl]   - supported DXTC modes (" + std::to_string(n) + "):";
+        for (GLint f : formats) {
+            if (&f == &formats[static_cast<size_t>(n)]) break;
+            if (f == GL_COMPRESSED_RGB_S3TC_DXT1_EXT) line += " DXT1";
+            if (f == GL_COMPRESSED_RGBA_S3TC_DXT3_EXT) line += " DXT3";
+            if (f == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) line += " DXT5";
+        }
+        EXPECT_TRUE(wmtest::logHasLineEnding(line)) << line;
+    } else {
+        EXPECT_TRUE(wmtest::logHasLineEnding("[gl] DXTC : not available."));
+    }
+
+    /* Extension entry points through the context's lookup; swap control is SDL's. */
+    EXPECT_NE(reinterpret_cast<void*>(glCreateShaderObjectARB), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glCompressedTexImage2DARB), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glActiveTextureARB), nullptr);
+    EXPECT_NE(reinterpret_cast<void*>(glGenBuffersARB), nullptr);
+    ASSERT_NE(wglSwapIntervalEXT, nullptr);
+    ASSERT_NE(wglGetSwapIntervalEXT, nullptr);
+    if (wglSwapIntervalEXT(1)) {
+        EXPECT_EQ(wglGetSwapIntervalEXT(), 1);
+    }
+    wglSwapIntervalEXT(0);
+}
+
+TEST_F(GlTest, StartUpLogLines) {
+    const char* lines[] = {
+        "]  - initialize WGL subsystem...",
+        "]  ...done.",
+        "]  - initialize DirectX subsystem...",
+        "]loading OpenGL32.dll ...",
+        "]... loaded.",
+        "]ScreenSaver: 1 (1)",
+        "]DPMS: 1 (1)",
+        "]ScreenSaver & DPMS disabled.",
+    };
+    for (const char* l : lines) EXPECT_TRUE(wmtest::logHasLineEnding(l)) << l;
+    EXPECT_TRUE(wmtest::logHas("[wm][wm.cpp:"));
+    EXPECT_TRUE(wmtest::logHas("[wm][gl][wgl.cpp:"));
+    EXPECT_TRUE(wmtest::logHas("[wm][dpms][dpms.cpp:"));
+    const std::string size = "]Screen size: " + std::to_string(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0)) + "x" +
+                             std::to_string(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0));
+    EXPECT_TRUE(wmtest::logHas("[wm][dm][dm.cpp:")) << "dm prefix";
+    EXPECT_TRUE(wmtest::logHas(size)) << size;
+    /* The window's GL strings and limits. */
+    EXPECT_TRUE(wmtest::logHas("]  - GL_RENDERER: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))));
+    EXPECT_TRUE(wmtest::logHas("]  - GL_MAX_TEXTURE_IMAGE_UNITS_ARB: "));
+    EXPECT_TRUE(wmtest::logHas("]  - GL_MAX_FRAGMENT_UNIFORM_COMPONENTS_ARB: "));
+}
+
+TEST_F(GlTest, ScreenSaverIsOffWhileRunningAndRestored) {
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    dpmsRestore();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    dpmsEnable(0);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer) {
+    const char* name = reinterpret_cast<const char*>(wmOptions(nullptr, WM_OPT_ADAPTER, 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const intptr_t mb = wmOptions(nullptr, WM_OPT_VIDEOMEM, 0);
+    if (mb > 0) {
+        EXPECT_TRUE(wmtest::logHasLineEnding("]Total video memory: " + std::to_string(mb) + " MB"));
+    } else {
+        EXPECT_TRUE(wmtest::logHas("]Could not get caps ("));
+    }
+    char* again = ddGetDriverName();
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again, name);
+    SYS_MemFree(&again);
+}
+
+TEST_F(GlTest, DesktopModeAndModeList) {
+    SDL_DisplayMode desk;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desk), 0);
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0), desk.w);
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0), desk.h);
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_FREQ, 0), desk.refresh_rate);
+    const intptr_t bits = wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0);
+    EXPECT_TRUE(bits == 16 || bits == 24 || bits == 32) << bits;
+
+    SYS_List_p modes = wmGetVideoModes();
+    ASSERT_NE(modes, nullptr);
+    /* Reverse enumeration order: the last node is SDL's mode 0. */
+    SYS_List_p last = modes;
+    int count = 0;
+    bool desktopListed = false;
+    for (SYS_List_p n = modes; n; n = n->next) {
+        auto* m = static_cast<wm_videomode_t*>(n->data);
+        if (m->width == desk.w && m->height == desk.h) desktopListed = true;
+        last = n;
+        count++;
+    }
+    EXPECT_EQ(count, SDL_GetNumDisplayModes(0));
+    EXPECT_TRUE(desktopListed);
+    SDL_DisplayMode first;
+    ASSERT_EQ(SDL_GetDisplayMode(0, 0, &first), 0);
+    auto* lm = static_cast<wm_videomode_t*>(last->data);
+    EXPECT_EQ(lm->width, first.w);
+    EXPECT_EQ(lm->height, first.h);
+    EXPECT_EQ(lm->frequency, static_cast<float>(first.refresh_rate));
+    for (SYS_List_p n = modes; n; n = n->next) SYS_MemFree(&n->data);
+    SYS_ListRemove(modes);
+}
+
+TEST_F(GlTest, ModeSwitch) {
+    const int32_t w = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0));
+    const int32_t h = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0));
+    const int32_t bits = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0));
+    const int32_t freq = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_FREQ, 0));
+
+    /* Exactly the desktop mode: nothing happens. */
+    EXPECT_EQ(wmSetVideoMode(w, h, bits, static_cast<float>(freq)), 0);
+    EXPECT_EQ(dmModeChanged(), 0);
+
+    /* A mode the display does not list fails. */
+    EXPECT_EQ(wmSetVideoMode(123, 45, bits, 0.0f), -1);
+    EXPECT_EQ(errGetLastError(), WM_ERR_MODE);
+    EXPECT_TRUE(wmtest::logHasLineEnding("]switch to 123x45 (0.00Hz) " + std::to_string(bits) + " bits"));
+    EXPECT_TRUE(wmtest::logHasLineEnding("]  ! unable to switch to requested mode."));
+    EXPECT_EQ(dmModeChanged(), 0);
+
+    /* A listed mode (the virtual screen may offer only its own size): a fractional rate
+     * is not the desktop's, so the switch happens, and the rate is truncated. */
+    SDL_DisplayMode m;
+    ASSERT_EQ(SDL_GetDisplayMode(0, 0, &m), 0);
+    const float rate = static_cast<float>(m.refresh_rate) + 0.94f;
+    ASSERT_EQ(wmSetVideoMode(m.w, m.h, bits, rate), 0);
+    EXPECT_EQ(dmModeChanged(), 1);
+    SDL_Window* win = static_cast<SDL_Window*>(wmtest::mainWindow()->handle);
+    EXPECT_TRUE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
+    /* Let the fullscreen window settle, then its drawable is the mode's size. */
+    for (int i = 0; i < 50; i++) {
+        wmPumpMessages();
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(win, &dw, &dh);
+        if (dw == m.w && dh == m.h) break;
+        SDL_Delay(20);
+    }
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    EXPECT_EQ(dw, m.w);
+    EXPECT_EQ(dh, m.h);
+
+    dmRestore();
+    EXPECT_FALSE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(dmModeChanged(), 1); /* the flag is never cleared */
+    wm_conf_t geo = {0, 100, 100, 320, 240};
+    wmOptions(wmtest::mainWindow(), WM_OPT_GEOMETRY, reinterpret_cast<intptr_t>(&geo));
+}
+
+/* ---- failures that end the program ---- */
+
+TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox) {
+    EXPECT_EXIT(
+        {
+            glSetLibraryNames("noSuchGL.dll", nullptr);
+            glModuleInit();
+        },
+        ::testing::ExitedWithCode(1), "OpenGL lib not found\\.");
+}
+
+TEST_F(GlTest, MissingGLULibraryEndsThroughTheErrorBox) {
+    EXPECT_EXIT(
+        {
+            glSetLibraryNames(nullptr, "noSuchGLU.dll");
+            gluModuleInit();
+        },
+        ::testing::ExitedWithCode(1), "Sorry, OpenGL Utils lib not loaded\\. Please check your configuraion\\.");
+}
+
+TEST_F(GlTest, ModulesRegisterTheirSlots) {
+    /* Run through the registry in a child: slot 1-3 start in order, nothing fails. */
+    EXPECT_EXIT(
+        {
+            wmRegisterModules();
+            SYS_RunInits();
+            const bool ok = wmtest::logHas("[init] call : Window manager ...") &&
+                            wmtest::logHas("[init] call : GL unit ...") && wmtest::logHas("[init] call : GLU unit ...") &&
+                            glLibHandle && gluLibHandle;
+            std::exit(ok ? 7 : 8);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+} // namespace
+
+/* Without any display: a clear message and a failure code, not a crash. Runs in a
+ * child process that has never opened the display. */
+TEST(NoDisplay, WmInitFailsWithAClearMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            wmtest::startBase("wm_gl_nodisplay");
+            const int r = wmInit();
+            std::exit(r == -1 && errGetLastError() == WM_ERR_GL ? 7 : 8);
+        },
+        ::testing::ExitedWithCode(7), "No display available");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            wmtest::startBase("wm_gl_nodisplay");
+            wmRegisterModule();
+            SYS_RunInits();
+        },
+        ::testing::ExitedWithCode(1), "WM initialization error\\.");
+}
