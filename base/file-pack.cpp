@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include <sys/mman.h>
 #include <zlib.h>
 
 #include "base/file-internal.h"
@@ -29,7 +28,6 @@ struct PackEntry {
     char* name;
     uint8_t* content;  /* none until first opened */
     /* bookkeeping */
-    uint8_t owned;     /* content is a tracked buffer, not a view of the mapped pack */
     uint32_t users;    /* open files on this entry */
     const char* fault; /* none, or why the entry's place in the file is wrong (found at mount) */
     const char* loadFault; /* none, or why the last load failed */
@@ -43,8 +41,6 @@ struct Pack {
     PackEntry* entries;
     /* bookkeeping */
     SYS_FileIndex_t index;
-    const uint8_t* map; /* the whole file, read-only, when it could be mapped */
-    size_t mapLength;
     uint32_t fileSize;
     uint32_t catalogOffset;
     uint32_t catalogSize;
@@ -74,10 +70,6 @@ static const char* packEntryName(void* ctx, uint32_t i)
 static bool packReadAt(Pack* pack, uint32_t offset, void* out, uint32_t length)
 {
     if (static_cast<uint64_t>(offset) + length > pack->fileSize) return false;
-    if (pack->map) {
-        if (length) std::memcpy(out, pack->map + offset, length);
-        return true;
-    }
     if (SYS_FileSeek(pack->file, offset) != 0) return false;
     return length == 0 || SYS_FileRead(pack->file, out, length) == static_cast<long>(length);
 }
@@ -92,12 +84,11 @@ static void packFree(Pack* pack)
 {
     for (uint32_t i = 0; i < pack->count; i++) {
         PackEntry& e = pack->entries[i];
-        if (e.owned) SYS_MemFree(&e.content);
+        SYS_MemFree(&e.content);
         SYS_MemFree(&e.name);
     }
     SYS_MemFree(&pack->entries);
     sysFileIndexFree(&pack->index);
-    if (pack->map) munmap(const_cast<uint8_t*>(pack->map), pack->mapLength);
     if (pack->file) SYS_FileClose(pack->file);
     SYS_MemFree(&pack->name);
     SYS_MemFree(&pack);
@@ -122,25 +113,19 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
         errSetLastError(SYS_ERR_DAMAGED);
         return -1;
     }
-    uint8_t* buffer = nullptr;
-    const uint8_t* block;
-    if (pack->map) {
-        block = pack->map + pack->catalogOffset;
-    } else {
-        buffer = static_cast<uint8_t*>(SYS_MemGet(length, "pack: tree buffer"));
-        if (!buffer) {
-            packFault = "out of memory";
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return -1;
-        }
-        if (!packReadAt(pack, pack->catalogOffset, buffer, length)) {
-            SYS_MemFree(&buffer);
-            packFault = "catalog cannot be read";
-            errSetLastError(SYS_ERR_DAMAGED);
-            return -1;
-        }
-        block = buffer;
+    uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(length, "pack: tree buffer"));
+    if (!buffer) {
+        packFault = "out of memory";
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return -1;
     }
+    if (!packReadAt(pack, pack->catalogOffset, buffer, length)) {
+        SYS_MemFree(&buffer);
+        packFault = "catalog cannot be read";
+        errSetLastError(SYS_ERR_DAMAGED);
+        return -1;
+    }
+    const uint8_t* block = buffer;
 
     int rc = 0;
     const uint32_t usize = le32(block), csize = le32(block + 4);
@@ -231,19 +216,9 @@ int SYS_FilePackOpen_pack(const char* name)
     }
     pack->file = file;
     pack->fileSize = file->size;
-    if (file->handler == &SYS_FileHandlerRegular) {
-        /* Entries are read once, whole: no stream buffer in between. A mapping saves
-         * even the copy into a buffer of our own. */
-        FILE* f = static_cast<FILE*>(file->stream);
-        setvbuf(f, nullptr, _IONBF, 0);
-        if (file->size >= SYS_PACK_HEADER && file->size != UINT32_MAX) {
-            void* m = mmap(nullptr, file->size, PROT_READ, MAP_PRIVATE, fileno(f), 0);
-            if (m != MAP_FAILED) {
-                pack->map = static_cast<const uint8_t*>(m);
-                pack->mapLength = file->size;
-            }
-        }
-    }
+    /* Entries are read once, whole, at scattered offsets: a stream buffer in between
+     * would only add a copy and a second read per entry. */
+    if (file->handler == &SYS_FileHandlerRegular) setvbuf(static_cast<FILE*>(file->stream), nullptr, _IONBF, 0);
 
     uint8_t header[SYS_PACK_HEADER];
     if (pack->fileSize < SYS_PACK_HEADER || !packReadAt(pack, 0, header, SYS_PACK_HEADER))
@@ -354,11 +329,6 @@ static void packLoad(PackEntry* e)
     e->loadFault = nullptr;
     if (e->fault) return;
     if (!(e->flags & SYS_PACK_FLAG_Z)) {
-        if (pack->map) {
-            e->content = const_cast<uint8_t*>(pack->map) + e->offset;
-            e->owned = 0;
-            return;
-        }
         /* one byte at least, so that an empty entry has content too */
         uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(e->size ? e->size : 1, "open: buffer"));
         if (!buffer) return;
@@ -368,28 +338,19 @@ static void packLoad(PackEntry* e)
             return;
         }
         e->content = buffer;
-        e->owned = 1;
         return;
     }
-    uint8_t* tmp = nullptr;
-    const uint8_t* block;
-    if (pack->map) {
-        block = pack->map + e->offset;
-    } else {
-        tmp = static_cast<uint8_t*>(SYS_MemGet(e->stored, "open: tmp buffer"));
-        if (!tmp) return;
-        if (!packReadAt(pack, e->offset, tmp, e->stored)) {
-            SYS_MemFree(&tmp);
-            e->loadFault = "stored bytes cannot be read";
-            return;
-        }
-        block = tmp;
+    uint8_t* tmp = static_cast<uint8_t*>(SYS_MemGet(e->stored, "open: tmp buffer"));
+    if (!tmp) return;
+    if (!packReadAt(pack, e->offset, tmp, e->stored)) {
+        SYS_MemFree(&tmp);
+        e->loadFault = "stored bytes cannot be read";
+        return;
     }
     uint8_t* data = nullptr;
     uint32_t length = 0;
-    if (SYS_ZUncompress(block, e->stored, &data, &length) == 0 && length == e->size) {
+    if (SYS_ZUncompress(tmp, e->stored, &data, &length) == 0 && length == e->size) {
         e->content = data;
-        e->owned = 1;
     } else {
         int code = errGetLastError();
         SYS_MemFree(&data);
@@ -492,11 +453,7 @@ static void packClose(SYS_File_t* file)
     PackEntry* e = entryOf(file);
     if (!e) return;
     if (e->users) e->users--;
-    if (e->users == 0) {
-        if (e->owned) SYS_MemFree(&e->content);
-        e->content = nullptr;
-        e->owned = 0;
-    }
+    if (e->users == 0) SYS_MemFree(&e->content);
     file->stream = nullptr;
 }
 
