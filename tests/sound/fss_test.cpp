@@ -471,20 +471,19 @@ TEST_F(FssMusic, LoopContinuesAtTheStreamStart)
 
     std::vector<double> out = recording();
     const std::vector<double> ref = channelOf(s.pcm.samples, 2, 0);
-    Match first = heardAt(out, s, 0);
+    const std::vector<double> head = slice(ref, 0, kWindow);
+    /* the stream repeats: look for each start within one stream length */
+    Match first = locate(slice(out, 0, s.frames), head);
     ASSERT_GT(first.score, 0.995);
-    /* the next start is one stream length later */
-    std::vector<double> rest = slice(out, first.lag + s.frames / 2, static_cast<long>(out.size()));
-    Match second = locate(rest, slice(ref, 0, kWindow));
+    Match second = locate(slice(out, first.lag + s.frames / 2, s.frames), head);
     EXPECT_GT(second.score, 0.995);
     EXPECT_EQ(second.lag + s.frames / 2, s.frames);
     /* and the end runs straight into the start */
     std::vector<double> seam = slice(ref, s.frames - kWindow / 2, kWindow / 2);
-    std::vector<double> head = slice(ref, 0, kWindow / 2);
-    seam.insert(seam.end(), head.begin(), head.end());
-    Match joined = locate(out, seam);
+    seam.insert(seam.end(), head.begin(), head.begin() + kWindow / 2);
+    Match joined = locate(slice(out, first.lag, s.frames + kWindow), seam);
     EXPECT_GT(joined.score, 0.995);
-    EXPECT_EQ(joined.lag, first.lag + s.frames - kWindow / 2);
+    EXPECT_EQ(joined.lag, s.frames - kWindow / 2);
 }
 
 TEST_F(FssMusic, PauseHoldsThePosition)

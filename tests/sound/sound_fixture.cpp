@@ -320,3 +320,20 @@ long fileLength(const std::string& path)
 }
 
 } // namespace sndtest
+
+#if defined(__SANITIZE_THREAD__)
+#define SOUND_TEST_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SOUND_TEST_TSAN 1
+#endif
+#endif
+#ifdef SOUND_TEST_TSAN
+/* OpenAL Soft is not instrumented: its own atomics order its mixer thread against the
+ * calls that change a device, and ThreadSanitizer cannot see them. Our code is not
+ * covered by this: only accesses made inside the library. */
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libopenal.so.1\n";
+}
+#endif
