@@ -10,8 +10,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -396,4 +400,51 @@ TEST(Sockets, BadArgumentsAndStates)
     EXPECT_EQ(SYS_SocketClose(nullptr), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     SYS_SocketClose(&s);
+}
+
+// Runs a small session with the log on; ends the process.
+[[noreturn]] static void loggedSession(const std::string& log)
+{
+    std::string a0 = "prog", a1 = "-v", a2 = "-debug-log", a3 = log;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+    SYS_BaseInit(nullptr, 4, argv, nullptr);
+    char* text = SYS_SocketResolve("localhost");
+    SYS_MemFree(&text);
+    SYS_Socket_t srv;
+    SYS_SocketNew(&srv, "127.0.0.1", 0);
+    SYS_SocketListen(&srv);
+    int fd = rawConnect(srv.port);
+    SYS_Socket_p in = nullptr;
+    SYS_SocketAccept(&srv, &in);
+    SYS_Socket_t cli;
+    SYS_SocketNew(&cli, "127.0.0.1", srv.port);
+    SYS_SocketConnect(&cli);
+    SYS_SocketSend(nullptr, "x", 1);
+    SYS_SocketClose(&cli);
+    SYS_SocketClose(in);
+    SYS_SocketClose(&srv);
+    ::close(fd);
+    std::exit(in ? 0 : 2);
+}
+
+TEST(SocketsDeath, LogLinesNameTheConnections)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    const std::string log = std::string(bin ? bin : "/tmp") + "/net_test_log.txt";
+    std::remove(log.c_str());
+    EXPECT_EXIT(
+        {
+            loggedSession(log);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::ifstream f(log);
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::remove(log.c_str());
+    for (const char* line :
+         {"[netzwerk][netzwerk.cpp:", "SYS_SocketResolve()] resolve 'localhost' to '127.0.0.1'\n",
+          "SYS_SocketNew()] new socket: 127.0.0.1:0\n", "SYS_SocketAccept()] incoming connection from 127.0.0.1:",
+          "SYS_SocketConnect()] connect: 127.0.0.1:", "SYS_SocketSend()] SYS_SocketSend : wrong parameter.\n",
+          "SYS_SocketClose()] close: 127.0.0.1:"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }

@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -193,4 +196,40 @@ TEST(XmlReader, ArgumentErrors)
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     EXPECT_EQ(SYS_XMLClose(nullptr), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
+}
+
+// Opens a buffer and a file with the reader's log lines on; ends the process.
+[[noreturn]] static void openLogged(const std::string& log, const std::string& doc)
+{
+    std::string a0 = "prog", a1 = "-v", a2 = "-debug-xml", a3 = "-debug-log", a4 = log;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    SYS_BaseInit(nullptr, 5, argv, nullptr);
+    SYS_XMLClose(SYS_XMLOpen(SYS_XML_BUFFER, "<a/>"));
+    SYS_XMLClose(SYS_XMLOpen(SYS_XML_FILE, doc.c_str()));
+    std::exit(0);
+}
+
+TEST(XmlReaderDeath, OpenIsLoggedWithDebugXml)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    const std::string dir = bin ? bin : "/tmp";
+    const std::string log = dir + "/xml_test_log.txt";
+    const std::string doc = dir + "/xml_test_log_doc.xml";
+    {
+        std::ofstream out(doc);
+        out << "<a/>";
+    }
+    EXPECT_EXIT(
+        {
+            openLogged(log, doc);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::ifstream f(log);
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::remove(log.c_str());
+    std::remove(doc.c_str());
+    EXPECT_NE(text.find("[xml][xml.cpp:"), std::string::npos) << text;
+    EXPECT_NE(text.find("SYS_XMLOpen()] open input buffer: 0x"), std::string::npos) << text;
+    EXPECT_NE(text.find("SYS_XMLOpen()] open input file: " + doc + "\n"), std::string::npos) << text;
 }
