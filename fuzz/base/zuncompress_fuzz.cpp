@@ -4,7 +4,9 @@
  * seen by the address sanitizer. Each input is tried twice: as it is, and with its
  * checksum field made to match, so that damaged streams and lying sizes get past the
  * checksum to the inflater. A block that decodes is compressed again and must come
- * back the same.
+ * back the same. Tracked blocks stay reachable through the memory manager's list, so
+ * the leak sanitizer cannot see them; every few inputs the manager's own report must
+ * say that nothing is left.
  */
 #include "base/sys.h"
 
@@ -13,6 +15,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 static void tryBlock(std::vector<uint8_t> &block)
@@ -39,6 +43,24 @@ static void tryBlock(std::vector<uint8_t> &block)
     SYS_MemFree(&out);
 }
 
+static void expectNothingTracked()
+{
+    static const std::string report = [] {
+        const char *dir = getenv("TMPDIR");
+        return std::string(dir && *dir ? dir : "/tmp") + "/fuzz_zuncompress.memleaks";
+    }();
+    if (SYS_MemInfo(report.c_str()) != 0)
+        return;
+    std::ifstream f(report);
+    std::string line;
+    bool empty = false;
+    while (std::getline(f, line))
+        if (line == "No memory allocated.")
+            empty = true;
+    if (!empty)
+        abort(); /* a Z block call kept a tracked block */
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 0xFFFFFFFFu)
@@ -53,5 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             block[8 + i] = static_cast<uint8_t>(crc >> (8 * i));
         tryBlock(block);
     }
+    static unsigned runs = 0;
+    if (++runs % 64 == 1)
+        expectNothingTracked();
     return 0;
 }
