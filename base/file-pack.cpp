@@ -173,8 +173,9 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
 static void packCheckEntry(Pack* pack, PackEntry& e)
 {
     if (static_cast<uint64_t>(e.offset) + e.stored > pack->fileSize) {
+        /* nothing of it can be served: no caller should size a buffer after it */
         e.fault = "stored bytes lie outside the file";
-        e.size = (e.flags & SYS_PACK_FLAG_Z) ? 0 : e.stored;
+        e.size = 0;
         return;
     }
     if (!(e.flags & SYS_PACK_FLAG_Z)) {
@@ -191,6 +192,7 @@ static void packCheckEntry(Pack* pack, PackEntry& e)
     const uint32_t csize = le32(head + 4);
     if (csize > e.stored - SYS_ZBLOCK_HEADER) {
         e.fault = "Z block runs past its stored length";
+        e.size = 0;
     } else if (e.size > inflateBound(csize)) {
         e.fault = "Z block claims more than its stream can hold";
         e.size = 0;
