@@ -32,7 +32,9 @@ inline void startBase(const char* name) {
     static bool started = false;
     if (started) return;
     started = true;
-    logPath() = std::string(name) + ".log";
+    /* A death-test child keeps its own log, so the parent's stays whole. */
+    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
+    logPath() = std::string(name) + (child ? "_child" : "") + ".log";
     std::remove(logPath().c_str());
     static std::string prog = name, v = "-v", opt = "-debug-log", file;
     file = logPath();
