@@ -122,6 +122,20 @@ TEST(ZBlock, IncompressibleInputFits)
     SYS_ZSetCompLevel(9);
 }
 
+/* Zeros compress near deflate's 1032:1 limit; the reader's bound must accept them. */
+TEST(ZBlock, MostCompressibleInputStillReads)
+{
+    const Bytes in(16u << 20, 0);
+    const Bytes block = compress(in);
+    EXPECT_GT(static_cast<double>(in.size()) / (block.size() - 12), 1000.0);
+    uint8_t *out = nullptr;
+    uint32_t outLen = 0;
+    ASSERT_EQ(SYS_ZUncompress(block.data(), static_cast<uint32_t>(block.size()), &out, &outLen), 0);
+    ASSERT_EQ(outLen, in.size());
+    EXPECT_EQ(memcmp(out, in.data(), in.size()), 0);
+    SYS_MemFree(&out);
+}
+
 TEST(ZBlock, LevelOutOfRangeKeepsTheOldOne)
 {
     const Bytes in(4096, 'a');
