@@ -48,7 +48,7 @@ static inline MemHeader* memHeaderOf(const void* block)
 
 /* A header handed to a release may belong to a freed block or to memory that never
  * came from here: it is read as raw bytes, outside the address checker's view. */
-__attribute__((no_sanitize("address", "hwaddress"), noinline))
+__attribute__((no_sanitize("address", "hwaddress", "thread"), noinline))
 static void memPeek(const MemHeader* h, uint32_t* guard, char* info)
 {
     const volatile unsigned char* src = (const volatile unsigned char*)h;
