@@ -1,0 +1,21 @@
+// Image-stream player: the playlist's JPEG frames shown at 17 frames per second,
+// decoded on demand into GL texture name 0.
+#pragma once
+
+#include <cstdint>
+
+#include "texture/tx.h"
+
+extern const int32_t streamFps;    // 17
+extern int32_t lastFrame;          // frame now in texture 0; -1 at start
+extern txBitmap* currentBitmap;    // decoded bitmap of that frame, or none
+
+// Frame index for a demo time in ms (17 frames per second, clamped to 1930).
+int32_t streamFrameIndex(uint32_t timeMs);
+// Brings the frame for `timeMs` into texture 0; a frame that cannot be loaded ends the
+// program with "Fos textura: ..." on standard output and exit code 1.
+void streamUpdate(uint32_t timeMs);
+// Draws texture 0 over the whole viewport (image row 0 at the top).
+void streamDraw(void);
+// Forgets the current frame (tests: start from -1 again).
+void streamReset(void);
