@@ -341,3 +341,30 @@ TEST(LastError, ManyThreads)
 }
 
 } // namespace
+
+#include "base/msgbox.h"
+
+namespace {
+
+TEST(MessageBox, NonInteractiveGoesToStandardError)
+{
+    setenv("TVL_NONINTERACTIVE", "1", 1);
+    struct Case {
+        const char* caption;
+        const char* text;
+        int icon;
+        const char* out;
+    } cases[] = {
+        {"error...", "Memory handler already released, or corrupted.", SYS_MB_ICONERROR,
+         "error...: Memory handler already released, or corrupted.\n"},
+        {"Error!", "WM initialization error.", SYS_MB_ICONWARNING, "Error!: WM initialization error.\n"},
+        {nullptr, nullptr, SYS_MB_ICONINFO, ": \n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SYS_MessageBox(c.caption, c.text, c.icon), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.out);
+    }
+}
+
+} // namespace
