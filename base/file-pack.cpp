@@ -102,6 +102,29 @@ static int mountFail(Pack* pack, int code, const std::string& why)
     return -1;
 }
 
+/* A Z block of nothing (which SYS_ZUncompress does not take): 0 when its CRC matches
+ * and its stream inflates to no bytes, else the code SYS_ZUncompress would give. */
+static int checkEmptyZBlock(const uint8_t* block, uint32_t length)
+{
+    if (length < SYS_ZBLOCK_HEADER) return SYS_ERR_DAMAGED;
+    const uint32_t csize = le32(block + 4);
+    const uint8_t* stream = block + SYS_ZBLOCK_HEADER;
+    if (csize == 0 || csize > length - SYS_ZBLOCK_HEADER ||
+        static_cast<uint32_t>(crc32(0, stream, csize)) != le32(block + 8))
+        return SYS_ERR_DAMAGED;
+    uint8_t sink[64];
+    z_stream zs{};
+    zs.next_in = const_cast<Bytef*>(stream);
+    zs.avail_in = csize;
+    zs.next_out = sink;
+    zs.avail_out = sizeof(sink);
+    int z = inflateInit(&zs);
+    if (z == Z_OK) z = inflate(&zs, Z_FINISH);
+    const bool empty = z == Z_STREAM_END && zs.total_out == 0 && zs.avail_in == 0;
+    inflateEnd(&zs);
+    return empty ? 0 : SYS_ERR_ZLIB;
+}
+
 /* The catalog's bytes, uncompressed, into *out (none and 0 for an empty catalog). */
 static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
 {
@@ -135,27 +158,12 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
         rc = -1;
     } else if (usize == 0) {
         /* an empty catalog: the block must still be sound, but there is nothing to keep */
-        const uint8_t* stream = block + SYS_ZBLOCK_HEADER;
-        if (csize == 0 || static_cast<uint32_t>(crc32(0, stream, csize)) != le32(block + 8)) {
-            packFault = "catalog Z block CRC mismatch";
-            errSetLastError(SYS_ERR_DAMAGED);
+        int code = checkEmptyZBlock(block, length);
+        if (code) {
+            packFault = code == SYS_ERR_ZLIB ? "catalog Z block does not inflate to its size"
+                                             : "catalog Z block CRC mismatch";
+            errSetLastError(code);
             rc = -1;
-        } else {
-            uint8_t sink[64];
-            z_stream zs{};
-            zs.next_in = const_cast<Bytef*>(stream);
-            zs.avail_in = csize;
-            zs.next_out = sink;
-            zs.avail_out = sizeof(sink);
-            int z = inflateInit(&zs);
-            if (z == Z_OK) z = inflate(&zs, Z_FINISH);
-            bool empty = z == Z_STREAM_END && zs.total_out == 0;
-            inflateEnd(&zs);
-            if (!empty) {
-                packFault = "catalog Z block does not inflate to its size";
-                errSetLastError(SYS_ERR_ZLIB);
-                rc = -1;
-            }
         }
     } else if (SYS_ZUncompress(block, length, out, outLength) != 0) {
         int code = errGetLastError();
@@ -351,7 +359,12 @@ static void packLoad(PackEntry* e)
     }
     uint8_t* data = nullptr;
     uint32_t length = 0;
-    if (SYS_ZUncompress(tmp, e->stored, &data, &length) == 0 && length == e->size) {
+    if (e->size == 0) {
+        /* an empty file compressed: one byte of content, as for empty plain entries */
+        int code = checkEmptyZBlock(tmp, e->stored);
+        if (code == 0) e->content = static_cast<uint8_t*>(SYS_MemGet(1, "open: buffer"));
+        else e->loadFault = code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
+    } else if (SYS_ZUncompress(tmp, e->stored, &data, &length) == 0 && length == e->size) {
         e->content = data;
     } else {
         int code = errGetLastError();

@@ -2,6 +2,7 @@
  * reads, packs (mount, lookup, shared position, refusal of writes, damaged packs),
  * directory packs, paths, directory creation and globbing.
  */
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -244,7 +245,10 @@ TEST_F(FileLayer, DiskWinsOverPackAndNewestPackWins)
 TEST_F(FileLayer, PackEntrySeekReadAndSharedPosition)
 {
     const std::string text = "0123456789";
-    mountPack("p.dat", {{"plain.bin", text}, {"z.bin", std::string(5000, 'z') + "end", true}, {"empty", ""}});
+    mountPack("p.dat", {{"plain.bin", text},
+                        {"z.bin", std::string(5000, 'z') + "end", true},
+                        {"empty", ""},
+                        {"emptyz", "", true}});
 
     /* a compressed entry knows its size before it is ever opened */
     EXPECT_EQ(SYS_FileSize("z.bin"), 5003);
@@ -286,11 +290,16 @@ TEST_F(FileLayer, PackEntrySeekReadAndSharedPosition)
     EXPECT_EQ(z->size, 5003u);
     EXPECT_EQ(readAll(z), std::string(5000, 'z') + "end");
 
-    SYS_File_t* e = open("empty");
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(SYS_FileSeek(e, 5), 0);
-    EXPECT_EQ(SYS_FileTell(e), 0);
-    EXPECT_EQ(SYS_FileRead(e, buf, sizeof(buf)), 0);
+    for (const char* name : {"empty", "emptyz"}) {
+        SCOPED_TRACE(name);
+        SYS_File_t* e = open(name);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->size, 0u);
+        EXPECT_EQ(SYS_FileSeek(e, 5), 0);
+        EXPECT_EQ(SYS_FileTell(e), 0);
+        EXPECT_EQ(SYS_FileRead(e, buf, sizeof(buf)), 0);
+        EXPECT_EQ(SYS_FileGetStr(e, buf, sizeof(buf)), nullptr);
+    }
 }
 
 TEST_F(FileLayer, PackRefusesWrites)
@@ -460,6 +469,71 @@ TEST_F(FileLayer, DirectoryPacks)
     /* the same files under another name are a new listing */
     EXPECT_EQ(SYS_FilePackOpen("assets/"), 0);
     EXPECT_EQ(SYS_FileExist("later.txt"), 0);
+}
+
+/* The lines a mount and an open write with "debug-file", call sites left out. */
+TEST_F(FileLayer, LogLines)
+{
+    Layout layout;
+    ASSERT_TRUE(writeFile("log.dat", build({{"a.txt", "alpha"}, {"b.txt", std::string(100, 'b'), true}}, &layout)));
+    const std::string offsetLine = "[file-pack]  - catalog's offset: " + std::to_string(layout.catalogOffset);
+    fs::create_directory("dir");
+    ASSERT_TRUE(writeFile("dir/d.txt", std::string("d")));
+    const std::string logPath = (dir_ / "file.log").string();
+    ASSERT_EQ(SYS_DbgLogFile(logPath.c_str()), 0);
+    SYS_DbgSetFlag(SYS_DBG_LOG);
+    SYS_DbgFlagFile = 1;
+    EXPECT_EQ(SYS_FilePackOpen("log.dat"), 0);
+    EXPECT_EQ(SYS_FilePackOpen("dir"), 0);
+    EXPECT_EQ(open("nothing.txt", SYS_FILE_WRITE | SYS_FILE_TEXT) != nullptr, true);
+    EXPECT_NE(open("d.txt"), nullptr);
+    EXPECT_EQ(open("no-dir/x.txt", SYS_FILE_WRITE), nullptr);
+    SYS_DbgFlagFile = 0;
+    SYS_DbgSetFlag(0);
+
+    /* "[tag][file:line:function()] text" with the call site cut out */
+    std::vector<std::string> lines;
+    Bytes log = readFile(logPath);
+    std::string text(log.begin(), log.end()), line;
+    for (char c : text) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        size_t open = line.find("]["), close = line.find("()] ");
+        if (open != std::string::npos && close != std::string::npos)
+            line = line.substr(0, open + 1) + line.substr(close + 3);
+        lines.push_back(line);
+        line.clear();
+    }
+    auto has = [&](const std::string& want) { return std::find(lines.begin(), lines.end(), want) != lines.end(); };
+    const std::string expected[] = {
+        "[file] opening log.dat...",
+        "[file-regularfile] [SYS_FileOpen_reg] open : log.dat -> log.dat",
+        "[file-pack] log.dat",
+        "[file-pack]  - number of entrys: 2",
+        offsetLine,
+        "[file-pack]  - files:",
+        "[file-pack]     - a.txt",
+        "[file-pack]     - b.txt",
+        "[file-dir] open new pack: dir",
+        "[file] [glob] filter: dir/*",
+        "[file] [glob] 1 file(s) found.",
+        "[file] [glob] base: dir/",
+        "[file] [glob] entry 0: dir/d.txt",
+        "[file] opening nothing.txt...",
+        "[file-regularfile] [SYS_FileOpen_reg] open : nothing.txt -> nothing.txt",
+        "[file] opening d.txt...",
+        "[file-dir] [SYS_FileOpen_dir] open : d.txt -> dir/d.txt",
+        "[file-regularfile] [SYS_FileOpen_reg] open : dir/d.txt -> dir/d.txt",
+        "[file-regularfile] file open error: no-dir/x.txt (wb+) -> No such file or directory (2)",
+    };
+    for (const std::string& want : expected) EXPECT_TRUE(has(want)) << want << "\n" << text;
+    /* the file list follows the count and the offset, in catalog order */
+    auto at = [&](const char* l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
+    EXPECT_LT(at("[file-pack] log.dat"), at("[file-pack]  - number of entrys: 2"));
+    EXPECT_LT(at("[file-pack]  - files:"), at("[file-pack]     - a.txt"));
+    EXPECT_LT(at("[file-pack]     - a.txt"), at("[file-pack]     - b.txt"));
 }
 
 TEST_F(FileLayer, MkDir)
