@@ -2,8 +2,10 @@
  *
  * The player thread keeps four buffers queued on one source: it prefills them, then polls
  * the source once per cycle (SYS_ThreadSelf waits 25 ms, then 1 ms of sleep) and refills
- * every processed buffer with the next 32768-byte block of the stream. The main thread
- * only posts seeks, pauses, resumes and stops it.
+ * every processed buffer with the next 32768-byte block of the stream. A source that ran
+ * dry before its refill is started again; at the end of the stream the blocks still
+ * queued play out before the source is stopped. The main thread only posts seeks,
+ * pauses, resumes and stops it.
  */
 #include "sound/fss.h"
 

@@ -337,3 +337,19 @@ extern "C" const char* __tsan_default_suppressions()
     return "called_from_lib:libopenal.so.1\n";
 }
 #endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SOUND_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOUND_TEST_ASAN 1
+#endif
+#endif
+#ifdef SOUND_TEST_ASAN
+/* libvorbisenc 1.3.7 loses one block of its set-up for streams of more than two
+ * channels (the six-channel fixture); the library is the test's encoder, not ours. */
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:vorbis_encode_setup_init\n";
+}
+#endif
