@@ -430,6 +430,86 @@ TEST_F(TxmTest, WriteListReleaseAllAndReload) {
     EXPECT_STREQ(txmNode(1)->name, "empty");
 }
 
+/* The whole path of a program on the framework: a texture from a mounted pack, drawn in
+ * the window and read back from the frame. */
+TEST_F(TxmTest, TextureFromAPackIsDrawn) {
+    /* 2x2 TGA, top row first: red, green / blue, white. */
+    std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    put16(tga, 2);
+    put16(tga, 2);
+    tga.push_back(24);
+    tga.push_back(0x20);
+    const uint8_t bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+    for (const auto& p : bgr) tga.insert(tga.end(), p, p + 3);
+
+    /* Pack: header, one plain entry, the catalog as one Z block. */
+    const std::string entry = "Tex/quad.tga";
+    std::vector<uint8_t> catalog;
+    put32(catalog, static_cast<uint32_t>(tga.size()));
+    put32(catalog, 12);
+    catalog.push_back(0);
+    put16(catalog, static_cast<uint32_t>(entry.size()));
+    catalog.insert(catalog.end(), entry.begin(), entry.end());
+    uint8_t* block = nullptr;
+    uint32_t blockLength = 0;
+    ASSERT_EQ(SYS_ZCompress(catalog.data(), static_cast<uint32_t>(catalog.size()), &block, &blockLength), 0);
+    std::vector<uint8_t> pack = {'T', 'V', 'L', 'P'};
+    put32(pack, 1);
+    put32(pack, static_cast<uint32_t>(12 + tga.size()));
+    pack.insert(pack.end(), tga.begin(), tga.end());
+    pack.insert(pack.end(), block, block + blockLength);
+    SYS_MemFree(&block);
+    writeFile("wm_txm_pack.dat", pack);
+    std::remove(entry.c_str());
+    ASSERT_EQ(SYS_FilePackOpen("wm_txm_pack.dat"), 0);
+
+    const int32_t ref = txmLoad(entry.c_str(), TXM_NEAREST);
+    ASSERT_NE(ref, 0);
+
+    wm_window_t* w = wmtest::mainWindow();
+    glViewport(0, 0, w->width, w->height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(ref));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 1);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    glFinish();
+
+    /* Texture row 0 (the image's top row) lies at the bottom of the frame. */
+    struct Probe {
+        int x, y;
+        uint8_t r, g, b;
+    };
+    const Probe probes[] = {{w->width / 4, w->height / 4, 255, 0, 0},
+                            {3 * w->width / 4, w->height / 4, 0, 255, 0},
+                            {w->width / 4, 3 * w->height / 4, 0, 0, 255},
+                            {3 * w->width / 4, 3 * w->height / 4, 255, 255, 255}};
+    for (const Probe& p : probes) {
+        uint8_t px[4] = {};
+        glReadPixels(p.x, p.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        EXPECT_EQ(px[0], p.r) << p.x << "," << p.y;
+        EXPECT_EQ(px[1], p.g) << p.x << "," << p.y;
+        EXPECT_EQ(px[2], p.b) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(wmSwapBuffers(w), 1);
+}
+
 TEST_F(TxmTest, MissingFileEndsThroughTheErrorBox) {
     EXPECT_EXIT(txmLoad("wm_txm_missing.tga", 1), ::testing::ExitedWithCode(1),
                 "Error occoured ! Texture Loader Error\\. \\( wm_txm_missing\\.tga \\)");
