@@ -6,7 +6,6 @@
 #include <sys/utsname.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 
 #include "base/sys.h"
@@ -17,6 +16,28 @@ namespace {
 uint32_t signature(uint32_t family, uint32_t model, uint32_t extFamily = 0, uint32_t extModel = 0)
 {
     return (extFamily << 20) | (extModel << 16) | (family << 8) | (model << 4) | 3;
+}
+
+bool allDigits(const std::string& s)
+{
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+/* "2400.12 MHz" */
+bool isSpeedText(const std::string& s)
+{
+    const size_t dot = s.find('.');
+    return dot != std::string::npos && s.size() == dot + 7 && allDigits(s.substr(0, dot)) &&
+           allDigits(s.substr(dot + 1, 2)) && s.compare(dot + 3, 4, " MHz") == 0;
+}
+
+/* The rest of the log line that starts right after the first occurrence of `after`. */
+std::string lineAfter(const std::string& text, const std::string& after)
+{
+    size_t at = text.find(after);
+    if (at == std::string::npos) return "\x01missing";
+    at += after.size();
+    return text.substr(at, text.find('\n', at) - at);
 }
 
 std::string friendly(const char* vendor, uint32_t sig, float speed, int haveSpeed)
@@ -70,7 +91,7 @@ TEST(Processor, DetectedOnceAndKeptForTheRun)
     EXPECT_EQ(reinterpret_cast<SYS_PCPU_t>(SYS_GetString(SYS_STRING_CPU)), cpu);
     EXPECT_STREQ(SYS_GetString(SYS_STRING_CPUNAME), cpu->name);
     const std::string speedText = SYS_GetString(SYS_STRING_CPUSPEED);
-    EXPECT_TRUE(std::regex_match(speedText, std::regex("[0-9]+\\.[0-9]{2} MHz"))) << speedText;
+    EXPECT_TRUE(isSpeedText(speedText)) << speedText;
     // A known vendor's name ends in the speed suffix.
     const std::string name = cpu->name;
     if (!name.empty()) {
@@ -100,14 +121,29 @@ TEST(ProcessorDeath, DisableOptionsClearFlagsAndTheirTags)
     EXPECT_NE(text.find(std::string("] OS type: ") + u.sysname + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("] Distrib: "), std::string::npos);
     EXPECT_NE(text.find(std::string("] Kernel version: ") + u.release + "\n"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\] Total memory: [1-9][0-9]* KB\n")));
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\] Free memory: [0-9]+ KB\n")));
+    const std::string total = lineAfter(text, "] Total memory: ");
+    EXPECT_TRUE(total.size() > 3 && allDigits(total.substr(0, total.size() - 3)) &&
+                total.compare(total.size() - 3, 3, " KB") == 0 && total[0] != '0')
+        << total;
+    const std::string free = lineAfter(text, "] Free memory: ");
+    EXPECT_TRUE(free.size() > 3 && allDigits(free.substr(0, free.size() - 3))) << free;
     EXPECT_NE(text.find("[cpu][cpu-x86.cpp:"), std::string::npos);
     EXPECT_NE(text.find("SYS_GetCPU()] --- CPU\n"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(text, std::regex("SYS_GetCPU\\(\\)\\] .* \\([0-9]+:[0-9]+:[0-9]+\\)\n")));
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("SYS_GetCPU\\(\\)\\]  - ([^\n]*)\n"))) << text;
-    const std::string tags = m[1];
+    // The name line: "<name> (family:model:stepping)".
+    const size_t cpuAt = text.find("SYS_GetCPU()] --- CPU\n");
+    ASSERT_NE(cpuAt, std::string::npos) << text;
+    const std::string nameLine = lineAfter(text.substr(cpuAt + 1), "SYS_GetCPU()] ");
+    const size_t open = nameLine.rfind(" (");
+    ASSERT_NE(open, std::string::npos) << nameLine;
+    std::string fms = nameLine.substr(open + 2);
+    ASSERT_EQ(fms.back(), ')') << nameLine;
+    fms.pop_back();
+    const size_t c1 = fms.find(':'), c2 = fms.rfind(':');
+    ASSERT_TRUE(c1 != std::string::npos && c2 != c1) << nameLine;
+    EXPECT_TRUE(allDigits(fms.substr(0, c1)) && allDigits(fms.substr(c1 + 1, c2 - c1 - 1)) &&
+                allDigits(fms.substr(c2 + 1)))
+        << nameLine;
+    const std::string tags = lineAfter(text, "SYS_GetCPU()]  - ");
     EXPECT_NE(tags.find("[sse] "), std::string::npos) << tags;
     EXPECT_EQ(tags.find("[sse2]"), std::string::npos) << tags;
     EXPECT_EQ(tags.find("[mmx] "), std::string::npos) << tags;
