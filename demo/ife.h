@@ -60,10 +60,12 @@ float ifeInterpolate(uint8_t interp, float from, float to, float f);
 typedef char* (*ifeReadLine_f)(void* source, char* buffer, size_t size);
 
 // How textures are resolved while loading: `load` is txmLoad by default, `clamp` sets
-// the clamp wrap mode on the bound texture. The fuzz target replaces both.
+// the clamp wrap mode on the bound texture, `release` (txmRelease) gives back what a
+// failed parse had requested. The fuzz target replaces them.
 struct ifeTextureHooks {
     int32_t (*load)(const char* name, int32_t type);
     void (*clamp)(void);
+    void (*release)(int32_t texture);
 };
 extern ifeTextureHooks ifeTextures;
 

@@ -1,0 +1,272 @@
+// Post-processing shader programs: GLSL programs built from the data pack through the
+// ARB shader-object entry points, the library program's effect toggles and parameters,
+// and the loader of textures kept outside the texture manager.
+#include "demo/fx.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/sys.h"
+#include "demo/loading.h"
+#include "texture/tx.h"
+#include "texture/txm.h"
+#include "wm/gl.h"
+
+int32_t progHDistort = -1;
+int32_t progVDistort = -1;
+int32_t progLib = -1;
+uint32_t noiseTexture = 0;
+
+#define FX_LOG(severity, fmt, ...) \
+    SYS_DbgMessage((severity), "[fx][%s:%d:%s()] " fmt, fxBaseName(__FILE__), __LINE__, __func__, ##__VA_ARGS__)
+
+namespace {
+
+const char* fxBaseName(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// Scratch space reused for every compile.
+char sourceBuffer[FX_SOURCE_MAX];
+char logBuffer[FX_LOG_MAX];
+
+// Renderers that report exactly this texture size limit cannot run the heavy effects.
+bool effectsGated(void)
+{
+    return maxTextureSize == 1024;
+}
+
+bool shaderEntryPoints(void)
+{
+    return glCreateShaderObjectARB && glShaderSourceARB && glCompileShaderARB && glCreateProgramObjectARB &&
+           glAttachObjectARB && glLinkProgramARB && glGetInfoLogARB;
+}
+
+// Info log of a shader or program object into logBuffer; its length.
+GLsizei readInfoLog(GLhandleARB object)
+{
+    GLsizei length = 0;
+    logBuffer[0] = 0;
+    glGetInfoLogARB(object, FX_LOG_MAX, &length, logBuffer);
+    if (length < 0)
+        length = 0;
+    if (length >= FX_LOG_MAX)
+        length = FX_LOG_MAX - 1;
+    logBuffer[length] = 0;
+    return static_cast<GLsizei>(std::strlen(logBuffer));
+}
+
+} // namespace
+
+int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
+{
+    const char* name = fileName ? fileName : "";
+    SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!file) {
+        FX_LOG(SYS_DBG_ERROR, "file not found: %s\n", name);
+        return -1;
+    }
+    const long size = SYS_FileSize(name);
+    if (size < 0 || size >= FX_SOURCE_MAX) {
+        // The source and its terminating zero must fit the buffer: refused like a shader
+        // that does not compile.
+        SYS_FileClose(file);
+        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: source of %ld bytes is too large\n",
+               name, size);
+        return -1;
+    }
+    long got = size > 0 ? SYS_FileRead(file, sourceBuffer, static_cast<size_t>(size)) : 0;
+    SYS_FileClose(file);
+    if (got < 0)
+        got = 0;
+    if (got > size)
+        got = size;
+    sourceBuffer[got] = 0;
+
+    if (!shaderEntryPoints()) {
+        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: no shader support\n", name);
+        return -1;
+    }
+    GLhandleARB shader = glCreateShaderObjectARB(shaderType);
+    const GLcharARB* text = sourceBuffer;
+    glShaderSourceARB(shader, 1, &text, nullptr);
+    glCompileShaderARB(shader);
+    if (readInfoLog(shader) > 0) {
+        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: %s\n", name, logBuffer);
+        return -1;
+    }
+    return static_cast<int32_t>(shader);
+}
+
+int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile)
+{
+    if (!shaderEntryPoints()) {
+        FX_LOG(SYS_DBG_ERROR, " - unable to link shader program.no shader support\n");
+        return -1;
+    }
+    GLhandleARB program = glCreateProgramObjectARB();
+    if (fragmentFile && fragmentFile[0]) {
+        const int32_t shader = fxCompileShader(fragmentFile, GL_FRAGMENT_SHADER_ARB);
+        if (shader == -1)
+            return -1;
+        glAttachObjectARB(program, static_cast<GLhandleARB>(shader));
+    }
+    if (vertexFile && vertexFile[0]) {
+        const int32_t shader = fxCompileShader(vertexFile, GL_VERTEX_SHADER_ARB);
+        if (shader == -1)
+            return -1;
+        glAttachObjectARB(program, static_cast<GLhandleARB>(shader));
+    }
+    glLinkProgramARB(program);
+    // Any message from the linker, a warning included, means the program is not trusted.
+    if (readInfoLog(program) > 0) {
+        FX_LOG(SYS_DBG_ERROR, " - unable to link shader program.%s\n", logBuffer);
+        return -1;
+    }
+    return static_cast<int32_t>(program);
+}
+
+void fxLoadShaders(void)
+{
+    progHDistort = fxBuildProgram("Shaders/horizontal_distort.fs", nullptr);
+    LoadingStep();
+    progVDistort = fxBuildProgram("Shaders/vertical_distort.fs", nullptr);
+    LoadingStep();
+    progLib = fxBuildProgram("Shaders/shaders_lib.fs", nullptr);
+    LoadingStep();
+    if (progLib == -1) {
+        std::printf("shader_lib: %d\n", progLib);
+        std::fflush(stdout);
+        std::_Exit(1); // ends at once: no shutdown procedures, no static destructors
+    }
+}
+
+void fxUseProgram(int32_t program)
+{
+    glUseProgramObjectARB(static_cast<GLhandleARB>(program));
+}
+
+void fxStopProgram(void)
+{
+    glUseProgramObjectARB(0);
+}
+
+void fxSetFloat(int32_t program, const char* name, float value)
+{
+    const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
+    glUniform1fARB(location, value);
+}
+
+void fxSetInt(int32_t program, const char* name, int32_t value)
+{
+    const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
+    glUniform1iARB(location, value);
+}
+
+void fxSetSampler(int32_t program, const char* name, int32_t unit, uint32_t texture)
+{
+    const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
+    glActiveTextureARB(GL_TEXTURE0_ARB + unit);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1iARB(location, unit);
+}
+
+void fxDisableUnit(int32_t unit)
+{
+    glActiveTextureARB(GL_TEXTURE0_ARB + unit);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void fxResetToggles(void)
+{
+    fxUseProgram(progLib);
+    fxSetInt(progLib, "toggle_distort_v", 0);
+    fxSetInt(progLib, "toggle_distort_h", 0);
+    fxSetInt(progLib, "toggle_dreams_filter", 0);
+    fxSetInt(progLib, "toggle_gamma", 0);
+    fxSetInt(progLib, "toggle_brsaco", 0);
+    fxSetInt(progLib, "toggle_move", 0);
+}
+
+void fxDistortV(uint32_t image, uint32_t noise, float time, float amplitude)
+{
+    if (effectsGated())
+        return;
+    fxSetInt(progLib, "toggle_distort_v", 1);
+    fxSetFloat(progLib, "time", time);
+    fxSetFloat(progLib, "amplitude", amplitude);
+    fxSetSampler(progLib, "tex", 0, image);
+    fxSetSampler(progLib, "noise", 1, noise);
+}
+
+void fxDistortH(uint32_t image, uint32_t noise, float time, float amplitude)
+{
+    if (effectsGated())
+        return;
+    fxSetInt(progLib, "toggle_distort_h", 1);
+    fxSetFloat(progLib, "time", time);
+    fxSetFloat(progLib, "amplitude", amplitude);
+    fxSetSampler(progLib, "tex", 0, image);
+    fxSetSampler(progLib, "noise", 1, noise);
+}
+
+void fxDreams(float strength)
+{
+    if (effectsGated())
+        return;
+    fxSetInt(progLib, "toggle_dreams_filter", 1);
+    fxSetFloat(progLib, "dreams", strength);
+}
+
+void fxBrSaCo(float brightness, float saturation, float contrast)
+{
+    if (effectsGated())
+        return;
+    fxSetInt(progLib, "toggle_brsaco", 1);
+    fxSetFloat(progLib, "brightness", brightness);
+    fxSetFloat(progLib, "saturation", saturation);
+    fxSetFloat(progLib, "contrast", contrast);
+}
+
+void fxMove(float x, float y)
+{
+    fxSetInt(progLib, "toggle_move", 1);
+    fxSetFloat(progLib, "move_x", x);
+    fxSetFloat(progLib, "move_y", y);
+}
+
+void fxEndFrame(void)
+{
+    fxResetToggles();
+    for (int unit = 1; unit <= 15; ++unit) {
+        glActiveTextureARB(GL_TEXTURE0_ARB + unit);
+        glEnable(GL_TEXTURE_2D);
+    }
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    glEnable(GL_TEXTURE_2D);
+}
+
+uint32_t fxLoadTexture(const char* fileName)
+{
+    const char* name = fileName ? fileName : "";
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    txBitmap* bitmap = txLoad(name);
+    if (!bitmap) {
+        // The empty texture is still a valid name: drawing with it shows nothing harmful.
+        FX_LOG(SYS_DBG_ERROR, "Texture %s not found\n", name);
+        return texture;
+    }
+    txmUpload(bitmap, true);
+    txFree(&bitmap);
+    return texture;
+}

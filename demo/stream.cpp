@@ -1,0 +1,75 @@
+// Image-stream player: the playlist's frames are decoded one at a time, when the frame
+// index for the demo time changes, and uploaded into GL's default texture (name 0).
+#include "demo/stream.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "demo/playlist.h"
+#include "texture/txm.h"
+#include "wm/gl.h"
+
+const int32_t streamFps = 17;
+int32_t lastFrame = -1;
+txBitmap* currentBitmap = nullptr;
+
+int32_t streamFrameIndex(uint32_t timeMs)
+{
+    const uint32_t seconds = timeMs / 1000;
+    // 1000 / 17 rounded: every second holds exactly 17 frames, the last one shorter.
+    const uint32_t frameLength = static_cast<uint32_t>((1000 + streamFps / 2) / streamFps);
+    const uint64_t frame = (timeMs - 1000u * seconds) / frameLength + static_cast<uint64_t>(streamFps) * seconds;
+    return frame > STREAM_FRAME_COUNT - 1 ? STREAM_FRAME_COUNT - 1 : static_cast<int32_t>(frame);
+}
+
+void streamUpdate(uint32_t timeMs)
+{
+    const int32_t frame = streamFrameIndex(timeMs);
+    if (frame == lastFrame)
+        return;
+    if (currentBitmap)
+        txFree(&currentBitmap);
+    currentBitmap = nullptr;
+    const char* name = streamFrames[frame];
+    currentBitmap = txLoad(name);
+    if (!currentBitmap) {
+        std::printf("Fos textura: %s sec: %u frame: %d\n", name, timeMs / 1000, frame);
+        std::fflush(stdout);
+        std::_Exit(1); // ends at once: no shutdown procedures, no static destructors
+    }
+    lastFrame = frame;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
+    txmUpload(currentBitmap, true);
+}
+
+void streamDraw(void)
+{
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1); glVertex2f(-1, -1);
+    glTexCoord2f(1, 1); glVertex2f(1, -1);
+    glTexCoord2f(1, 0); glVertex2f(1, 1);
+    glTexCoord2f(0, 0); glVertex2f(-1, 1);
+    glEnd();
+}
+
+void streamReset(void)
+{
+    if (currentBitmap)
+        txFree(&currentBitmap);
+    currentBitmap = nullptr;
+    lastFrame = -1;
+}
