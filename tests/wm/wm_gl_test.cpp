@@ -251,6 +251,78 @@ TEST_F(GlTest, ModeSwitch) {
     wmOptions(wmtest::mainWindow(), WM_OPT_GEOMETRY, reinterpret_cast<intptr_t>(&geo));
 }
 
+/* Renderer overrides and the DXT query for drivers this machine does not have: their
+ * strings and format lists go in through the entry-point variables glInitExt reads. */
+struct DriverCase {
+    const char* renderer;
+    const char* extensions;
+    std::vector<GLint> formats;
+    int32_t maxSize;          /* expected */
+    const char* overrideLine; /* expected, or null */
+    bool compression, dxt1, dxt3, dxt5;
+    const char* dxtLine;
+};
+const DriverCase* currentDriver = nullptr;
+
+const GLubyte* APIENTRY driverString(GLenum name) {
+    if (name == GL_RENDERER) return reinterpret_cast<const GLubyte*>(currentDriver->renderer);
+    if (name == GL_EXTENSIONS) return reinterpret_cast<const GLubyte*>(currentDriver->extensions);
+    return reinterpret_cast<const GLubyte*>("");
+}
+
+void APIENTRY driverInteger(GLenum name, GLint* v) {
+    if (name == GL_MAX_TEXTURE_SIZE) *v = 4096;
+    else if (name == GL_NUM_COMPRESSED_TEXTURE_FORMATS) *v = static_cast<GLint>(currentDriver->formats.size());
+    else if (name == GL_COMPRESSED_TEXTURE_FORMATS)
+        for (size_t i = 0; i < currentDriver->formats.size(); i++) v[i] = currentDriver->formats[i];
+    else *v = 0;
+}
+
+TEST_F(GlTest, RendererOverridesAndDxtQuery) {
+    const DriverCase cases[] = {
+        {"Intel(R) GMA 950", "GL_ARB_texture_compression", {}, 4096, nullptr, false, false, false, false,
+         "[gl] DXTC : not available."},
+        {"Mobile Intel 965/963 Express", "GL_EXT_texture_compression_s3tc", {33776, 33779, 0x1234}, 1024,
+         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.", true, true, false, true,
+         "[gl]   - supported DXTC modes (3): DXT1 DXT5"},
+        {"Intel GMA 950", "GL_EXT_texture_compression_s3tc", {33778}, 1024,
+         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.", true, false, true, false,
+         "[gl]   - supported DXTC modes (1): DXT3"},
+        {"Intel GMA X3100", "", {}, 1024, "[gl]   - Intel GMA X3100 detected. Maximum texture size overridden to 1024.",
+         false, false, false, false, "[gl] DXTC : not available."},
+        {"ATI Radeon 9200 DDR", "GL_ARB_multitexture_plus", {}, 1024,
+         "[gl]   - ATI Radeon 9200 detected. Maximum texture size overridden to 1024.", false, false, false, false,
+         "[gl] DXTC : not available."},
+    };
+    const auto realString = glGetString;
+    const auto realInteger = glGetIntegerv;
+    for (const DriverCase& c : cases) {
+        currentDriver = &c;
+        dxt1Supported = dxt3Supported = dxt5Supported = false;
+        std::remove(wmtest::logPath().c_str());
+        glGetString = driverString;
+        glGetIntegerv = driverInteger;
+        const int32_t r = glInitExt();
+        glGetString = realString;
+        glGetIntegerv = realInteger;
+        ASSERT_EQ(r, 0);
+        EXPECT_EQ(maxTextureSize, c.maxSize) << c.renderer;
+        if (c.overrideLine) {
+            EXPECT_TRUE(wmtest::logHasLineEnding(c.overrideLine)) << c.renderer;
+        } else {
+            EXPECT_FALSE(wmtest::logHas("detected. Maximum texture size overridden")) << c.renderer;
+        }
+        EXPECT_EQ(extTextureCompression, c.compression) << c.renderer;
+        EXPECT_EQ(dxt1Supported, c.dxt1) << c.renderer;
+        EXPECT_EQ(dxt3Supported, c.dxt3) << c.renderer;
+        EXPECT_EQ(dxt5Supported, c.dxt5) << c.renderer;
+        EXPECT_TRUE(wmtest::logHasLineEnding(c.dxtLine)) << c.renderer;
+    }
+    /* A name that is the prefix of a listed one counts as available. */
+    EXPECT_TRUE(extMultitexture);
+    ASSERT_EQ(glInitExt(), 0);
+}
+
 /* ---- failures that end the program ---- */
 
 TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox) {
