@@ -5,10 +5,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+static std::vector<std::string>* scratchDirs = nullptr;
+static std::mutex scratchLock;
+
+// Scratch directories go when the test program ends normally.
+static void scratchCleanup()
+{
+    std::lock_guard<std::mutex> hold(scratchLock);
+    std::error_code ec;
+    if (scratchDirs)
+        for (const auto& d : *scratchDirs) std::filesystem::remove_all(d, ec);
+}
 
 std::string coreScratchDir(const char* tag)
 {
@@ -17,6 +31,12 @@ std::string coreScratchDir(const char* tag)
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back(0);
     if (!mkdtemp(buf.data())) abort();
+    std::lock_guard<std::mutex> hold(scratchLock);
+    if (!scratchDirs) {
+        scratchDirs = new std::vector<std::string>;
+        atexit(scratchCleanup);
+    }
+    scratchDirs->push_back(buf.data());
     return std::string(buf.data());
 }
 
