@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "base/sys.h"
+#include "wm/gl.h"
 #include "wm/wm_internal.h"
 
 wglProcs_t wglProcs = {};
@@ -53,7 +54,9 @@ int32_t wglInit(void) {
 }
 
 int32_t wglDone(void) {
-    if (wglLib) SYS_DlClose(wglLib);
+    /* The module loader hands every opener the same handle; while the GL module still
+     * holds it, closing it here would take the library from under it. */
+    if (wglLib && wglLib != glLibHandle) SYS_DlClose(wglLib);
     wglLib = nullptr;
     wglProcs = {};
     return 0;

@@ -323,6 +323,16 @@ TEST_F(GlTest, RendererOverridesAndDxtQuery) {
     ASSERT_EQ(glInitExt(), 0);
 }
 
+TEST_F(GlTest, DoneRestoresTheScreenSaverAndLeavesGLLoaded) {
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_EQ(wmDone(), 0);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    /* The GL module still holds the library: its entry points keep working. */
+    EXPECT_NE(glGetString(GL_VERSION), nullptr);
+    ASSERT_EQ(wmInit(), 0);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 /* ---- failures that end the program ---- */
 
 TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox) {
