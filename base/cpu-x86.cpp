@@ -446,7 +446,7 @@ SYS_PCPU_t SYS_GetCPU(void)
                        static_cast<int>(cpuRecord.stepping));
     }
 
-    if (__get_cpuid_max(0x80000000u, nullptr) >= 0x80000001u) {
+    if (static_cast<unsigned int>(__get_cpuid_max(0x80000000u, nullptr)) >= 0x80000001u) {
         __cpuid(0x80000001u, a, b, c, d);
         if ((d >> 23) & 1) cpuRecord.mmx = 1;
         cpuRecord.mmxext = (d >> 22) & 1;
