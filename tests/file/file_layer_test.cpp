@@ -319,6 +319,22 @@ TEST_F(FileLayer, PackRefusesWrites)
     EXPECT_EQ(readAll(f), "read only");
 }
 
+/* Shutdown releases the mounts nobody reads from; a pack with an open entry stays. */
+TEST_F(FileLayer, ShutdownKeepsPacksInUse)
+{
+    mountPack("idle.dat", {{"idle.txt", "idle"}});
+    mountPack("busy.dat", {{"busy.txt", "busy"}});
+    SYS_File_t* f = open("busy.txt");
+    ASSERT_NE(f, nullptr);
+    errSetLastError(SYS_ERR_DAMAGED);
+    SYS_FileDone();
+    EXPECT_EQ(errGetLastError(), 0);
+    EXPECT_EQ(SYS_FileExist("idle.txt"), -1);
+    EXPECT_EQ(SYS_FileExist("busy.txt"), 0);
+    EXPECT_EQ(readAll(f), "busy");
+    close(f);
+}
+
 TEST_F(FileLayer, EmptyPackMountsAndServesNothing)
 {
     ASSERT_TRUE(writeFile("empty.dat", build({})));
