@@ -501,6 +501,9 @@ TEST_F(FssMusic, PauseHoldsThePosition)
     SYS_Sleep(700);
     EXPECT_EQ(FSS_GetMusicPos(music), held);
     EXPECT_EQ(sourceState(music), AL_PAUSED);
+    /* seeks to 0 are no requests: the music goes on from where it was */
+    EXPECT_EQ(FSS_SeekMusic(music, 0), 0);
+    EXPECT_EQ(FSS_SeekMusicTime(music, 0), 0);
     ASSERT_EQ(FSS_PauseMusic(music), 0); /* toggles back */
     EXPECT_EQ(sourceState(music), AL_PLAYING);
     ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));
@@ -516,6 +519,10 @@ TEST_F(FssMusic, PauseHoldsThePosition)
     EXPECT_GT(before.score, 0.995);
     EXPECT_GT(after.score, 0.995);
     EXPECT_EQ(after.lag, before.lag + kWindow);
+    /* and runs on to its end without a jump */
+    Match end = heardAt(out, s, s.frames - kWindow);
+    EXPECT_GT(end.score, 0.995);
+    EXPECT_EQ(end.lag - (gap.start + gap.length), s.frames - kWindow - after.lag);
 }
 
 TEST_F(FssMusic, PlayOnAPlayingMusicDoesNothingAndResumesAPausedOne)
