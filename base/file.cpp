@@ -467,17 +467,18 @@ char* SYS_PathGet(int kind, const char* name)
 int SYS_MkDir(const char* path)
 {
     if (!path || !*path) return 1;
-    if (mkdir(path, 0777) == 0) return 0;
+    std::string native(path);
+    toNativeSeparators(native.data());
+    if (mkdir(native.c_str(), 0777) == 0) return 0;
     if (errno != ENOENT) return 1;
     /* a parent is missing: make it, then try once more */
-    std::string parent(path);
-    toNativeSeparators(parent.data());
+    std::string parent(native);
     while (parent.size() > 1 && parent.back() == SYS_PATH_SEP) parent.pop_back(); /* "a/b/" */
     size_t cut = parent.rfind(SYS_PATH_SEP);
     if (cut == std::string::npos || cut == 0) return 1;
     parent.resize(cut);
     if (SYS_MkDir(parent.c_str()) != 0) return 1;
-    mkdir(path, 0777);
+    mkdir(native.c_str(), 0777);
     return 0;
 }
 

@@ -275,6 +275,18 @@ TEST_F(Tvlpack, VerifyCatchesDamage)
     EXPECT_NE(r.out.find("entry packed.txt: stored bytes lie outside the file"), std::string::npos) << r.out;
 }
 
+/* A pack written into its own tree is not packed into the next one. */
+TEST_F(Tvlpack, PackInsideItsTreeIsLeftOut)
+{
+    fs::create_directory(dir_ / "src");
+    ASSERT_TRUE(writeFile((dir_ / "src/a.txt").string(), std::string("a")));
+    ASSERT_EQ(tvlpack({"create", "src/self.dat", "src"}, dir_).code, 0);
+    ToolRun again = tvlpack({"create", "src/self.dat", "src"}, dir_);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_NE(again.err.find("leaving out self.dat"), std::string::npos) << again.err;
+    EXPECT_EQ(tvlpack({"list", "src/self.dat"}, dir_).out, "a.txt\t1\t1\t-\n");
+}
+
 TEST_F(Tvlpack, UsageErrors)
 {
     fs::create_directory(dir_ / "src");

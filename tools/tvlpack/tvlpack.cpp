@@ -254,18 +254,18 @@ static int cmdCreate(const std::vector<std::string>& args)
         std::fprintf(stderr, "tvlpack: cannot list %s: %s\n", dir.c_str(), ec.message().c_str());
         return 1;
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
-    const std::string outPath = out;
-    if (fs::exists(outPath, ec) && !items.empty()) {
-        /* the pack being written must not pack itself */
-        for (const Item& item : items)
-            if (fs::equivalent(item.path, outPath, ec)) {
-                std::fprintf(stderr, "tvlpack: %s lies inside %s\n", out.c_str(), dir.c_str());
-                return 1;
-            }
+    const std::string outPath = out, tmpPath = outPath + ".tmp";
+    {
+        /* an earlier pack written into the tree itself is not packed again */
+        std::erase_if(items, [&](const Item& item) {
+            std::error_code e;
+            bool same = fs::equivalent(item.path, outPath, e) || fs::equivalent(item.path, tmpPath, e);
+            if (same) std::fprintf(stderr, "tvlpack: leaving out %s (the pack being written)\n", item.name.c_str());
+            return same;
+        });
     }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
-    const std::string tmpPath = outPath + ".tmp";
     FILE* f = std::fopen(tmpPath.c_str(), "wb");
     if (!f) {
         std::fprintf(stderr, "tvlpack: cannot write %s: %s\n", tmpPath.c_str(), std::strerror(errno));
