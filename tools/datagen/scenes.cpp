@@ -2,6 +2,8 @@
 // (a flight over terrain, a night road, a city, a sea, dark skies); "photos" are stills.
 #include "tools/datagen/gen.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -155,8 +157,8 @@ std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) 
             switch (land) {
                 case Land::Mountains:
                     base = mix(hex(0x4a4038), hex(0x6e6258), n);
-                    if (h > 0.6f + n * 0.1f && slope < 0.4f)
-                        base = mix(base, hex(0xb8bcc8), smooth(0.6f, 0.75f, h));
+                    if (h > 0.7f + n * 0.1f && slope < 0.35f)
+                        base = mix(base, hex(0x9a9eac), smooth(0.7f, 0.85f, h));
                     if (h < 0.3f)
                         base = mix(hex(0x2c3a22), base, smooth(0.15f, 0.3f, h));
                     break;
@@ -211,7 +213,7 @@ void renderTerrain(Image& img, const TerrainMap& m, const Flight& f, const Sky& 
     const float ground = m.sample(f.x, f.z) * f.heightScale;
     // Look ahead so the camera rises before a ridge instead of through it.
     float ahead = 0;
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= 12; ++k)
         ahead = std::max(ahead, m.sample(f.x + std::sin(f.heading) * k * 3, f.z + std::cos(f.heading) * k * 3) * f.heightScale);
     const float camH = std::max(ground, ahead * 0.9f) + f.clearance;
     const float fx = std::sin(f.heading), fz = std::cos(f.heading);
@@ -731,6 +733,46 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
 
 // ---- photographs --------------------------------------------------------------------------
 
+// A tree in silhouette, drawn with Cairo as recursive tapering branches.
+void branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double len, double width, int depth) {
+    double x2 = x + std::cos(angle) * len, y2 = y - std::sin(angle) * len;
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x, y);
+    double bend = rng.range(-0.15f, 0.15f) * len;
+    cairo_curve_to(cr, (x * 2 + x2) / 3 + bend, (y * 2 + y2) / 3, (x + x2 * 2) / 3 - bend, (y + y2 * 2) / 3, x2, y2);
+    cairo_stroke(cr);
+    if (depth == 0 || width < 0.6) {
+        // Leaf clumps at the tips.
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(cr, x2 + rng.range(-6, 6), y2 + rng.range(-6, 6), rng.range(2.0f, 6.0f), 0, 6.2832);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    int kids = 2 + (rng.uni() < 0.4f ? 1 : 0);
+    for (int i = 0; i < kids; ++i)
+        branch(cr, rng, x2, y2, angle + rng.range(-0.75f, 0.75f), len * rng.range(0.62f, 0.8f), width * 0.66, depth - 1);
+}
+
+void drawTree(Image& img, Rng& rng, float baseX, float baseY, float height, Col ink) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, img.w, img.h);
+    cairo_t* cr = cairo_create(surf);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    branch(cr, rng, baseX, baseY, 1.5708 + rng.range(-0.1f, 0.1f), height * 0.32, height * 0.045, 8);
+    cairo_surface_flush(surf);
+    const unsigned char* d = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            float a = d[static_cast<size_t>(y) * stride + x] / 255.0f;
+            if (a > 0)
+                img.at(x, y) = mix(img.at(x, y), ink, a);
+        }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}
+
 Image renderPhoto(const std::string& file, int w, int h) {
     const uint32_t seed = hashString(file);
     Rng rng(seed);
@@ -758,7 +800,7 @@ Image renderPhoto(const std::string& file, int w, int h) {
             sky.cloudDark = evening ? hex(0x5a4a6a) : hex(0x8a96a8);
             sky.cover = rng.range(0.2f, 0.7f);
             sky.seed = seed;
-            Flight f{rng.range(0, 512), rng.range(0, 512), rng.range(0, 6.28f), rng.range(3, 12), rng.range(0.35f, 0.5f), 60.0f, 0.004f, {}, {1, 1, 1}};
+            Flight f{rng.range(0, 512), rng.range(0, 512), rng.range(0, 6.28f), rng.range(8, 20), rng.range(0.35f, 0.5f), 60.0f, 0.004f, {}, {1, 1, 1}};
             f.fog = mix(sky.horizon, Col(0.7f, 0.75f, 0.8f), 0.4f);
             f.fogDensity = rng.range(0.002f, 0.006f);
             f.sunTint = evening ? Col(1.2f, 0.85f, 0.65f) : Col(1.1f, 1.05f, 1.0f);
@@ -814,13 +856,15 @@ Image renderPhoto(const std::string& file, int w, int h) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     img.at(x, y) = halfAt(plate, static_cast<float>(x), static_cast<float>(y));
-            // Tree line along the horizon.
+            // Tree line along the horizon, and a lone tree against the light.
             for (int x = 0; x < w; ++x) {
                 float th = 6.0f + 14.0f * std::max(0.0f, fbm(x * 0.04f, 1.0f, 4, seed + 1) + 0.3f);
                 for (int y = static_cast<int>(hy - th); y < static_cast<int>(hy); ++y)
                     if (y >= 0)
                         img.at(x, y) = hex(0x0c100a);
             }
+            float side = rng.uni() < 0.5f ? rng.range(0.12f, 0.3f) : rng.range(0.7f, 0.88f);
+            drawTree(img, rng, w * side, hy + 2, h * rng.range(0.7f, 1.0f), hex(0x0a0c08));
             fin.exposure = 1.0f;
             break;
         }
@@ -904,7 +948,7 @@ Image renderStreamFrame(const std::string& folder, const std::string& file, int 
         sky.cover = 0.5f;
         sky.seed = 21;
         sky.drift = t * 0.02f;
-        Flight f{100.0f + t * 1.5f, 40.0f + t * 11.0f, 0.25f + 0.12f * std::sin(t * 0.2f), 7.0f - t * 0.15f, 0.40f, 60.0f, 0.004f, {}, {1, 1, 1}};
+        Flight f{100.0f + t * 1.5f, 40.0f + t * 11.0f, 0.25f + 0.12f * std::sin(t * 0.2f), 16.0f - t * 0.3f, 0.37f, 60.0f, 0.004f, {}, {1, 1, 1}};
         f.fog = hex(0x6a4a58);
         f.fogDensity = 0.0045f;
         f.sunTint = Col(1.1f, 0.8f, 0.75f);
