@@ -1,0 +1,558 @@
+// Effect programs, overlays and boxes on a real GL context: program builds and their
+// failure lines, the library program's uniforms read back, the effect gate, the state
+// after a frame, drawing through the program, the overlay animations, the boxes as the
+// camera sees them, and the vector helpers.
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "demo/fx.h"
+#include "demo/loading.h"
+#include "demo/overlay.h"
+#include "demo/stream.h"
+#include "visuals_env.h"
+
+namespace {
+
+const char* kLibShader =
+    "uniform sampler2D tex;\n"
+    "uniform sampler2D noise;\n"
+    "uniform int toggle_distort_v, toggle_distort_h, toggle_dreams_filter, toggle_gamma, toggle_brsaco, toggle_move;\n"
+    "uniform float time, amplitude, dreams, brightness, saturation, contrast, move_x, move_y;\n"
+    "void main() {\n"
+    "  vec2 uv = gl_TexCoord[0].st;\n"
+    "  if (toggle_move == 1) uv += vec2(move_x, move_y);\n"
+    "  float n = texture2D(noise, vec2(uv.y, time)).r - 0.5;\n"
+    "  if (toggle_distort_h == 1) uv.x += amplitude * 0.01 * n;\n"
+    "  if (toggle_distort_v == 1) uv.y += amplitude * 0.01 * n;\n"
+    "  vec4 c = texture2D(tex, uv) * gl_Color;\n"
+    "  if (toggle_dreams_filter == 1) c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), clamp(dreams / 100.0, 0.0, 1.0));\n"
+    "  if (toggle_brsaco == 1) {\n"
+    "    c.rgb *= brightness;\n"
+    "    c.rgb = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), c.rgb, saturation);\n"
+    "    c.rgb = (c.rgb - 0.5) * contrast + 0.5;\n"
+    "  }\n"
+    "  if (toggle_gamma == 1) c.rgb = pow(c.rgb, vec3(0.8));\n"
+    "  gl_FragColor = c;\n"
+    "}\n";
+const char* kPlainShader = "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st); }\n";
+
+int loadingSteps = 0;
+void countStep(void)
+{
+    ++loadingSteps;
+}
+
+class FxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        vt::startGraphics("visuals_fx_test");
+        vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
+        vt::writeFile("Shaders/horizontal_distort.fs", kPlainShader);
+        vt::writeFile("Shaders/vertical_distort.fs", kPlainShader);
+        LoadingSetHook(countStep);
+        if (progLib == -1) {
+            fxLoadShaders();
+            ASSERT_NE(progLib, -1);
+        }
+        loadingSteps = 0;
+        savedMax = maxTextureSize;
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        vt::clearBlack();
+    }
+    void TearDown() override
+    {
+        maxTextureSize = savedMax;
+        LoadingSetHook(nullptr);
+        fxStopProgram();
+    }
+
+    static GLint uniformInt(const char* name)
+    {
+        GLint v = -7;
+        glGetUniformivARB(static_cast<GLhandleARB>(progLib), glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        return v;
+    }
+    static GLfloat uniformFloat(const char* name)
+    {
+        GLfloat v = -7;
+        glGetUniformfvARB(static_cast<GLhandleARB>(progLib), glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        return v;
+    }
+    static GLint activeUnit()
+    {
+        GLint unit = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &unit);
+        return unit;
+    }
+    // Texture 0 (the stream frame) as a plain colour.
+    static void fillTextureZero(uint8_t r, uint8_t g, uint8_t b)
+    {
+        unsigned char px[4 * 4 * 3];
+        for (int i = 0; i < 16; ++i) {
+            px[i * 3] = r;
+            px[i * 3 + 1] = g;
+            px[i * 3 + 2] = b;
+        }
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, px);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+
+    int32_t savedMax = 0;
+};
+
+const char* kToggles[] = {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter",
+                          "toggle_gamma",     "toggle_brsaco",    "toggle_move"};
+
+TEST_F(FxTest, LoadShadersBuildsThreeProgramsInThreeSteps)
+{
+    progHDistort = progVDistort = progLib = -1;
+    fxLoadShaders();
+    EXPECT_EQ(loadingSteps, 3);
+    EXPECT_NE(progHDistort, -1);
+    EXPECT_NE(progVDistort, -1);
+    ASSERT_NE(progLib, -1);
+    EXPECT_TRUE(glIsProgram(static_cast<GLuint>(progLib)));
+}
+
+TEST_F(FxTest, ResetAndEffectSettersWriteTheUniforms)
+{
+    GLuint noise = 0;
+    glGenTextures(1, &noise);
+    fxResetToggles();
+    for (const char* t : kToggles)
+        EXPECT_EQ(uniformInt(t), 0) << t;
+    fxDistortH(0, noise, 1.5f, 2.0f);
+    EXPECT_EQ(uniformInt("toggle_distort_h"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("time"), 1.5f);
+    EXPECT_FLOAT_EQ(uniformFloat("amplitude"), 2.0f);
+    EXPECT_EQ(uniformInt("tex"), 0);
+    EXPECT_EQ(uniformInt("noise"), 1);
+    EXPECT_EQ(activeUnit(), GL_TEXTURE1_ARB);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), noise);
+    fxDistortV(0, noise, 4.0f, 7.0f);
+    EXPECT_EQ(uniformInt("toggle_distort_v"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("amplitude"), 7.0f);
+    EXPECT_EQ(activeUnit(), GL_TEXTURE1_ARB);
+    fxDreams(12.5f);
+    EXPECT_EQ(uniformInt("toggle_dreams_filter"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("dreams"), 12.5f);
+    fxBrSaCo(1.1f, 0.9f, 201.0f);
+    EXPECT_EQ(uniformInt("toggle_brsaco"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("brightness"), 1.1f);
+    EXPECT_FLOAT_EQ(uniformFloat("saturation"), 0.9f);
+    EXPECT_FLOAT_EQ(uniformFloat("contrast"), 201.0f);
+    fxMove(0.004f, 0.002f);
+    EXPECT_EQ(uniformInt("toggle_move"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("move_x"), 0.004f);
+    EXPECT_FLOAT_EQ(uniformFloat("move_y"), 0.002f);
+    EXPECT_EQ(uniformInt("toggle_gamma"), 0);
+    fxResetToggles();
+    for (const char* t : kToggles)
+        EXPECT_EQ(uniformInt(t), 0) << t;
+    EXPECT_FLOAT_EQ(uniformFloat("dreams"), 12.5f); // values persist, only toggles reset
+    glDeleteTextures(1, &noise);
+}
+
+TEST_F(FxTest, GateAtMaxTextureSize1024LeavesOnlyMove)
+{
+    maxTextureSize = 1024;
+    fxResetToggles();
+    fxDistortH(0, 0, 1.0f, 2.0f);
+    fxDistortV(0, 0, 1.0f, 2.0f);
+    fxDreams(5.0f);
+    fxBrSaCo(2.0f, 1.0f, 1.0f);
+    fxMove(0.25f, 0.5f);
+    for (const char* t : {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_brsaco"})
+        EXPECT_EQ(uniformInt(t), 0) << t;
+    EXPECT_EQ(uniformInt("toggle_move"), 1);
+    EXPECT_FLOAT_EQ(uniformFloat("move_x"), 0.25f);
+    EXPECT_EQ(activeUnit(), GL_TEXTURE0_ARB); // the gated distortions chose no unit
+    maxTextureSize = 2048;
+    fxDreams(5.0f);
+    EXPECT_EQ(uniformInt("toggle_dreams_filter"), 1);
+}
+
+TEST_F(FxTest, EndFrameLeavesUnitZeroActiveAndLibCurrent)
+{
+    fxResetToggles();
+    fxDistortV(0, 0, 1.0f, 1.0f);
+    fxDisableUnit(0);
+    fxDisableUnit(3);
+    ASSERT_EQ(activeUnit(), GL_TEXTURE3_ARB);
+    fxEndFrame();
+    EXPECT_EQ(activeUnit(), GL_TEXTURE0_ARB);
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(progLib));
+    for (const char* t : kToggles)
+        EXPECT_EQ(uniformInt(t), 0) << t;
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+    for (int u = 0; u < units && u < 16; ++u) {
+        glActiveTextureARB(GL_TEXTURE0_ARB + u);
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << u;
+    }
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+}
+
+TEST_F(FxTest, DrawingThroughTheLibraryProgram)
+{
+    struct Case {
+        int32_t maxSize;
+        bool brsaco;
+        int want;
+    };
+    // Brightness 0.5 halves a white frame, unless the gate keeps the effect off.
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    for (const Case& c : {Case{4096, true, 128}, Case{1024, true, 255}, Case{4096, false, 255}}) {
+        maxTextureSize = c.maxSize;
+        fillTextureZero(255, 255, 255);
+        vt::clearBlack();
+        fxResetToggles();
+        if (c.brsaco)
+            fxBrSaCo(0.5f, 1.0f, 1.0f);
+        streamDraw();
+        EXPECT_TRUE(vt::near(vt::pixel(160, 120), {c.want, c.want, c.want}, 2)) << c.maxSize;
+    }
+}
+
+TEST_F(FxTest, LinkWarningFailsTheBuild)
+{
+    // GLSL ES 1.00: a vertex shader that leaves gl_Position unwritten links with a warning.
+    vt::writeFile("warn.vs", "#version 100\nvoid main() { }\n");
+    vt::writeFile("warn.fs", "#version 100\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+    EXPECT_EQ(fxBuildProgram("warn.fs", "warn.vs"), -1);
+    const std::string log = vt::readLog();
+    const size_t at = log.find(" - unable to link shader program.");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(log.find("warning", at), std::string::npos);
+
+    // The same pair does link: only the message made the build fail.
+    const int32_t fs = fxCompileShader("warn.fs", GL_FRAGMENT_SHADER_ARB);
+    const int32_t vs = fxCompileShader("warn.vs", GL_VERTEX_SHADER_ARB);
+    ASSERT_NE(fs, -1);
+    ASSERT_NE(vs, -1);
+    GLhandleARB p = glCreateProgramObjectARB();
+    glAttachObjectARB(p, static_cast<GLhandleARB>(fs));
+    glAttachObjectARB(p, static_cast<GLhandleARB>(vs));
+    glLinkProgramARB(p);
+    GLint linked = 0;
+    glGetObjectParameterivARB(p, GL_OBJECT_LINK_STATUS_ARB, &linked);
+    EXPECT_EQ(linked, 1);
+}
+
+TEST_F(FxTest, CompileFailuresAndSizeLimit)
+{
+    vt::writeFile("bad.fs", "void main() { this is not glsl }\n");
+    EXPECT_EQ(fxCompileShader("bad.fs", GL_FRAGMENT_SHADER_ARB), -1);
+    EXPECT_NE(vt::readLog().find("unable to compile shader: bad.fs, error message: "), std::string::npos);
+    EXPECT_EQ(fxBuildProgram("bad.fs", nullptr), -1);
+
+    EXPECT_EQ(fxCompileShader("missing.fs", GL_FRAGMENT_SHADER_ARB), -1);
+    EXPECT_NE(vt::readLog().find("file not found: missing.fs\n"), std::string::npos);
+    EXPECT_EQ(fxBuildProgram(nullptr, "missing.vs"), -1);
+
+    // A source that fills the buffer leaves no room for its end: refused. One byte less builds.
+    std::string body = kPlainShader;
+    std::string big = body + "//" + std::string(FX_SOURCE_MAX - body.size() - 4, 'x') + "\n";
+    ASSERT_EQ(big.size(), static_cast<size_t>(FX_SOURCE_MAX - 1));
+    vt::writeFile("fits.fs", big);
+    EXPECT_NE(fxBuildProgram("fits.fs", nullptr), -1);
+    vt::writeFile("big.fs", big + " ");
+    EXPECT_EQ(fxCompileShader("big.fs", GL_FRAGMENT_SHADER_ARB), -1);
+    EXPECT_NE(vt::readLog().find("unable to compile shader: big.fs"), std::string::npos);
+}
+
+TEST_F(FxTest, MissingDistortionShaderOnlyLogs)
+{
+    std::remove("Shaders/vertical_distort.fs");
+    fxLoadShaders();
+    EXPECT_EQ(progVDistort, -1);
+    EXPECT_NE(progLib, -1);
+    EXPECT_NE(vt::readLog().find("file not found: Shaders/vertical_distort.fs"), std::string::npos);
+}
+
+TEST_F(FxTest, LibraryFailureEndsWithTheLine)
+{
+    std::remove(vt::stdoutFile("fx").c_str());
+    EXPECT_EXIT(
+        {
+            vt::captureStdout("fx");
+            vt::writeFile("Shaders/shaders_lib.fs", "broken");
+            fxLoadShaders();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(vt::readFile(vt::stdoutFile("fx")), "shader_lib: -1\n");
+}
+
+TEST_F(FxTest, LoadTextureOutsideTheManager)
+{
+    vt::writeTga("plain.tga", 2, 2, 10, 200, 30);
+    const uint32_t t = fxLoadTexture("plain.tga");
+    ASSERT_NE(t, 0u);
+    glBindTexture(GL_TEXTURE_2D, t);
+    GLint v = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &v);
+    EXPECT_EQ(v, GL_REPEAT);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &v);
+    EXPECT_EQ(v, GL_LINEAR);
+    unsigned char px[2 * 2 * 4];
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_TRUE(vt::near({px[0], px[1], px[2]}, {10, 200, 30}, 0));
+    for (int i = 0; i < TXM_NODES; ++i)
+        EXPECT_NE(txmNode(i)->glRef, static_cast<int32_t>(t));
+
+    const uint32_t missing = fxLoadTexture("nope.png");
+    EXPECT_TRUE(glIsTexture(missing));
+    EXPECT_NE(vt::readLog().find("Texture nope.png not found"), std::string::npos);
+}
+
+// Window position of an object-space point under the current matrices.
+std::pair<int, int> project(double x, double y, double z)
+{
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz);
+    return {static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy))};
+}
+
+TEST_F(FxTest, BoxesAtTimeZeroWhereTheCameraPutsThem)
+{
+    fxStopProgram();
+    fillTextureZero(255, 255, 255);
+    vt::clearBlack();
+    fxBoxes(0, 0.0f, 1.0f);
+    glFinish();
+
+    // Camera at z = 7, 54 degrees, aspect height / width (0.75 here): the centre of each box's
+    // back face (z = -0.2) seen through its open front. Worked out by hand:
+    //   x = 160 + 160 * (1.9626 / 0.75) * X / 7.2,  y = 120 + 120 * 1.9626 * Y / 7.2
+    struct Box {
+        double x, y;
+        bool red;
+    };
+    const Box boxes[] = {{1.25, -2.3, false}, {0.85, -2.3, true}, {0.85, -2.7, false}};
+    for (const Box& b : boxes) {
+        const int px = static_cast<int>(std::lround(160 + 160 * (1.96261 / 0.75) * b.x / 7.2));
+        const int py = static_cast<int>(std::lround(120 + 120 * 1.96261 * b.y / 7.2));
+        const vt::Rgb c = vt::pixel(px, py);
+        EXPECT_GT(c.r, 20) << px << "," << py;
+        if (b.red) {
+            EXPECT_LT(c.g, 5) << px << "," << py;
+        } else {
+            EXPECT_GT(c.g, 20) << px << "," << py;
+        }
+    }
+    // The matrices agree with that camera.
+    GLdouble mv[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    EXPECT_NEAR(mv[14], -7.0, 1e-6);
+    std::pair<int, int> centre = project(0, 0, 0);
+    EXPECT_EQ(centre, std::make_pair(160, 120));
+    // Nothing around the screen's centre, above the boxes or left of them.
+    for (auto [x, y] : {std::pair{160, 120}, std::pair{300, 200}, std::pair{20, 20}, std::pair{160, 60}})
+        EXPECT_TRUE(vt::near(vt::pixel(x, y), {0, 0, 0}, 0)) << x << "," << y;
+    // The state the boxes leave on.
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+}
+
+TEST_F(FxTest, SlowdownZeroMeansNoRotation)
+{
+    fxStopProgram();
+    fillTextureZero(255, 255, 255);
+    auto frame = [](int32_t time, float slowdown) {
+        vt::clearBlack();
+        fxBoxes(time, 0.0f, slowdown);
+        std::vector<unsigned char> px(static_cast<size_t>(vt::kWidth) * vt::kHeight * 4);
+        glReadPixels(0, 0, vt::kWidth, vt::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    const auto still = frame(0, 1.0f);
+    EXPECT_EQ(frame(5000, 0.0f), still);
+    EXPECT_NE(frame(5000, 1.0f), still);
+    EXPECT_EQ(frame(10000, 2.0f), frame(5000, 1.0f)); // slowdown 2 halves the speed
+}
+
+TEST_F(FxTest, LookAtMatchesGluLookAt)
+{
+    struct Case {
+        float e[3], c[3], u[3];
+    };
+    const Case cases[] = {{{0, 0, 7}, {0, 0, 0}, {0, 1, 0}},
+                          {{1, 2, 3}, {-2, 0.5f, 1}, {0, 1, 0}},
+                          {{0, 0, 5}, {0, 0, 0}, {0, 3, 0}}};
+    for (const Case& k : cases) {
+        GLfloat ours[16], theirs[16];
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        fxLookAt(k.e[0], k.e[1], k.e[2], k.c[0], k.c[1], k.c[2], k.u[0], k.u[1], k.u[2]);
+        glGetFloatv(GL_MODELVIEW_MATRIX, ours);
+        glLoadIdentity();
+        gluLookAt(k.e[0], k.e[1], k.e[2], k.c[0], k.c[1], k.c[2], k.u[0], k.u[1], k.u[2]);
+        glGetFloatv(GL_MODELVIEW_MATRIX, theirs);
+        // With an up vector orthogonal to the view direction both build the same matrix.
+        if (k.e[1] == 0 && k.c[1] == 0) {
+            for (int i = 0; i < 16; ++i)
+                EXPECT_NEAR(ours[i], theirs[i], 1e-5) << i;
+        }
+        // The eye always lands on the origin.
+        for (int row = 0; row < 3; ++row) {
+            const GLfloat at = ours[row] * k.e[0] + ours[4 + row] * k.e[1] + ours[8 + row] * k.e[2] + ours[12 + row];
+            EXPECT_NEAR(at, 0.0f, 1e-5) << row;
+        }
+    }
+}
+
+TEST_F(FxTest, SetLightWritesLightZero)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    fxSetLight(1, 2, 3, 0.1f, 0.8f);
+    GLfloat v[4];
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, v);
+    EXPECT_FLOAT_EQ(v[0], 0.1f);
+    EXPECT_FLOAT_EQ(v[3], 1.0f);
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, v);
+    EXPECT_FLOAT_EQ(v[1], 0.8f);
+    glGetLightfv(GL_LIGHT0, GL_SPECULAR, v);
+    EXPECT_FLOAT_EQ(v[2], 0.0f);
+    glGetLightfv(GL_LIGHT0, GL_POSITION, v);
+    EXPECT_FLOAT_EQ(v[0], 1.0f);
+    EXPECT_FLOAT_EQ(v[2], 3.0f);
+    EXPECT_FLOAT_EQ(v[3], 1.0f);
+}
+
+TEST_F(FxTest, VectorHelpers)
+{
+    const vec3 a{1, 2, 3}, b{4, 5, 6};
+    const vec3 c = vec3Cross(a, b);
+    EXPECT_FLOAT_EQ(c.x, -3);
+    EXPECT_FLOAT_EQ(c.y, 6);
+    EXPECT_FLOAT_EQ(c.z, -3);
+    EXPECT_FLOAT_EQ(vec3Length(vec3{3, 4, 0}), 5);
+    const vec3 n = vec3Normalize(vec3{0, 0, -2});
+    EXPECT_FLOAT_EQ(n.z, -1);
+    const vec3 z = vec3Normalize(vec3Zero());
+    EXPECT_EQ(z.x + z.y + z.z, 0.0f);
+    EXPECT_FALSE(std::isnan(z.x));
+    const vec3 d = vec3Sub(b, a), s = vec3Add(a, b), k = vec3Scale(a, -2);
+    EXPECT_FLOAT_EQ(d.x, 3);
+    EXPECT_FLOAT_EQ(s.z, 9);
+    EXPECT_FLOAT_EQ(k.y, -4);
+}
+
+// Overlay animations: two keys, red at 0 and green at 1000, over the whole plane.
+void writeOverlayFiles()
+{
+    vt::writeTga("grain.tga", 2, 2, 255, 255, 255);
+    const std::string keys = "2\n0\n0 640 360 0 0 1280 720 255 0 0 255\n1000 640 360 0 0 1280 720 0 255 0 255\n";
+    vt::writeFile("noise.ife", "1\n0\ngrain.tga\n\n\n" + keys);
+    for (const char* f : {"oldtv.ife", "blackfade.ife", "h_blur.ife", "v_blur.ife"})
+        vt::writeFile(f, std::string("1\n0\nwhite.tga\n\n\n") + keys);
+}
+
+TEST_F(FxTest, OverlayResourcesAndLoadingSteps)
+{
+    writeOverlayFiles();
+    struct Step {
+        void (*init)(void);
+        int steps;
+    };
+    for (const Step& s : {Step{fxNoiseInit, 11}, Step{fxScreenTexInit, 1}, Step{fxBlurInit, 3},
+                          Step{fxBlackFadeLoad, 1}, Step{fxOldTvLoad, 1}}) {
+        loadingSteps = 0;
+        s.init();
+        EXPECT_EQ(loadingSteps, s.steps);
+    }
+    std::set<uint32_t> names(std::begin(noiseTextures), std::end(noiseTextures));
+    EXPECT_EQ(names.size(), static_cast<size_t>(FX_NOISE_TEXTURES));
+    for (uint32_t t : noiseTextures) {
+        glBindTexture(GL_TEXTURE_2D, t);
+        GLint w = 0, format = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        EXPECT_EQ(w, 1024);
+        EXPECT_TRUE(format == GL_LUMINANCE || format == 1 || format == GL_LUMINANCE8) << format;
+    }
+    for (uint32_t t : {screenTexture, blurTexture}) {
+        glBindTexture(GL_TEXTURE_2D, t);
+        GLint w = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        EXPECT_EQ(w, 512);
+    }
+    EXPECT_EQ(hBlurAnim.layerCount, 1);
+    EXPECT_EQ(vBlurAnim.layerCount, 1);
+}
+
+TEST_F(FxTest, OverlayDrawPositions)
+{
+    writeOverlayFiles();
+    if (oldTvAnim.layerCount == 0) {
+        fxOldTvLoad();
+        fxBlackFadeLoad();
+        fxNoiseInit();
+    }
+    fxStopProgram();
+    struct Case {
+        void (*draw)(void);
+        vt::Rgb want;
+    };
+    const Case cases[] = {
+        {[] { fxOldTvDraw(0, 0.0f); }, {255, 0, 0}},
+        {[] { fxOldTvDraw(0, static_cast<float>(2 * M_PI)); }, {0, 255, 0}},
+        {[] { fxOldTvDraw(500, 0.0f); }, {128, 128, 0}},
+        {[] { fxBlackFadeDraw(0); }, {255, 0, 0}},
+        {[] { fxBlackFadeDraw(999); }, {0, 254, 0}},
+    };
+    for (const Case& c : cases) {
+        vt::clearBlack();
+        c.draw();
+        EXPECT_TRUE(vt::near(vt::pixel(160, 120), c.want, 2));
+    }
+}
+
+TEST_F(FxTest, NoisePicksAmongTheTenTexturesRepeatably)
+{
+    writeOverlayFiles();
+    if (noiseAnim.layerCount == 0)
+        fxNoiseInit();
+    fxStopProgram();
+    auto run = [] {
+        std::vector<uint32_t> picks;
+        for (int i = 0; i < 200; ++i) {
+            fxNoiseDraw(i * 40, 0);
+            picks.push_back(noiseAnim.layers[0].texture);
+        }
+        return picks;
+    };
+    demoRandomSeed(7);
+    const std::vector<uint32_t> first = run();
+    demoRandomSeed(7);
+    EXPECT_EQ(run(), first);
+    std::set<uint32_t> seen(first.begin(), first.end());
+    const std::set<uint32_t> all(std::begin(noiseTextures), std::end(noiseTextures));
+    EXPECT_EQ(seen, all);
+    for (int n : {1, 7, 128})
+        for (int i = 0; i < 100; ++i) {
+            const int32_t r = demoRandom(n);
+            EXPECT_TRUE(r >= 0 && r < n) << r;
+        }
+    EXPECT_EQ(demoRandom(0), 0);
+}
+
+} // namespace
