@@ -464,10 +464,8 @@ void ifeDraw(const ifeAnim* anim, float time)
                 if (static_cast<float>(layer.keys[j].time) <= time)
                     e = j;
             for (int32_t j = count - 1; j >= 0; --j)
-                if (static_cast<float>(layer.keys[j].time) >= time) {
+                if (static_cast<float>(layer.keys[j].time) >= time)
                     l = j;
-                    break;
-                }
             const ifeKey& a = layer.keys[e];
             const ifeKey& b = layer.keys[l];
             // Equal key times (or keys out of order around an exact hit) give the earlier key.
