@@ -1,0 +1,373 @@
+// Capture mode: every frame of demo time at 1000/N ms steps read back with glReadPixels
+// and written as DIR/frame_NNNNNN.png; the music decoded from the pack into DIR/audio.wav;
+// no sound device is opened. "-bench" times the same run instead of writing files.
+#include "demo/capture.h"
+
+#include <png.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "base/sys.h"
+#include "demo/parts.h"
+#include "demo/playlist.h"
+#include "demo/startup.h"
+#include "demo/stream.h"
+#include "demo/window.h"
+#include "sound/fss.h"
+#include "texture/tx.h"
+#include "texture/txm.h"
+#include "wm/gl.h"
+
+#define CAPTURE_LOG(fmt, ...) \
+    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
+
+bool CaptureFrameTime(uint32_t startMs, uint32_t fps, uint64_t index, uint32_t* time)
+{
+    if (fps == 0)
+        return false;
+    const uint64_t t = static_cast<uint64_t>(startMs) + index * 1000u / fps;
+    if (t > UINT32_MAX)
+        return false;
+    *time = static_cast<uint32_t>(t);
+    return true;
+}
+
+bool CaptureWritePng(const char* fileName, const uint8_t* rgba, int32_t width, int32_t height)
+{
+    FILE* f = std::fopen(fileName, "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    bool ok = false;
+    if (png && info && !setjmp(png_jmpbuf(png))) {
+        png_init_io(png, f);
+        png_set_compression_level(png, 1); // speed over size: these are intermediate files
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int32_t y = height - 1; y >= 0; y--) { // GL rows start at the bottom
+            const uint8_t* src = rgba + static_cast<size_t>(y) * width * 4;
+            for (int32_t x = 0; x < width; x++) {
+                row[x * 3 + 0] = src[x * 4 + 0];
+                row[x * 3 + 1] = src[x * 4 + 1];
+                row[x * 3 + 2] = src[x * 4 + 2];
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 && ok;
+}
+
+namespace {
+void put16(std::string& s, uint32_t v)
+{
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, uint32_t v)
+{
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
+} // namespace
+
+bool CaptureWriteWav(const char* fileName, const int16_t* samples, uint64_t frames, int channels, int rate)
+{
+    const uint64_t dataBytes = frames * static_cast<uint64_t>(channels) * 2;
+    if (channels <= 0 || rate <= 0 || dataBytes > 0xFFFFFFFFull - 36)
+        return false;
+    std::string h = "RIFF";
+    put32(h, static_cast<uint32_t>(36 + dataBytes));
+    h += "WAVEfmt ";
+    put32(h, 16);
+    put16(h, 1); // PCM
+    put16(h, static_cast<uint32_t>(channels));
+    put32(h, static_cast<uint32_t>(rate));
+    put32(h, static_cast<uint32_t>(rate * channels * 2));
+    put16(h, static_cast<uint32_t>(channels * 2));
+    put16(h, 16);
+    h += "data";
+    put32(h, static_cast<uint32_t>(dataBytes));
+    FILE* f = std::fopen(fileName, "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(h.data(), 1, h.size(), f) == h.size();
+    // Little-endian samples, as the decoder gives them on this platform.
+    if (ok && dataBytes)
+        ok = std::fwrite(samples, 1, static_cast<size_t>(dataBytes), f) == dataBytes;
+    return std::fclose(f) == 0 && ok;
+}
+
+double CapturePercentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double pos = fraction * static_cast<double>(values.size() - 1);
+    const size_t lo = static_cast<size_t>(std::floor(pos));
+    const size_t hi = std::min(lo + 1, values.size() - 1);
+    return values[lo] + (values[hi] - values[lo]) * (pos - static_cast<double>(lo));
+}
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// Milliseconds since the process started (from its start time in /proc); -1 if unknown.
+double processAgeMs()
+{
+    FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f)
+        return -1;
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    const char* p = std::strrchr(buf, ')'); // the command name may hold blanks
+    if (!p)
+        return -1;
+    unsigned long long start = 0;
+    int field = 2;
+    for (const char* q = p + 1; *q; q++) {
+        if (*q == ' ') {
+            field++;
+            if (field == 22) {
+                start = std::strtoull(q + 1, nullptr, 10);
+                break;
+            }
+        }
+    }
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    const double bootMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    return bootMs - static_cast<double>(start) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool makeDirs(const std::string& dir)
+{
+    std::string part;
+    for (size_t i = 0; i <= dir.size(); i++) {
+        if (i == dir.size() || dir[i] == '/') {
+            if (!part.empty() && mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+                return false;
+        }
+        if (i < dir.size())
+            part += dir[i];
+    }
+    struct stat st{};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string shellQuote(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+bool writeAudio(const std::string& fileName, uint32_t startMs, uint32_t lengthMs)
+{
+    Vorbis_t* v = VorbisOpen("v01.ogg");
+    if (!v) {
+        std::fprintf(stderr, "ombrel: v01.ogg cannot be decoded from the pack\n");
+        return false;
+    }
+    long bytes = 0;
+    void* pcm = VorbisDecodeAll(v, &bytes);
+    const int channels = v->channels, rate = v->rate;
+    VorbisClose(v);
+    if (!pcm || channels <= 0 || rate <= 0) {
+        SYS_MemFree(&pcm);
+        return false;
+    }
+    const uint64_t frameBytes = static_cast<uint64_t>(channels) * 2;
+    const uint64_t total = static_cast<uint64_t>(bytes) / frameBytes;
+    const uint64_t first = std::min<uint64_t>(total, static_cast<uint64_t>(startMs) * rate / 1000);
+    const uint64_t count = std::min<uint64_t>(total - first, static_cast<uint64_t>(lengthMs) * rate / 1000);
+    const bool ok = CaptureWriteWav(fileName.c_str(), static_cast<const int16_t*>(pcm) + first * channels, count,
+                                    channels, rate);
+    SYS_MemFree(&pcm);
+    return ok;
+}
+
+// Reading and decoding what the loading read, without GL: the reference of the bench.
+double assetsAloneMs()
+{
+    static const char* const texts[] = {
+        "loadingbar.ife", "background.ife", "credits.ife", "h_blur.ife", "v_blur.ife", "whiteflash.ife",
+        "noise.ife", "blackfade.ife", "oldtv.ife", "title.ife", "end.ife", "bye.ife", "OmbrelMain5.ife",
+        "Shaders/horizontal_distort.fs", "Shaders/vertical_distort.fs", "Shaders/shaders_lib.fs",
+    };
+    std::vector<std::string> images = {"noise.png", "ZirAdav.jpg", streamFrames[0]};
+    for (int i = 0; i < TXM_NODES; i++) {
+        const txNode* n = txmNode(i);
+        if (n && n->uploaded)
+            images.push_back(n->name);
+    }
+    const auto t0 = Clock::now();
+    std::vector<char> buffer;
+    for (const char* name : texts) {
+        const long size = SYS_FileSize(name);
+        SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_READ);
+        if (!f)
+            continue;
+        buffer.resize(size > 0 ? static_cast<size_t>(size) : 1);
+        SYS_FileRead(f, buffer.data(), buffer.size());
+        SYS_FileClose(f);
+    }
+    for (const std::string& name : images) {
+        txBitmap* b = txLoad(name.c_str());
+        if (b)
+            txFree(&b);
+    }
+    return msSince(t0);
+}
+} // namespace
+
+int CaptureMain(void)
+{
+    const intptr_t dirValue = SYS_CfgGet("capture", SYS_CFG_STRING);
+    std::string dir = dirValue > 0 ? reinterpret_cast<const char*>(dirValue) : "";
+    // A relative directory is the caller's, not the program directory start-up moved to.
+    if (!dir.empty() && dir[0] != '/' && demoLaunchDir[0])
+        dir = std::string(demoLaunchDir) + "/" + dir;
+    int32_t fps = static_cast<int32_t>(SYS_CfgGet("fps", SYS_CFG_INT));
+    if (fps <= 0)
+        fps = 60;
+    int32_t width = 1280, height = 720;
+    const intptr_t sizeValue = SYS_CfgGet("size", SYS_CFG_STRING);
+    if (sizeValue > 0 && !CaptureParseSize(reinterpret_cast<const char*>(sizeValue), &width, &height)) {
+        std::fprintf(stderr, "ombrel: bad -size\n");
+        return 1;
+    }
+    int32_t start = static_cast<int32_t>(SYS_CfgGet("start", SYS_CFG_INT));
+    if (start < 0)
+        start = 0;
+    const int32_t frameLimit = static_cast<int32_t>(SYS_CfgGet("frames", SYS_CFG_INT));
+    const bool bench = SYS_CfgGet("bench", SYS_CFG_BOOL) != 0;
+    if (dir.empty()) {
+        std::fprintf(stderr, "ombrel: -capture needs a directory\n");
+        return 1;
+    }
+    if (!bench && !makeDirs(dir)) {
+        std::fprintf(stderr, "ombrel: cannot create the directory %s\n", dir.c_str());
+        return 1;
+    }
+
+    demoFullscreen = 0;
+    demoWidth = width;
+    demoHeight = height;
+    DemoLoad();
+    if (bench && wglSwapIntervalEXT)
+        wglSwapIntervalEXT(0); // time the drawing, not the display's refresh
+
+    const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    std::vector<double> frameMs;
+    double totalMs = 0, loadingMs = -1;
+    const uint32_t startMs = static_cast<uint32_t>(start) * 1000u;
+    partStreamTiming = bench;
+    partStreamNs = 0;
+    uint64_t written = 0;
+    constexpr size_t kWarmFrames = 10; // shaders compile and caches fill on the first frames
+    uint64_t streamNsWarm = 0;
+
+    for (uint64_t k = 0; frameLimit <= 0 || k < static_cast<uint64_t>(frameLimit); k++) {
+        uint32_t t = 0;
+        if (!CaptureFrameTime(startMs, static_cast<uint32_t>(fps), k, &t))
+            break;
+        now = t;
+        const auto t0 = Clock::now();
+        if (DrawDemoFrame(t))
+            break;
+        if (bench) {
+            glFinish();
+        } else {
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadBuffer(GL_BACK);
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            char name[64];
+            std::snprintf(name, sizeof name, "/frame_%06llu.png", static_cast<unsigned long long>(k));
+            if (!CaptureWritePng((dir + name).c_str(), pixels.data(), w, h)) {
+                std::fprintf(stderr, "ombrel: cannot write %s%s\n", dir.c_str(), name);
+                return 1;
+            }
+        }
+        const uint8_t quit = PumpMessages();
+        const double ms = msSince(t0);
+        if (k == 0)
+            loadingMs = processAgeMs();
+        frameMs.push_back(ms);
+        if (frameMs.size() == kWarmFrames)
+            streamNsWarm = partStreamNs;
+        written++;
+        if (quit)
+            break;
+    }
+    partStreamTiming = false;
+    const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
+    CAPTURE_LOG("captured %llu frames", static_cast<unsigned long long>(written));
+
+    if (bench) {
+        std::vector<double> steady(frameMs.size() > kWarmFrames ? frameMs.begin() + kWarmFrames : frameMs.end(),
+                                   frameMs.end());
+        for (double v : steady)
+            totalMs += v;
+        const double median = CapturePercentile(steady, 0.5);
+        const double p99 = CapturePercentile(steady, 0.99);
+        const double streamMs = static_cast<double>(partStreamNs - streamNsWarm) / 1e6;
+        const double alone = assetsAloneMs();
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        std::printf("bench: %zu frames at %dx%d, step %.3f ms of demo time from %u ms (first %zu excluded)\n",
+                    steady.size(), w, h, 1000.0 / fps, startMs, kWarmFrames);
+        std::printf("frame time median: %.2f ms, 99th percentile: %.2f ms\n", median, p99);
+        std::printf("ratio p99/median: %.2f (target <= 1.5)\n", median > 0 ? p99 / median : 0.0);
+        std::printf("stream decode+upload share of frame time: %.1f %%\n",
+                    totalMs > 0 ? 100.0 * streamMs / totalMs : 0.0);
+        std::printf("loading: process start to first frame %.0f ms, the same assets read and decoded alone %.0f ms\n",
+                    loadingMs, alone);
+        std::printf("ratio loading/assets alone: %.2f (target <= 1.5)\n", alone > 0 ? loadingMs / alone : 0.0);
+        std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
+        std::fflush(stdout);
+    } else {
+        if (!writeAudio(dir + "/audio.wav", startMs, lengthMs)) {
+            std::fprintf(stderr, "ombrel: cannot write %s/audio.wav\n", dir.c_str());
+            return 1;
+        }
+        std::printf("captured %llu frames at %d fps into %s\n", static_cast<unsigned long long>(written), fps,
+                    dir.c_str());
+        std::printf("join them with:\n  ffmpeg -framerate %d -i %s -i %s -c:v libx264 -pix_fmt yuv420p -c:a aac "
+                    "-shortest %s\n",
+                    fps, shellQuote(dir + "/frame_%06d.png").c_str(), shellQuote(dir + "/audio.wav").c_str(),
+                    shellQuote(dir + "/ombrel.mp4").c_str());
+        std::fflush(stdout);
+    }
+    CloseDemoWindow();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,231 @@
+// Display-mode chooser on SDL2: radio entries and two push buttons drawn with SDL2_ttf
+// in a small window; the outcomes follow the dialog procedure of the original dialog.
+#include "demo/chooser.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/sys.h"
+
+#define CHOOSER_LOG(fmt, ...) \
+    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
+
+const char* const chooserLabels[CHOOSER_MODES] = {
+    "800x600 4:3",     "1024x768 4:3",   "1280x720 16:9 <-----", "1280x800 16:10",  "1280x1024 5:4",
+    "1440x900 16:10",  "1600x1200 4:3",  "1680x1050 16:10",      "1920x1080 16:9",  "1920x1200 16:10",
+};
+int32_t chosenWidth = 1280;
+int32_t chosenHeight = 720;
+
+ChooserOutcome ChooserCommand(int32_t id)
+{
+    if (id == CHOOSER_ID_RUN)
+        return CHOOSER_RUN;
+    if (id == CHOOSER_ID_EXIT)
+        return CHOOSER_EXIT_0;
+    if (id >= CHOOSER_ID_MODE && id < CHOOSER_ID_MODE + CHOOSER_MODES) {
+        int w = 0, h = 0;
+        if (std::sscanf(chooserLabels[id - CHOOSER_ID_MODE], "%dx%d ", &w, &h) == 2) {
+            chosenWidth = w;
+            chosenHeight = h;
+        }
+    }
+    return CHOOSER_CONTINUE;
+}
+
+ChooserOutcome ChooserChar(int32_t character)
+{
+    if (character == 13)
+        return CHOOSER_RUN;
+    if (character == 27)
+        return CHOOSER_EXIT_0;
+    return CHOOSER_CONTINUE;
+}
+
+ChooserOutcome ChooserClose(void) { return CHOOSER_EXIT_1; }
+
+namespace {
+constexpr int kWidth = 173;
+constexpr int kHeight = 270;
+
+struct Control {
+    int id;
+    SDL_Rect rect;
+    const char* text;
+};
+
+Control controls[CHOOSER_MODES + 2];
+
+void buildControls()
+{
+    controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]"};
+    controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]"};
+    for (int i = 0; i < CHOOSER_MODES; i++)
+        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, chooserLabels[i]};
+}
+
+[[noreturn]] void endProgram(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code); // at once: no shutdown procedures run
+}
+
+void drawText(SDL_Renderer* r, TTF_Font* font, const char* text, int x, int y, bool centred, int boxWidth)
+{
+    if (!font)
+        return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{0, 0, 0, 255});
+    if (!s)
+        return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) {
+        SDL_Rect dst{x, y, s->w, s->h};
+        if (centred)
+            dst.x = x + (boxWidth - s->w) / 2;
+        SDL_RenderCopy(r, t, nullptr, &dst);
+        SDL_DestroyTexture(t);
+    }
+    SDL_FreeSurface(s);
+}
+
+void drawCircle(SDL_Renderer* r, int cx, int cy, int radius, bool filled)
+{
+    for (int dy = -radius; dy <= radius; dy++)
+        for (int dx = -radius; dx <= radius; dx++) {
+            const int d = dx * dx + dy * dy;
+            const bool ring = d <= radius * radius && d >= (radius - 1) * (radius - 1);
+            const bool dot = filled && d <= (radius - 3) * (radius - 3);
+            if (ring || dot)
+                SDL_RenderDrawPoint(r, cx + dx, cy + dy);
+        }
+}
+
+void draw(SDL_Renderer* r, TTF_Font* font, int selected, int pressed)
+{
+    SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
+    SDL_RenderClear(r);
+    for (const Control& c : controls) {
+        if (c.id >= CHOOSER_ID_MODE) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            drawCircle(r, c.rect.x + 6, c.rect.y + c.rect.h / 2, 6, c.id == selected);
+            drawText(r, font, c.text, c.rect.x + 16, c.rect.y, false, 0);
+        } else {
+            SDL_SetRenderDrawColor(r, c.id == pressed ? 200 : 225, c.id == pressed ? 200 : 225,
+                                   c.id == pressed ? 200 : 225, 255);
+            SDL_RenderFillRect(r, &c.rect);
+            SDL_SetRenderDrawColor(r, 96, 96, 96, 255);
+            SDL_RenderDrawRect(r, &c.rect);
+            drawText(r, font, c.text, c.rect.x, c.rect.y + 4, true, c.rect.w);
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+const Control* hit(int x, int y)
+{
+    const SDL_Point p{x, y};
+    for (const Control& c : controls)
+        if (SDL_PointInRect(&p, &c.rect))
+            return &c;
+    return nullptr;
+}
+
+TTF_Font* openFont()
+{
+    static const char* const paths[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+    };
+    for (const char* p : paths)
+        if (TTF_Font* f = TTF_OpenFont(p, 10))
+            return f;
+    CHOOSER_LOG("no font for the chooser: %s", TTF_GetError());
+    return nullptr;
+}
+} // namespace
+
+void ChooseDisplayMode(void)
+{
+    buildControls();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        CHOOSER_LOG("no video for the chooser (%s): running at %dx%d", SDL_GetError(), chosenWidth, chosenHeight);
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("choose!", 100, 100, kWidth, kHeight, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!window || !renderer) {
+        // Without a dialog the preset mode is taken, as if "[run]" had been pressed.
+        CHOOSER_LOG("chooser window not available (%s): running at %dx%d", SDL_GetError(), chosenWidth, chosenHeight);
+        if (window)
+            SDL_DestroyWindow(window);
+        return;
+    }
+    const bool ttf = TTF_WasInit() > 0 || TTF_Init() == 0;
+    TTF_Font* font = ttf ? openFont() : nullptr;
+
+    int selected = CHOOSER_ID_MODE + 2; // the 1280x720 entry; no command is sent
+    int pressed = 0;
+    draw(renderer, font, selected, pressed);
+    SDL_RaiseWindow(window);
+
+    ChooserOutcome outcome = CHOOSER_CONTINUE;
+    while (outcome == CHOOSER_CONTINUE) {
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e))
+            continue;
+        switch (e.type) {
+        case SDL_QUIT:
+            outcome = ChooserClose();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                outcome = ChooserClose();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                outcome = ChooserChar(13);
+            else if (e.key.keysym.sym == SDLK_ESCAPE)
+                outcome = ChooserChar(27);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                const Control* c = hit(e.button.x, e.button.y);
+                pressed = c && c->id < CHOOSER_ID_MODE ? c->id : 0;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                const Control* c = hit(e.button.x, e.button.y);
+                if (c && c->id >= CHOOSER_ID_MODE) {
+                    selected = c->id; // automatic radio button
+                    outcome = ChooserCommand(c->id);
+                } else if (c && c->id == pressed) {
+                    outcome = ChooserCommand(c->id); // a push button acts on release
+                }
+                pressed = 0;
+            }
+            break;
+        default:
+            break;
+        }
+        if (outcome == CHOOSER_CONTINUE)
+            draw(renderer, font, selected, pressed);
+    }
+    CHOOSER_LOG("chooser: %s, %dx%d", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
+    if (outcome == CHOOSER_EXIT_0)
+        endProgram(0);
+    if (outcome == CHOOSER_EXIT_1)
+        endProgram(1);
+
+    SDL_HideWindow(window);
+    if (font)
+        TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // nothing of the dialog reaches the demo
+}

@@ -1,0 +1,20 @@
+// Timeline of parts: the production's fixed schedule of nineteen half-open spans of demo
+// time, each with a procedure that prepares it once and one that draws a frame of it.
+#pragma once
+
+#include <cstdint>
+
+struct TimelinePart {
+    uint32_t startMs;               // inclusive
+    uint32_t endMs;                 // exclusive
+    void (*prepare)(void);          // may be none
+    void (*render)(uint32_t now);   // absolute demo time in ms
+};
+
+#define TIMELINE_PARTS 19
+extern const TimelinePart Timeline[TIMELINE_PARTS];
+
+// Calls every present prepare procedure once, in table order.
+void TimelinePrepare(const TimelinePart* parts, int32_t count);
+// Draws every part whose span holds `now`; true when none did (the demo is over).
+bool TimelineRender(const TimelinePart* parts, int32_t count, uint32_t now);

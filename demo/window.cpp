@@ -1,0 +1,205 @@
+// Demo window, clock and frame loop on SDL2: one borderless window "oru" of W x H at the
+// origin, switched to full screen when asked, its GL context, and the frame loop.
+#include "demo/window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "base/sys.h"
+#include "demo/timeline.h"
+#include "wm/gl.h"
+
+#define DEMO_LOG(fmt, ...) \
+    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
+
+int32_t demoFullscreen = 1;
+int32_t demoWidth = 1024;
+int32_t demoHeight = 576;
+int32_t viewHeight = 0;
+uint32_t now = 0;
+uint32_t clockBase = 0;
+uint8_t demoQuit = 0;
+
+namespace {
+SDL_Window* demoWindow = nullptr;
+SDL_GLContext demoContext = nullptr;
+int32_t drawableWidth = 0;
+int32_t drawableHeight = 0;
+
+void readDrawableSize()
+{
+    int w = 0, h = 0;
+    if (demoWindow)
+        SDL_GL_GetDrawableSize(demoWindow, &w, &h);
+    if (w <= 0 || h <= 0) {
+        w = demoWidth;
+        h = demoHeight;
+    }
+    if (w != drawableWidth || h != drawableHeight)
+        DEMO_LOG("drawable %dx%d for a %dx%d window", w, h, demoWidth, demoHeight);
+    drawableWidth = w;
+    drawableHeight = h;
+}
+} // namespace
+
+int32_t LetterboxHeight(int32_t width)
+{
+    // Extended precision, rounded to nearest with ties to even (the default mode).
+    const long double h = static_cast<long double>(width) / 16.0L * 9.0L;
+    return static_cast<int32_t>(std::nearbyintl(h));
+}
+
+int32_t LetterboxOffset(int32_t height, int32_t viewportHeight)
+{
+    return (height - viewportHeight) / 2; // truncates toward zero
+}
+
+int32_t DemoDrawableWidth(void) { return drawableWidth > 0 ? drawableWidth : demoWidth; }
+int32_t DemoDrawableHeight(void) { return drawableHeight > 0 ? drawableHeight : demoHeight; }
+
+void SetLetterboxViewport(void)
+{
+    const int32_t w = DemoDrawableWidth();
+    const int32_t h = DemoDrawableHeight();
+    viewHeight = LetterboxHeight(w);
+    glViewport(0, LetterboxOffset(h, viewHeight), w, viewHeight);
+}
+
+void* DemoWindowHandle(void) { return demoWindow; }
+
+bool CreateDemoWindow(void)
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        DEMO_LOG("no video: %s", SDL_GetError());
+        return false;
+    }
+    // The pixel format asked for: 32 colour bits (8 per channel), 24 depth bits, no
+    // alpha, stencil or accumulation bits, double buffered.
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    demoWindow = SDL_CreateWindow("oru", 0, 0, demoWidth, demoHeight,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    if (!demoWindow) {
+        DEMO_LOG("window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_ShowWindow(demoWindow);
+    SDL_RaiseWindow(demoWindow);
+    SDL_SetWindowInputFocus(demoWindow);
+    SDL_ShowCursor(SDL_DISABLE);
+    if (demoFullscreen) {
+        // W x H at 32 bits, refresh rate left to the system; a refusal is ignored.
+        SDL_DisplayMode mode{};
+        mode.format = SDL_PIXELFORMAT_RGB888;
+        mode.w = demoWidth;
+        mode.h = demoHeight;
+        if (SDL_SetWindowDisplayMode(demoWindow, &mode) != 0 ||
+            SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
+            DEMO_LOG("display mode %dx%dx32 refused: %s", demoWidth, demoHeight, SDL_GetError());
+    }
+    demoContext = SDL_GL_CreateContext(demoWindow);
+    if (!demoContext) {
+        DEMO_LOG("GL context: %s", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(demoWindow, demoContext) != 0) {
+        DEMO_LOG("make current: %s", SDL_GetError());
+        return false;
+    }
+    // Let a pending fullscreen switch settle so the drawable size read is the real one.
+    SDL_PumpEvents();
+    readDrawableSize();
+    demoQuit = 0;
+    return true;
+}
+
+void CloseDemoWindow(void)
+{
+    if (demoWindow) {
+        if (demoFullscreen)
+            SDL_SetWindowFullscreen(demoWindow, 0); // back to the desktop mode
+        if (demoContext) {
+            SDL_GL_MakeCurrent(demoWindow, nullptr);
+            SDL_GL_DeleteContext(demoContext);
+        }
+        SDL_DestroyWindow(demoWindow);
+        demoWindow = nullptr;
+        demoContext = nullptr;
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    demoQuit = 1;
+}
+
+uint8_t PumpMessages(void)
+{
+    if (demoWindow)
+        SDL_GL_SwapWindow(demoWindow);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            demoQuit = 1;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE)
+                CloseDemoWindow();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                CloseDemoWindow();
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && demoWindow)
+                readDrawableSize();
+            break;
+        default:
+            break;
+        }
+    }
+    return demoQuit;
+}
+
+bool DrawDemoFrame(uint32_t time)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLetterboxViewport();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluOrtho2D(0, 1280, 0, 720);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    return TimelineRender(Timeline, TIMELINE_PARTS, time);
+}
+
+void RunFrameLoop(void)
+{
+    uint8_t quit = 0;
+    while (!quit) {
+        now = SYS_TimerGet() - clockBase;
+        if (DrawDemoFrame(now))
+            break; // the timeline has run out: this frame is not presented
+        quit = PumpMessages();
+    }
+}

@@ -1,0 +1,39 @@
+// Demo window, clock and frame loop: the borderless "oru" window with its GL context,
+// the message pump, the 16:9 letterbox viewport and the loop that draws the timeline.
+#pragma once
+
+#include <cstdint>
+
+// Process-wide state of the running demo.
+extern int32_t demoFullscreen;  // 1: switch the display to W x H; 0: plain window
+extern int32_t demoWidth;       // W
+extern int32_t demoHeight;      // H
+extern int32_t viewHeight;      // height of the letterbox viewport
+extern uint32_t now;            // demo time of the current frame, ms
+extern uint32_t clockBase;      // timer value that is demo time 0
+extern uint8_t demoQuit;        // quit flag
+
+// Letterbox rule: W / 16 * 9 rounded to nearest (ties to even), and the row of the
+// viewport's bottom edge, (H - height) div 2 (negative for modes wider than 16:9).
+int32_t LetterboxHeight(int32_t width);
+int32_t LetterboxOffset(int32_t height, int32_t viewportHeight);
+
+// Pixel size of the window's drawable: W x H unless a fullscreen switch could not give
+// that mode (then the size obtained) or the display scales (HiDPI).
+int32_t DemoDrawableWidth(void);
+int32_t DemoDrawableHeight(void);
+
+// Recomputes viewHeight and sets glViewport to the letterbox inside the drawable.
+void SetLetterboxViewport(void);
+
+bool CreateDemoWindow(void);
+void CloseDemoWindow(void);
+// Presents the back buffer, then handles every waiting event; returns the quit flag.
+uint8_t PumpMessages(void);
+// One frame of the loop without presenting it (steps 2-7): clear, viewport, matrices,
+// timeline. Returns true when no part holds `time` (the demo is over).
+bool DrawDemoFrame(uint32_t time);
+// Runs until the timeline has run out or the window is closed.
+void RunFrameLoop(void);
+// The SDL window (SDL_Window*), none when closed.
+void* DemoWindowHandle(void);
