@@ -379,7 +379,7 @@ void ifeFree(ifeAnim* anim)
         return;
     for (int32_t i = 0; i < anim->layerCount; ++i) {
         ifeLayer& layer = anim->layers[i];
-        txmRelease(static_cast<int32_t>(layer.texture));
+        ifeTextures.release(static_cast<int32_t>(layer.texture)); // txmRelease unless replaced
         if (layer.keys)
             SYS_MemFree(&layer.keys);
     }

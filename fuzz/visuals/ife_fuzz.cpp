@@ -1,0 +1,87 @@
+// Interface-layer loader fuzz target: arbitrary bytes are parsed as an .ife file served
+// line by line as the file layer would (512-byte line buffer), with the texture manager
+// replaced by a recorder, so no GL context is needed. A malformed file comes back as an
+// error instead of the fatal report; nothing tracked may be left behind either way.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/sys.h"
+#include "demo/ife.h"
+
+namespace {
+
+struct MemFile {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+};
+
+// Like fgets on a text file: up to size - 1 bytes, through the first line feed.
+char* memGets(void* source, char* buffer, size_t size)
+{
+    MemFile* f = static_cast<MemFile*>(source);
+    if (f->pos >= f->size || size == 0)
+        return nullptr;
+    size_t n = 0;
+    while (f->pos < f->size && n + 1 < size) {
+        const char c = static_cast<char>(f->data[f->pos++]);
+        buffer[n++] = c;
+        if (c == '\n')
+            break;
+    }
+    buffer[n] = 0;
+    return buffer;
+}
+
+int32_t requested = 0;
+int32_t released = 0;
+
+int32_t recordLoad(const char* name, int32_t type)
+{
+    if (!name || std::strlen(name) > 4096 || type != 1)
+        std::abort();
+    return ++requested; // a texture name per request
+}
+
+void recordClamp(void) {}
+
+void recordRelease(int32_t texture)
+{
+    if (texture != 0)
+        ++released;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ifeTextures.load = recordLoad;
+    ifeTextures.clamp = recordClamp;
+    ifeTextures.release = recordRelease;
+    requested = released = 0;
+
+    const uint64_t before = SYS_MemTotal();
+    MemFile file{data, size, 0};
+    ifeAnim anim{};
+    char error[1024];
+    const bool dir = size > 0 && (data[0] & 1);
+    if (ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", memGets, &file, size, error, sizeof error) == 0) {
+        for (int32_t i = 0; i < anim.layerCount; ++i) {
+            const ifeLayer& l = anim.layers[i];
+            if (std::strlen(l.texName) > IFE_TEXT_MAX || l.keyCount < 0 || (l.keyCount > 0 && !l.keys))
+                std::abort();
+            // Every key is readable (the sanitizers see any overrun).
+            volatile float sink = 0;
+            for (int32_t k = 0; k < l.keyCount; ++k)
+                sink = sink + l.keys[k].x + l.keys[k].alpha + static_cast<float>(l.keys[k].time);
+        }
+        ifeFree(&anim);
+    } else if (anim.layers || anim.layerCount != 0 || error[0] == 0) {
+        std::abort();
+    }
+    if (released != requested || SYS_MemTotal() != before)
+        std::abort();
+    return 0;
+}
