@@ -12,8 +12,6 @@
 namespace gen {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // ---- skies ------------------------------------------------------------------------------
 
 struct Sky {
@@ -571,7 +569,7 @@ void renderDark(Image& img, int variant, float t, int number) {
     const int lw = w / 2, lh = h / 2;
     Image low(lw, lh);
     const uint32_t seed = 666 + variant;
-    const bool lightning = variant == 2 && (hash32(number * 7 + 3) % 9 == 0);
+    const bool lightning = variant == 2 && (hash32(static_cast<uint32_t>(number) * 7919U + 3U) % 100 < 12);
     const float heat = variant >= 4 ? 1.0f : 0.45f + 0.1f * variant;
     for (int y = 0; y < lh; ++y) {
         for (int x = 0; x < lw; ++x) {
@@ -580,9 +578,12 @@ void renderDark(Image& img, int variant, float t, int number) {
             float rx = fbm(px + 3.0f * qx + 1.7f + t * 0.04f, py + 3.0f * qy + 9.2f, 4, seed + 1);
             float d = fbm(px + 3.5f * rx, py + 3.5f * qy, 5, seed + 2) * 0.5f + 0.5f;
             float below = y / static_cast<float>(lh);
-            Col c = mix(Col(0.004f, 0.003f, 0.004f), Col(0.05f, 0.02f, 0.025f), d);
+            // Each shot its own bruise: crimson, a violet storm, rust, then fire.
+            static const Col tints[6] = {Col(0.9f, 0.22f, 0.05f), Col(0.9f, 0.22f, 0.05f), Col(0.35f, 0.12f, 0.5f),
+                                         Col(0.8f, 0.3f, 0.08f), Col(1.0f, 0.3f, 0.04f), Col(1.0f, 0.35f, 0.05f)};
+            Col c = mix(Col(0.004f, 0.003f, 0.004f), variant == 2 ? Col(0.03f, 0.02f, 0.05f) : Col(0.05f, 0.02f, 0.025f), d);
             float glow = std::pow(clamp01(d * 1.2f - 0.2f), 3.0f) * (0.1f + below * below * 1.2f) * heat;
-            c += Col(0.9f, 0.22f, 0.05f) * glow;
+            c += tints[std::clamp(variant, 0, 5)] * glow;
             c += Col(1.0f, 0.55f, 0.15f) * (std::pow(clamp01(d - 0.55f) * 2.2f, 4.0f) * below * heat * 1.5f);
             if (lightning) {
                 float lx = (hash32(number) % 100) / 100.0f * lw;
