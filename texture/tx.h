@@ -95,7 +95,7 @@ struct txBitmap {
     int32_t width, height;    /* level 0 in pixels */
     int32_t bits;             /* bits per pixel of the decoded layout */
     int32_t levels;           /* mipmap levels present */
-    uint8_t* palette;         /* 256 x 4 bytes, palette images only (not freed by txFree) */
+    uint8_t* palette;         /* 256 x 4 bytes, palette images only; freed by txFree */
     TImageSizeArray imagesize;/* byte size of each level's buffer */
     TImageArray image;        /* each level's pixels, tracked memory */
 };

@@ -240,6 +240,41 @@ TEST_F(BadInput, EveryReaderRefusesWithACode)
     }
 }
 
+// Bytes of tracked memory still held, from the memory manager's report.
+long trackedBytes(const std::string& report)
+{
+    if (SYS_MemInfo(report.c_str()) != 0) return -1;
+    const Bytes r = readFile(report);
+    const std::string text(r.begin(), r.end());
+    const size_t at = text.find("Total: ");
+    return at == std::string::npos ? -1 : std::atol(text.c_str() + at + 7);
+}
+
+TEST_F(BadInput, FailedAndSuccessfulLoadsLeaveNothingBehind)
+{
+    // One warm-up round, so that anything the libraries keep once is taken already.
+    writeFile(dir / "ok.png", makePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 1, 0}, {{1, 2, 3}, {4, 5, 6}}));
+    txBitmap* b = txLoad((dir / "ok.png").c_str());
+    ASSERT_NE(b, nullptr);
+    txFree(&b);
+    const long before = trackedBytes(dir / "before.txt");
+    ASSERT_GE(before, 0);
+    for (const BadCase& c : cases()) {
+        writeFile(dir / "bad.img", c.bytes);
+        b = txLoad((dir / "bad.img").c_str());
+        EXPECT_EQ(b, nullptr) << c.name;
+    }
+    Bytes pal(1024, 3);
+    writeFile(dir / "pal.bmp", makeBmp(2, 2, 8, {0, 1, 2, 3}, pal));
+    writeFile(dir / "pal_a.bmp", makeBmp(2, 2, 8, {9, 9, 9, 9}));
+    for (const char* ok : {"ok.png", "pal.bmp"}) {
+        b = txLoad((dir / ok).c_str());
+        ASSERT_NE(b, nullptr) << ok;
+        txFree(&b);
+    }
+    EXPECT_EQ(trackedBytes(dir / "after.txt"), before);
+}
+
 TEST_F(BadInput, EmptyFileIsAReadError)
 {
     writeFile(dir / "empty.png", {});

@@ -394,6 +394,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; i++)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
+            std::printf("\nbuilt on libpng %s, %s\n", txPngVersion(), txJpegVersion());
             return 0;
         }
     if (argc < 2) return usageError("no command given");
