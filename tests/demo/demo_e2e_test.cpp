@@ -1,0 +1,483 @@
+// The demo end to end: the real executable started as a child process with a time limit
+// on the X display, sound through OpenAL Soft's null output, real X input (xdotool) and
+// close requests, packs with missing entries built with tvlpack, captured frames read
+// back with libpng.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string root()
+{
+    const char* b = std::getenv("TVL_BINARY_DIR");
+    return std::string(b ? b : ".") + "/tests/demo_e2e_files";
+}
+
+std::string shell(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    pclose(p);
+    return out;
+}
+
+// A directory holding a copy of the executable (it finds its pack beside itself) and
+// the given pack as "ombrel.dat".
+std::string stage(const std::string& name, const std::string& pack)
+{
+    const std::string dir = root() + "/" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(DEMO_EXE, dir + "/ombrel");
+    if (!pack.empty())
+        fs::create_symlink(fs::absolute(pack), dir + "/ombrel.dat");
+    return dir;
+}
+
+struct Child {
+    pid_t pid = -1;
+    std::string dir;
+};
+
+Child start(const std::string& dir, std::vector<std::string> args)
+{
+    Child c;
+    c.dir = dir;
+    args.insert(args.begin(), dir + "/ombrel");
+    c.pid = fork();
+    if (c.pid == 0) {
+        if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout) ||
+            !std::freopen((dir + "/stderr.txt").c_str(), "w", stderr))
+            _exit(97);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("TVL_NONINTERACTIVE", "1", 1);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(98);
+    }
+    return c;
+}
+
+struct Result {
+    int code = -1;    // exit code, or -1 when killed or timed out
+    bool timedOut = false;
+    std::string out, err, log;
+};
+
+Result finish(Child& c, int seconds)
+{
+    Result r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    for (;;) {
+        const pid_t w = waitpid(c.pid, &status, WNOHANG);
+        if (w == c.pid)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(c.pid, SIGKILL);
+            waitpid(c.pid, &status, 0);
+            r.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!r.timedOut && WIFEXITED(status))
+        r.code = WEXITSTATUS(status);
+    r.out = readFile(c.dir + "/stdout.txt");
+    r.err = readFile(c.dir + "/stderr.txt");
+    r.log = readFile(c.dir + "/debug.log");
+    return r;
+}
+
+Result run(const std::string& dir, std::vector<std::string> args, int seconds)
+{
+    Child c = start(dir, std::move(args));
+    return finish(c, seconds);
+}
+
+bool waitUntil(const std::function<bool()>& done, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::string windowOf(const std::string& title)
+{
+    std::string id = shell("xdotool search --name '^" + title + "$' 2>/dev/null | head -1");
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
+        id.pop_back();
+    return id;
+}
+
+bool waitWindow(const std::string& title, std::string* id, int seconds = 60)
+{
+    return waitUntil([&] { return !(*id = windowOf(title)).empty(); }, seconds);
+}
+
+void keyTo(const std::string& id, const char* key)
+{
+    shell("xdotool windowfocus " + id + " key " + key + " 2>/dev/null");
+}
+
+void clickAt(const std::string& id, int x, int y)
+{
+    shell("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
+          " click 1 2>/dev/null");
+}
+
+// The window manager's close request, as Xvfb has no window manager to send it.
+void closeRequest(const std::string& id)
+{
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = static_cast<Window>(std::stoul(id));
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+    XFlush(d);
+    XCloseDisplay(d);
+}
+
+class Demo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(DEMO_PACK)) << "no data pack at " << DEMO_PACK << ": build it first";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    }
+};
+
+TEST_F(Demo, StartAt110EndsByItselfWithTheLogComplete)
+{
+    const std::string dir = stage("start110", DEMO_PACK);
+    const Result r = run(dir, {"-debug", "-start", "110", "-v"}, 120);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.log.find("--- Tarvolin application framework 0.85"), std::string::npos);
+    for (const char* line : {"[init] call : Window manager ...", "[init] call : GL unit ...",
+                             "[init] call : GLU unit ...", "[init] call : Texture loader ..."})
+        EXPECT_NE(r.log.find(line), std::string::npos) << line;
+    EXPECT_NE(r.log.find("loading step 33\n"), std::string::npos);
+    EXPECT_EQ(r.log.find("loading step 34\n"), std::string::npos);
+    EXPECT_NE(r.log.find("screen 1024x576\n"), std::string::npos);
+    EXPECT_NE(r.log.find("demo ended at 114"), std::string::npos);
+}
+
+TEST_F(Demo, StartBeyondTheEndEndsAtOnce)
+{
+    const std::string dir = stage("start200", DEMO_PACK);
+    const Result r = run(dir, {"-debug", "-start", "200", "-v"}, 120);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.log.find("demo ended at 2000"), std::string::npos);
+}
+
+TEST_F(Demo, EscapeDuringTheFrameLoopEndsWithZero)
+{
+    const std::string dir = stage("escape_loop", DEMO_PACK);
+    Child c = start(dir, {"-debug", "-start", "20", "-v"});
+    ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading done") != std::string::npos; }, 120));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string id;
+    ASSERT_TRUE(waitWindow("oru", &id));
+    keyTo(id, "Escape");
+    const Result r = finish(c, 60);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.log.find("demo ended at"), std::string::npos);
+}
+
+TEST_F(Demo, EscapeDuringLoadingEndsWithOne)
+{
+    const std::string dir = stage("escape_loading", DEMO_PACK);
+    Child c = start(dir, {"-debug", "-v"});
+    ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading step 1\n") != std::string::npos; }, 120));
+    std::string id;
+    ASSERT_TRUE(waitWindow("oru", &id));
+    keyTo(id, "Escape");
+    const Result r = finish(c, 60);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.log.find("loading done"), std::string::npos);
+}
+
+// The chooser: what the viewer does, and how the program ends.
+struct ChooserCase {
+    const char* name;
+    std::function<void(const std::string& id)> act;
+    int code;
+    const char* screenLine; // null: the demo never starts
+};
+
+TEST_F(Demo, ChooserOutcomes)
+{
+    const ChooserCase cases[] = {
+        {"enter", [](const std::string& id) { keyTo(id, "Return"); }, 0, "screen 1280x720 full screen\n"},
+        {"run", [](const std::string& id) { clickAt(id, 120, 217); }, 0, "screen 1280x720 full screen\n"},
+        {"mode_then_run",
+         [](const std::string& id) {
+             clickAt(id, 40, 192); // "1920x1200 16:10"
+             clickAt(id, 40, 92);  // "1280x1024 5:4": the last click wins
+             clickAt(id, 120, 217);
+         },
+         0, "screen 1280x1024 full screen\n"},
+        {"exit", [](const std::string& id) { clickAt(id, 40, 217); }, 0, nullptr},
+        {"escape", [](const std::string& id) { keyTo(id, "Escape"); }, 0, nullptr},
+        {"close", [](const std::string& id) { closeRequest(id); }, 1, nullptr},
+    };
+    for (const ChooserCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string dir = stage(std::string("chooser_") + k.name, DEMO_PACK);
+        Child c = start(dir, {"-start", "200", "-v"});
+        std::string id;
+        ASSERT_TRUE(waitWindow("choose!", &id));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        k.act(id);
+        const Result r = finish(c, 120);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.code, k.code) << r.err;
+        if (k.screenLine) {
+            EXPECT_NE(r.log.find(k.screenLine), std::string::npos);
+            EXPECT_NE(r.log.find("demo ended at"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.log.find("screen "), std::string::npos);
+        }
+    }
+}
+
+// Packs with an entry left out, made from the production's pack without its image stream.
+class BrokenPacks : public Demo {
+protected:
+    static std::string tree;
+    static void SetUpTestSuite()
+    {
+        if (!fs::exists(DEMO_PACK))
+            return;
+        tree = root() + "/tree";
+        fs::remove_all(tree);
+        fs::create_directories(tree);
+        std::stringstream names(shell(std::string("'") + DEMO_TVLPACK + "' list '" + DEMO_PACK + "'"));
+        std::string line, wanted;
+        while (std::getline(names, line)) {
+            const std::string name = line.substr(0, line.find('\t'));
+            if (name.rfind("Stream/", 0) != 0 && name != "v01.ogg")
+                wanted += " '" + name + "'";
+        }
+        shell(std::string("'") + DEMO_TVLPACK + "' extract '" + DEMO_PACK + "' '" + tree + "'" + wanted);
+    }
+    std::string pack(const std::string& name, bool withMusic)
+    {
+        if (withMusic)
+            shell(std::string("'") + DEMO_TVLPACK + "' extract '" + DEMO_PACK + "' '" + tree + "' v01.ogg");
+        else
+            fs::remove(tree + "/v01.ogg");
+        const std::string out = root() + "/" + name + ".dat";
+        shell(std::string("'") + DEMO_TVLPACK + "' create '" + out + "' '" + tree + "' --level 1");
+        return out;
+    }
+};
+std::string BrokenPacks::tree;
+
+TEST_F(BrokenPacks, NoMusicEndsThroughTheErrorReport)
+{
+    ASSERT_TRUE(fs::exists(tree + "/loadingbar.ife"));
+    const std::string dir = stage("no_music", pack("no_music", false));
+    const Result r = run(dir, {"-debug", "-start", "200"}, 120);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Unable to load music."), std::string::npos) << r.err;
+}
+
+TEST_F(BrokenPacks, MissingStreamFrameEndsWithItsLine)
+{
+    const std::string dir = stage("no_stream", pack("no_stream", true));
+    const Result r = run(dir, {"-debug"}, 120);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.rfind("Fos textura: Stream/", 0), 0u) << r.out;
+}
+
+TEST_F(Demo, BadPacksAndCommandLines)
+{
+    {
+        const std::string garbage = root() + "/garbage.dat";
+        fs::create_directories(root());
+        std::ofstream(garbage) << "this is not a pack archive at all";
+        const Result r = run(stage("not_a_pack", garbage), {"-debug"}, 60);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.code, 1);
+    }
+    {
+        const Result r = run(stage("no_pack", ""), {"-debug"}, 60);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.code, 1);
+    }
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* text; // in standard output or error
+    };
+    const Case cases[] = {
+        {{"-nonsense"}, 1, "unknown option '-nonsense'"},
+        {{"-debug", "-start", "soon"}, 1, "whole number of seconds"},
+        {{"--help"}, 0, "-capture DIR"},
+    };
+    const std::string dir = stage("options", DEMO_PACK);
+    for (const Case& c : cases) {
+        const Result r = run(dir, c.args, 30);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE((r.out + r.err).find(c.text), std::string::npos) << r.out << r.err;
+    }
+}
+
+// ---- captured frames --------------------------------------------------------------------
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+};
+
+Image readPng(const std::string& name)
+{
+    Image img;
+    png_image p{};
+    p.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&p, name.c_str()))
+        return img;
+    p.format = PNG_FORMAT_RGB;
+    img.w = static_cast<int>(p.width);
+    img.h = static_cast<int>(p.height);
+    img.rgb.resize(PNG_IMAGE_SIZE(p));
+    if (!png_image_finish_read(&p, nullptr, img.rgb.data(), 0, nullptr))
+        img = Image{};
+    return img;
+}
+
+// Mean luma over rows [y0, y1) of the picture (fractions of the height).
+double meanLuma(const Image& img, double y0 = 0, double y1 = 1)
+{
+    double sum = 0;
+    size_t n = 0;
+    for (int y = static_cast<int>(y0 * img.h); y < static_cast<int>(y1 * img.h); y++)
+        for (int x = 0; x < img.w; x++) {
+            const uint8_t* p = &img.rgb[(static_cast<size_t>(y) * img.w + x) * 3];
+            sum += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            n++;
+        }
+    return n ? sum / static_cast<double>(n) : 0;
+}
+
+// Share of near-white pixels in rows [y0, y1).
+double whiteShare(const Image& img, double y0, double y1)
+{
+    size_t white = 0, n = 0;
+    for (int y = static_cast<int>(y0 * img.h); y < static_cast<int>(y1 * img.h); y++)
+        for (int x = 0; x < img.w; x++) {
+            const uint8_t* p = &img.rgb[(static_cast<size_t>(y) * img.w + x) * 3];
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+            n++;
+        }
+    return n ? static_cast<double>(white) / static_cast<double>(n) : 0;
+}
+
+std::string frameName(const std::string& dir, int i)
+{
+    char n[32];
+    std::snprintf(n, sizeof n, "/frame_%06d.png", i);
+    return dir + n;
+}
+
+TEST_F(Demo, CapturedFramesShowTheExpectedParts)
+{
+    const std::string dir = stage("capture", DEMO_PACK);
+    // Frames every 0.5 s from 0 to 6 s.
+    const Result r = run(dir, {"-capture", dir + "/shots", "-fps", "2", "-frames", "13", "-size", "640x360"}, 300);
+    ASSERT_FALSE(r.timedOut);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("ffmpeg -framerate 2"), std::string::npos) << r.out;
+    const std::string shots = dir + "/shots";
+    const Image fade = readPng(frameName(shots, 1));   // 0.5 s: fading in from black
+    const Image plain = readPng(frameName(shots, 6));  // 3.0 s: no fade, no title
+    const Image title = readPng(frameName(shots, 11)); // 5.5 s: the title at its height
+    ASSERT_EQ(fade.w, 640);
+    ASSERT_EQ(fade.h, 360);
+    ASSERT_EQ(plain.w, 640);
+    ASSERT_EQ(title.w, 640);
+    EXPECT_LT(meanLuma(fade), meanLuma(plain) * 0.8) << meanLuma(fade) << " vs " << meanLuma(plain);
+    EXPECT_GT(whiteShare(title, 0.3, 0.6), whiteShare(plain, 0.3, 0.6) + 0.01)
+        << whiteShare(title, 0.3, 0.6) << " vs " << whiteShare(plain, 0.3, 0.6);
+    EXPECT_FALSE(fs::exists(frameName(shots, 13)));
+
+    // The soundtrack of the same 6.5 s: 16-bit stereo at 44100 Hz.
+    const std::string wav = readFile(shots + "/audio.wav");
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.size(), 44u + 6500u * 441u / 10u * 4u);
+
+    // The same data gives the same frames.
+    const Result again = run(dir, {"-capture", dir + "/again", "-fps", "2", "-frames", "2", "-size", "640x360"}, 300);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(readFile(frameName(dir + "/again", 1)), readFile(frameName(shots, 1)));
+}
+
+// Part 16 opens with contrast 201 falling off, the dreams effect and the white-flash
+// layer on top: its frames look nothing like part 15's plain recipe.
+TEST_F(Demo, CapturedPart16AgainstPart15)
+{
+    const std::string dir = stage("capture16", DEMO_PACK);
+    const Result r15 = run(dir, {"-capture", dir + "/p15", "-start", "95", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
+    const Result r16 = run(dir, {"-capture", dir + "/p16", "-start", "96", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
+    ASSERT_EQ(r15.code, 0) << r15.err;
+    ASSERT_EQ(r16.code, 0) << r16.err;
+    const Image before = readPng(frameName(dir + "/p15", 1));
+    const Image flash = readPng(frameName(dir + "/p16", 1));
+    ASSERT_EQ(flash.w, 640);
+    ASSERT_EQ(before.w, 640);
+    EXPECT_LT(meanLuma(flash), meanLuma(before) * 0.6) << meanLuma(flash) << " vs " << meanLuma(before);
+}
+
+} // namespace

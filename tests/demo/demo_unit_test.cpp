@@ -1,0 +1,347 @@
+// The demo's rules that need no window: the timeline table and its two procedures, the
+// letterbox rule, the part scripts' time decisions, the chooser's outcomes, the command
+// line check and the capture helpers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo/capture.h"
+#include "demo/chooser.h"
+#include "demo/parts.h"
+#include "demo/startup.h"
+#include "demo/timeline.h"
+#include "demo/window.h"
+
+namespace {
+
+TEST(Timeline, TableIsContiguousFromZeroTo114Seconds)
+{
+    const uint32_t starts[TIMELINE_PARTS] = {0,     15000, 20000, 23000, 30000, 43000, 54000,
+                                             58000, 74000, 78000, 82000, 86000, 90000, 92000,
+                                             94000, 96000, 100000, 102000, 104000};
+    for (int i = 0; i < TIMELINE_PARTS; i++) {
+        EXPECT_EQ(Timeline[i].startMs, starts[i]) << "part " << i + 1;
+        EXPECT_EQ(Timeline[i].endMs, i + 1 < TIMELINE_PARTS ? starts[i + 1] : 114000u) << "part " << i + 1;
+        EXPECT_NE(Timeline[i].render, nullptr);
+        EXPECT_NE(Timeline[i].prepare, nullptr);
+    }
+    EXPECT_EQ(Timeline[0].prepare, &Part1Prepare);
+    EXPECT_EQ(Timeline[17].prepare, &Part18Prepare);
+    EXPECT_EQ(Timeline[18].prepare, &Part19Prepare);
+    for (int i = 1; i < 17; i++)
+        EXPECT_EQ(Timeline[i].prepare, &PartEmptyPrepare) << "part " << i + 1;
+}
+
+// A recording table: which render procedures ran, with which time.
+std::vector<std::pair<int, uint32_t>> rendered;
+std::vector<int> prepared;
+template <int N> void rec(uint32_t now) { rendered.emplace_back(N, now); }
+template <int N> void prep() { prepared.push_back(N); }
+
+const TimelinePart testParts[] = {
+    {0, 100, prep<1>, rec<1>},
+    {100, 200, nullptr, rec<2>},
+    {300, 400, prep<3>, rec<3>},    // a gap from 200 to 300
+    {350, 500, nullptr, rec<4>},    // overlaps part 3
+};
+
+TEST(Timeline, PrepareCallsPresentProceduresInOrder)
+{
+    prepared.clear();
+    TimelinePrepare(testParts, 4);
+    EXPECT_EQ(prepared, (std::vector<int>{1, 3}));
+}
+
+TEST(Timeline, RenderDrawsThePartsHoldingTheTime)
+{
+    struct Case {
+        uint32_t now;
+        bool finished;
+        std::vector<std::pair<int, uint32_t>> drawn;
+    };
+    const Case cases[] = {
+        {0, false, {{1, 0}}},
+        {99, false, {{1, 99}}},
+        {100, false, {{2, 100}}},         // the end of a span belongs to the next part
+        {250, true, {}},                  // a gap ends the demo
+        {360, false, {{3, 360}, {4, 360}}}, // overlaps draw in table order
+        {500, true, {}},
+        {2147483648u, true, {}},
+        {0xFFFFFFFFu, true, {}},
+    };
+    for (const Case& c : cases) {
+        rendered.clear();
+        EXPECT_EQ(TimelineRender(testParts, 4, c.now), c.finished) << c.now;
+        EXPECT_EQ(rendered, c.drawn) << c.now;
+    }
+}
+
+TEST(Timeline, ProductionSpansPickTheRightPart)
+{
+    struct Case {
+        uint32_t now;
+        int part; // 0: none
+    };
+    const Case cases[] = {{0, 1}, {14999, 1}, {15000, 2}, {57999, 7}, {58000, 8}, {113999, 19}, {114000, 0}};
+    for (const Case& c : cases) {
+        int found = 0;
+        for (int i = 0; i < TIMELINE_PARTS; i++)
+            if (Timeline[i].startMs <= c.now && c.now < Timeline[i].endMs)
+                found = found ? -1 : i + 1;
+        EXPECT_EQ(found, c.part) << c.now;
+    }
+}
+
+TEST(Letterbox, HeightAndRowForEveryMode)
+{
+    struct Case {
+        int32_t w, h, height, row;
+    };
+    const Case cases[] = {
+        {1280, 720, 720, 0},   {1024, 576, 576, 0},    {1440, 900, 810, 45},  {1920, 1200, 1080, 60},
+        {1024, 768, 576, 96},  {1280, 1024, 720, 152}, {1680, 1050, 945, 52}, {800, 600, 450, 75},
+        {1920, 1080, 1080, 0}, {2560, 1080, 1440, -180}, // wider than 16:9: a negative row
+    };
+    for (const Case& c : cases) {
+        const int32_t vh = LetterboxHeight(c.w);
+        EXPECT_EQ(vh, c.height) << c.w << "x" << c.h;
+        EXPECT_EQ(LetterboxOffset(c.h, vh), c.row) << c.w << "x" << c.h;
+    }
+    // Ties round to even: 8 / 16 * 9 = 4.5 -> 4; 24 / 16 * 9 = 13.5 -> 14.
+    EXPECT_EQ(LetterboxHeight(8), 4);
+    EXPECT_EQ(LetterboxHeight(24), 14);
+    EXPECT_EQ(LetterboxOffset(5, 0), 2);
+    EXPECT_EQ(LetterboxOffset(-5, 0), -2); // div truncates toward zero
+}
+
+TEST(Parts, LocalTimeIsAnUnsignedDifference)
+{
+    EXPECT_EQ(PartLocalTime(15000, 15000), 0u);
+    EXPECT_EQ(PartLocalTime(16000, 15017), 983u);
+    EXPECT_EQ(PartLocalTime(5, 10), 0xFFFFFFFBu);
+}
+
+TEST(Parts, FlickerRange)
+{
+    EXPECT_FLOAT_EQ(PartFlicker(0), 1.0f);
+    EXPECT_FLOAT_EQ(PartFlicker(127), 1.1984375f);
+    EXPECT_FLOAT_EQ(PartStrongFlicker(64), 1.2f);
+    EXPECT_FLOAT_EQ(PartPhase(14001, 50), 280.02f);
+}
+
+TEST(Parts, Part1Thresholds)
+{
+    EXPECT_FALSE(Part1Distorts(14000));
+    EXPECT_TRUE(Part1Distorts(14001));
+    int32_t fade = -1;
+    EXPECT_TRUE(Part1FadeIn(0, &fade));
+    EXPECT_EQ(fade, 0);
+    EXPECT_TRUE(Part1FadeIn(1999, &fade));
+    EXPECT_EQ(fade, 999);
+    EXPECT_FALSE(Part1FadeIn(2000, &fade)); // a start at 5 s skips the fade-in
+    float pos = -1;
+    EXPECT_FALSE(Part1Title(4000, &pos));
+    EXPECT_TRUE(Part1Title(4001, &pos));
+    EXPECT_NEAR(pos, 0.0f, 0.01f);
+    EXPECT_TRUE(Part1Title(5500, &pos));
+    EXPECT_NEAR(pos, 3.0f, 0.001f);
+    EXPECT_TRUE(Part1Title(6999, &pos));
+    EXPECT_NEAR(pos, 0.0f, 0.01f);
+    EXPECT_FALSE(Part1Title(7000, &pos));
+}
+
+TEST(Parts, DistortionWindows)
+{
+    struct Case {
+        bool (*decide)(uint32_t);
+        uint32_t local;
+        bool on;
+    };
+    const Case cases[] = {
+        {Part2Distorts, 999, false},  {Part2Distorts, 1000, true},  {Part2Distorts, 2499, true},
+        {Part2Distorts, 2500, false}, {Part2Distorts, 3999, false}, {Part2Distorts, 4000, true},
+        {Part2Distorts, 4999, true},  {Part2Distorts, 5000, false}, {Part3Distorts, 1600, false},
+        {Part3Distorts, 1601, true},  {Part3Distorts, 2099, true},  {Part3Distorts, 2100, false},
+        {Part4Distorts, 500, false},  {Part4Distorts, 501, true},   {Part4Distorts, 1499, true},
+        {Part4Distorts, 1500, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.decide(c.local), c.on) << c.local;
+
+    float amplitude = -1;
+    EXPECT_FALSE(Part8Distorts(14499, &amplitude));
+    EXPECT_TRUE(Part8Distorts(14500, &amplitude));
+    EXPECT_FLOAT_EQ(amplitude, 0.0f);
+    EXPECT_TRUE(Part8Distorts(15500, &amplitude));
+    EXPECT_FLOAT_EQ(amplitude, 1.5f);
+}
+
+TEST(Parts, DreamsAndContrastCurves)
+{
+    EXPECT_FLOAT_EQ(Part13Dreams(0), -4978.0f);
+    EXPECT_NEAR(Part13Dreams(1999), 19.5f, 0.01f);
+    EXPECT_FLOAT_EQ(Part16Contrast(0), 201.0f);
+    EXPECT_NEAR(Part16Contrast(3999), 1.05f, 0.001f);
+    EXPECT_FLOAT_EQ(Part16Dreams(0), 2012.5f);
+    EXPECT_NEAR(Part16Dreams(3999), 13.0f, 0.001f);
+}
+
+TEST(Parts, EndAndClosingBlocks)
+{
+    float pos = -1;
+    EXPECT_TRUE(Part18End(999, &pos));
+    EXPECT_FLOAT_EQ(pos, 999.0f);
+    EXPECT_FALSE(Part18End(1000, &pos));
+
+    EXPECT_TRUE(Part19Bye(499, &pos));
+    EXPECT_FLOAT_EQ(pos, 0.0f);
+    EXPECT_TRUE(Part19Bye(500, &pos)); // second branch: (500 - 500) / 2
+    EXPECT_FLOAT_EQ(pos, 0.0f);
+    EXPECT_TRUE(Part19Bye(2499, &pos));
+    EXPECT_FLOAT_EQ(pos, 999.5f);
+    EXPECT_FALSE(Part19Bye(2500, &pos));
+
+    EXPECT_FALSE(Part19MainTitle(3330, &pos));
+    EXPECT_TRUE(Part19MainTitle(3331, &pos));
+    EXPECT_NEAR(pos, 1.0f / 2.67f, 1e-6f);
+    EXPECT_TRUE(Part19MainTitle(5999, &pos));
+    EXPECT_FALSE(Part19MainTitle(6000, &pos));
+
+    int32_t fade = -1;
+    EXPECT_FALSE(Part19Fade(8000, &fade)); // a start at 110 s never reaches the fade-out
+    EXPECT_TRUE(Part19Fade(8001, &fade));
+    EXPECT_EQ(fade, 999);
+    EXPECT_TRUE(Part19Fade(10000, &fade));
+    EXPECT_EQ(fade, 0);
+}
+
+TEST(Chooser, CommandsAndCharacters)
+{
+    EXPECT_EQ(chosenWidth, 1280); // the preset matches the entry selected at start
+    EXPECT_EQ(chosenHeight, 720);
+    const int32_t sizes[CHOOSER_MODES][2] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024},
+                                             {1440, 900},  {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
+    for (int i = 0; i < CHOOSER_MODES; i++) {
+        EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + i), CHOOSER_CONTINUE);
+        EXPECT_EQ(chosenWidth, sizes[i][0]) << chooserLabels[i];
+        EXPECT_EQ(chosenHeight, sizes[i][1]) << chooserLabels[i];
+    }
+    ChooserCommand(CHOOSER_ID_MODE + 1); // the last click wins
+    EXPECT_EQ(chosenWidth, 1024);
+    EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + CHOOSER_MODES), CHOOSER_CONTINUE);
+    EXPECT_EQ(chosenWidth, 1024);
+    EXPECT_EQ(ChooserCommand(CHOOSER_ID_RUN), CHOOSER_RUN);
+    EXPECT_EQ(ChooserCommand(CHOOSER_ID_EXIT), CHOOSER_EXIT_0);
+    EXPECT_EQ(ChooserCommand(7), CHOOSER_CONTINUE);
+    EXPECT_EQ(ChooserChar(13), CHOOSER_RUN);
+    EXPECT_EQ(ChooserChar(27), CHOOSER_EXIT_0);
+    EXPECT_EQ(ChooserChar('a'), CHOOSER_CONTINUE);
+    EXPECT_EQ(ChooserClose(), CHOOSER_EXIT_1);
+    EXPECT_STREQ(chooserLabels[2], "1280x720 16:9 <-----");
+}
+
+int check(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "ombrel");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    return DemoCheckOptions(static_cast<int>(args.size()), argv.data());
+}
+
+TEST(CommandLine, KnownUnknownAndBadValues)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int result;
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{"-debug", "-fs", "-start", "30", "-airtunes"}, -1},
+        {{"/DEBUG", "-Start", "-5"}, -1},
+        {{"-v", "-c", "-debug-all", "-mf", "x.txt", "-disable-sse", "-debug-log", "/tmp/l.log"}, -1},
+        {{"-debug-tl", "-disable-dxt5", "-debug-memleak", "-disable-3dnowext"}, -1},
+        {{"-capture", "out", "-fps", "30", "-size", "640x360", "-frames", "5", "-bench"}, -1},
+        {{"-start"}, -1}, // no value: no effect
+        {{"-start", "abc"}, 1},
+        {{"-start", "12.5"}, 1},
+        {{"-start", ""}, 1},
+        {{"-bogus"}, 1},
+        {{"--debug"}, 1},
+        {{"stray"}, 1},
+        {{"-debug-log"}, 1},
+        {{"-fps", "0"}, 1},
+        {{"-size", "640"}, 1},
+        {{"-size", "10x10"}, 1},
+        {{"-frames", "-3"}, 1},
+        {{"--help"}, 0},
+        {{"-debug", "-h"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args)
+            joined += a + " ";
+        EXPECT_EQ(check(c.args), c.result) << joined;
+    }
+}
+
+TEST(Capture, FrameTimesAndSizes)
+{
+    uint32_t t = 0;
+    ASSERT_TRUE(CaptureFrameTime(0, 60, 1, &t));
+    EXPECT_EQ(t, 16u);
+    ASSERT_TRUE(CaptureFrameTime(0, 60, 3, &t));
+    EXPECT_EQ(t, 50u);
+    ASSERT_TRUE(CaptureFrameTime(96000, 10, 5, &t));
+    EXPECT_EQ(t, 96500u);
+    EXPECT_FALSE(CaptureFrameTime(0xFFFFFF00u, 1, 1, &t));
+    EXPECT_FALSE(CaptureFrameTime(0, 0, 1, &t));
+
+    int32_t w = 0, h = 0;
+    EXPECT_TRUE(CaptureParseSize("1280x720", &w, &h));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_FALSE(CaptureParseSize("1280x720x", &w, &h));
+    EXPECT_FALSE(CaptureParseSize("99999x10", &w, &h));
+    EXPECT_FALSE(CaptureParseSize("x", &w, &h));
+
+    EXPECT_DOUBLE_EQ(CapturePercentile({3, 1, 2}, 0.5), 2.0);
+    EXPECT_DOUBLE_EQ(CapturePercentile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0.99), 10.9);
+    EXPECT_DOUBLE_EQ(CapturePercentile({}, 0.5), 0.0);
+}
+
+TEST(Capture, WavHeaderAndSamples)
+{
+    const std::string name = std::string(::testing::TempDir()) + "demo_unit.wav";
+    const int16_t samples[6] = {1, -1, 2, -2, 0x1234, -0x1234};
+    ASSERT_TRUE(CaptureWriteWav(name.c_str(), samples, 3, 2, 44100));
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string b = ss.str();
+    ASSERT_EQ(b.size(), 44u + 12u);
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(b.substr(36, 4), "data");
+    auto u32 = [&](size_t o) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(b[o])) | static_cast<uint32_t>(static_cast<uint8_t>(b[o + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<uint8_t>(b[o + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<uint8_t>(b[o + 3])) << 24;
+    };
+    EXPECT_EQ(u32(4), 36u + 12u);
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u32(28), 44100u * 4);
+    EXPECT_EQ(u32(40), 12u);
+    EXPECT_EQ(static_cast<uint8_t>(b[52]), 0x34);
+    EXPECT_EQ(static_cast<uint8_t>(b[53]), 0x12);
+    EXPECT_FALSE(CaptureWriteWav(name.c_str(), samples, 1, 0, 44100));
+    std::remove(name.c_str());
+}
+
+} // namespace
