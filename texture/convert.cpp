@@ -59,6 +59,12 @@ int32_t txSwapRB(txBitmap* bitmap)
             for (uint32_t i = 0; i + 3 <= size; i += 3) std::swap(p[i], p[i + 2]);
         } else if (step == 4) {
             for (uint32_t i = 0; i + 4 <= size; i += 4) std::swap(p[i], p[i + 2]);
+        } else if (step == 6 || step == 8) {
+            /* 16-bit samples: red and blue are the first and third two-byte samples. */
+            for (uint32_t i = 0; i + step <= size; i += step) {
+                std::swap(p[i], p[i + 4]);
+                std::swap(p[i + 1], p[i + 5]);
+            }
         } else {
             for (uint32_t i = 0; i + step <= size; i += step) std::swap(p[i], p[i + 2]);
         }
@@ -181,8 +187,9 @@ int32_t txScale(txBitmap* bitmap, int32_t width, int32_t height)
 
 int32_t _Shrink(txBitmap* bitmap, int32_t width, int32_t height)
 {
-    /* Compressed blocks and empty targets cannot be box-filtered; the bitmap stays. */
-    if (!bitmap || width <= 0 || height <= 0 || bitmap->type == TX_TYPE_S3TC || bitmap->bits < 8 ||
+    /* Compressed blocks, packed pixels and 16-bit samples cannot be averaged byte by
+     * byte, and an empty target has no pixels: the bitmap stays as it is. */
+    if (!bitmap || width <= 0 || height <= 0 || bitmap->type == TX_TYPE_S3TC || bitmap->bits < 8 || bitmap->bits > 32 ||
         bitmap->width <= 0 || bitmap->height <= 0) {
         errSetLastError(SYS_ERR_ARGUMENT);
         return -1;

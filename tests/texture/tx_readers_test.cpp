@@ -220,6 +220,25 @@ TEST_F(Readers, ChannelOrderFollowsKey3)
     txFree(&b);
 }
 
+TEST_F(Readers, SixteenBitSamplesSwapWhole)
+{
+    // Red and blue exchange as whole 16-bit samples; green stays.
+    writeFile(dir / "d.png", makePng(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}));
+    txSetParam(TX_PARAM_ORDER, 0);
+    txBitmap* b = txLoad((dir / "d.png").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(level0(b), (Bytes{0x9A, 0xBC, 0x56, 0x78, 0x12, 0x34}));
+    // Quality reduction leaves 16-bit samples alone rather than averaging their bytes.
+    txFree(&b);
+    txSetParam(TX_PARAM_QUALITY, 1);
+    writeFile(dir / "d2.png", makePng(2, 2, PNG_COLOR_TYPE_RGB, 16, Bytes(24, 0x40)));
+    b = txLoad((dir / "d2.png").c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width, 2);
+    EXPECT_EQ(b->bits, 48);
+    txFree(&b);
+}
+
 TEST_F(Readers, ContentDecidesNotExtension)
 {
     writeFile(dir / "wall.jpg", makePng(1, 1, PNG_COLOR_TYPE_GRAY, 8, {77}));
