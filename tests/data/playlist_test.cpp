@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -87,17 +86,38 @@ TEST(Playlist, PassagesByFolder) {
     EXPECT_EQ(expectNext, STREAM_FRAME_COUNT);
 }
 
+// True when `s` is `digits` decimal digits followed by `tail`.
+bool digitsThen(const std::string& s, size_t digits, const std::string& tail) {
+    if (s.size() != digits + tail.size() || s.compare(digits, std::string::npos, tail) != 0)
+        return false;
+    for (size_t i = 0; i < digits; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+
 TEST(Playlist, NameRule) {
-    // Numbered folders: eight digits, ".png.jpg" in folder "1"; road footage "IMG_dddd.jpg".
-    const std::regex numbered(R"(Stream/(2-1|2-2|2-3|3|road2|road3|death-2/[1-5])/\d{8}\.jpg)");
-    const std::regex first(R"(Stream/1/\d{8}\.png\.jpg)");
-    const std::regex footage(R"(Stream/(rn|rd)/IMG_\d{4}\.jpg)");
-    const std::regex photo(R"(Stream/photos/[A-Za-z0-9_]+\.jpg)");
+    // Numbered folders: eight digits, ".png.jpg" in folder "1"; road footage "IMG_dddd.jpg";
+    // photographs keep their camera names.
+    const std::string numbered[] = {"2-1", "2-2", "2-3", "3", "road2", "road3", "death-2/1", "death-2/2",
+                                    "death-2/3", "death-2/4", "death-2/5"};
     for (int i = 0; i < STREAM_FRAME_COUNT; ++i) {
         const std::string n = streamFrames[i];
-        EXPECT_TRUE(std::regex_match(n, numbered) || std::regex_match(n, first) || std::regex_match(n, footage) ||
-                    std::regex_match(n, photo))
-            << i << ": " << n;
+        ASSERT_EQ(n.rfind("Stream/", 0), 0u) << n;
+        const size_t slash = n.rfind('/');
+        const std::string folder = n.substr(7, slash - 7), file = n.substr(slash + 1);
+        bool ok = false;
+        if (folder == "1")
+            ok = digitsThen(file, 8, ".png.jpg");
+        else if (folder == "rn" || folder == "rd")
+            ok = file.rfind("IMG_", 0) == 0 && digitsThen(file.substr(4), 4, ".jpg");
+        else if (folder == "photos")
+            ok = file.size() > 4 && file.compare(file.size() - 4, 4, ".jpg") == 0 &&
+                 file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == file.size() - 4;
+        else
+            for (const std::string& f : numbered)
+                ok = ok || (folder == f && digitsThen(file, 8, ".jpg"));
+        EXPECT_TRUE(ok) << i << ": " << n;
         EXPECT_LT(n.size(), static_cast<size_t>(STREAM_NAME_SIZE));
     }
 }

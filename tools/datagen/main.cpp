@@ -33,9 +33,10 @@ const char* const kShaders[] = {"Shaders/horizontal_distort.fs", "Shaders/vertic
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: datagen --data DIR --out TREE [--threads N] [--only PARTS] [--frames N] [--music-seconds S]\n"
-                 "       datagen --data DIR --check-pack PACK --tvlpack TOOL\n"
-                 "       datagen --data DIR --contact-sheet OUT.png\n"
+                 "usage: datagen [--data DIR] --out TREE [--threads N] [--only PARTS] [--frames N] [--music-seconds S]\n"
+                 "       datagen [--data DIR] --check-pack PACK --tvlpack TOOL\n"
+                 "       datagen [--data DIR] --contact-sheet OUT.png\n"
+                 "DIR: the hand-written sources (default: the data folder of the source tree)\n"
                  "PARTS: comma-separated frames,textures,anims,shaders,music (default: all)\n");
 }
 
@@ -390,6 +391,16 @@ int contactSheet(const std::string& dataDir, const std::string& outPath) {
         for (int y = 0; y < ch; ++y)
             for (int x = 0; x < cw; ++x)
                 sheet.at(ox + x, oy + y) = small.at(x, y);
+        // The cell's name on a dark band along its bottom edge.
+        const int lh = 18;
+        Rgba label = textLabel(cells[i].label, cw, lh);
+        for (int y = 0; y < lh; ++y)
+            for (int x = 0; x < cw; ++x) {
+                Col& d = sheet.at(ox + x, oy + ch - lh + y);
+                const uint8_t* p = &label.p[(static_cast<size_t>(y) * cw + x) * 4];
+                float a = p[3] / 255.0f;
+                d = mix(d * 0.45f, Col(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f), a * 0.9f);
+            }
         std::printf("cell %zu: %s\n", i + 1, cells[i].label.c_str());
     }
     std::vector<uint8_t> bytes(sheet.px.size() * 3);
@@ -409,7 +420,12 @@ int contactSheet(const std::string& dataDir, const std::string& outPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir, out, pack, tool, sheet;
+#ifdef DATAGEN_SOURCE_DATA
+    std::string dataDir = DATAGEN_SOURCE_DATA;  // the checkout this tool was built from
+#else
+    std::string dataDir;
+#endif
+    std::string out, pack, tool, sheet;
     int threads = 2, frameLimit = -1;
     double musicSeconds = 114.0;
     std::set<std::string> only;

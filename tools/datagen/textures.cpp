@@ -485,6 +485,10 @@ std::vector<NamedTexture> buildTextures() {
     return t;
 }
 
+Rgba textLabel(const std::string& text, int w, int h) {
+    return typeset(w, h, {{text, "DejaVuSans.ttf", h * 0.62, h * 0.74, 0.5, Col(1, 1, 1)}}, 0.0f, Col(0, 0, 0));
+}
+
 std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data) {
     uLongf len = compressBound(static_cast<uLong>(data.size()));
     std::vector<uint8_t> z(len);

@@ -24,6 +24,8 @@ struct NamedTexture {
 
 std::vector<NamedTexture> buildTextures();
 bool writeTexture(const std::string& dir, const NamedTexture& t);
+// A line of white text on transparent, centred (labels of the contact sheet).
+Rgba textLabel(const std::string& text, int w, int h);
 std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data);
 std::vector<uint8_t> ddsBytes(const Rgba& img);
 std::vector<uint8_t> ftxBytes(const Rgba& img);
