@@ -194,6 +194,21 @@ TEST_F(Tximage, FlipHalfAndPack)
     EXPECT_EQ(Bytes(pgm.end() - 4, pgm.end()), (Bytes{200, 200, 10, 10}));
 }
 
+TEST_F(Tximage, ReadsFromAPackArchive)
+{
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    const std::string tvlpack = std::string(bin ? bin : ".") + "/bin/tvlpack";
+    if (!std::filesystem::exists(tvlpack)) GTEST_SKIP() << "tvlpack not built";
+    std::filesystem::create_directories(p("tree/img"));
+    writeFile(p("tree/img/frame.bmp"), makeBmp(2, 2, 24, rgbOf(kRgba, true)));
+    ASSERT_EQ(std::system((tvlpack + " create " + p("p.dat") + " " + p("tree") + " >/dev/null").c_str()), 0);
+    const ToolRun r = run("convert img/frame.bmp " + p("o.png") + " --pack " + p("p.dat"));
+    ASSERT_EQ(r.code, 0) << r.out;
+    int w = 0, h = 0;
+    EXPECT_EQ(pngRgba(p("o.png"), &w, &h), kRgba);
+    EXPECT_EQ(run("convert img/frame.bmp " + p("o.png") + " --pack " + p("nothing.dat")).code, 1);
+}
+
 TEST_F(Tximage, DdsToFtxStaysCompressedAndToPngIsDecoded)
 {
     // One DXT1 block, red to blue; a 4 x 4 level plus its 2 x 2 and 1 x 1 levels.
