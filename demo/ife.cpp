@@ -207,7 +207,11 @@ bool nextLine(Reader& r)
         ++r.lineNumber;
         if (r.raw[0] == '#')
             continue;
-        SYS_DbgMessage(SYS_DBG_INFO, "[ife] %s\n", r.raw);
+        // Logged as read, without the line end that pack entries keep.
+        size_t end = std::strlen(r.raw);
+        while (end > 0 && (r.raw[end - 1] == '\n' || r.raw[end - 1] == '\r'))
+            --end;
+        SYS_DbgMessage(SYS_DBG_INFO, "[ife] %.*s\n", static_cast<int>(end), r.raw);
         trimInto(r.value, r.raw);
         return true;
     }

@@ -88,7 +88,10 @@ TEST_F(IfeTest, KeyLineFieldsAndCommentsLoad)
         EXPECT_EQ(anim.layerCount, 0);
         EXPECT_EQ(anim.layers, nullptr);
     }
-    EXPECT_NE(vt::readLog().find("[ife] load: plain.ife"), std::string::npos);
+    const std::string log = vt::readLog();
+    EXPECT_NE(log.find("[ife] load: plain.ife"), std::string::npos);
+    EXPECT_NE(log.find("[ife] free one\n"), std::string::npos); // value lines are logged as read
+    EXPECT_EQ(log.find("# head"), std::string::npos);            // comments are not
 }
 
 TEST_F(IfeTest, KeyFieldRules)
