@@ -219,13 +219,18 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     return music;
 }
 
-int FSS_FreeMusic(FSS_Music_t* music)
+/* Every public call starts the same way: clear the last error, refuse a missing handle. */
+static bool musicArgument(const FSS_Music_t* music)
 {
     errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (music) return true;
+    errSetLastError(SYS_ERR_ARGUMENT);
+    return false;
+}
+
+int FSS_FreeMusic(FSS_Music_t* music)
+{
+    if (!musicArgument(music)) return -1;
     SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_FreeMusic] freeing: %s\n", SYS_DBG_WHERE, music->name);
     FSS_StopMusic(music);
     alSourceUnqueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
@@ -243,11 +248,7 @@ int FSS_FreeMusic(FSS_Music_t* music)
 
 int FSS_PlayMusic(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
     if (state == AL_INITIAL) {
@@ -267,11 +268,7 @@ int FSS_PlayMusic(FSS_Music_t* music)
 
 int FSS_StopMusic(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     if (music->thread) {
         SYS_ThreadKill(music->thread);
         music->thread = nullptr;
@@ -282,11 +279,7 @@ int FSS_StopMusic(FSS_Music_t* music)
 
 int FSS_PauseMusic(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     SYS_MutexLock(music->mutex);
     music->state.store(FSS_MUSIC_PAUSED);
     ALint state = 0;
@@ -301,11 +294,7 @@ int FSS_PauseMusic(FSS_Music_t* music)
 
 long FSS_GetMusicPos(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     if (music->kind != FSS_MUSIC_STREAM) return -1;
     SYS_MutexLock(music->mutex);
     long bytes = VorbisTell(music->stream);
@@ -315,11 +304,7 @@ long FSS_GetMusicPos(FSS_Music_t* music)
 
 long FSS_GetMusicTime(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     if (music->kind != FSS_MUSIC_STREAM) return -1;
     SYS_MutexLock(music->mutex);
     double seconds = VorbisTimeTell(music->stream);
@@ -329,63 +314,39 @@ long FSS_GetMusicTime(FSS_Music_t* music)
 
 int FSS_SeekMusic(FSS_Music_t* music, int32_t bytes)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     music->seekBytes.store(bytes);
     return 0;
 }
 
 int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     music->seekMs.store(milliseconds);
     return 0;
 }
 
 int FSS_GetMusicState(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     return music->state.load();
 }
 
 int FSS_SetMusicLoop(FSS_Music_t* music, int flag)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     music->loop.store(flag);
     return 0;
 }
 
 int FSS_GetMusicLoop(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     return music->loop.load();
 }
 
 int FSS_GetMusicRestarts(FSS_Music_t* music)
 {
-    errClear();
-    if (!music) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    if (!musicArgument(music)) return -1;
     return music->restarts.load();
 }
