@@ -24,13 +24,16 @@ void txIClose(void)
 int32_t txIOpen(const char* name)
 {
     if (gFile) txIClose();
-    const long size = SYS_FileSize(name);
-    if (size < 0 || size > 0x7FFFFFFFL) {
+    gFile = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!gFile) {
         errSetLastError(SYS_ERR_NOT_FOUND);
         return -1;
     }
-    gFile = SYS_FileOpen(name, SYS_FILE_READ);
-    if (!gFile) {
+    /* The open file knows its size; the name is asked only when it does not. */
+    long size = gFile->size != UINT32_MAX ? static_cast<long>(gFile->size) : SYS_FileSize(name);
+    if (size < 0 || size > 0x7FFFFFFFL) {
+        SYS_FileClose(gFile);
+        gFile = nullptr;
         errSetLastError(SYS_ERR_NOT_FOUND);
         return -1;
     }
