@@ -169,6 +169,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&n, args.data());
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
+    std::fflush(stdout);
+    std::printf("\n"); /* the table may end without a line end */
     // Processor time is the measure: these machines are shared, and wall time takes in
     // whatever else runs; the wall-time ratio is printed beside it.
     for (int w : {640, 1280}) {
