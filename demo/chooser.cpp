@@ -171,6 +171,7 @@ void ChooseDisplayMode(void)
     int pressed = 0;
     draw(renderer, font, selected, pressed);
     SDL_RaiseWindow(window);
+    CHOOSER_LOG("chooser shown");
 
     ChooserOutcome outcome = CHOOSER_CONTINUE;
     while (outcome == CHOOSER_CONTINUE) {

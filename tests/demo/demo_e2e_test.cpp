@@ -68,7 +68,17 @@ std::string stage(const std::string& name, const std::string& pack)
 struct Child {
     pid_t pid = -1;
     std::string dir;
+    bool done = false;
+    int status = 0;
 };
+
+// True once the child has ended (its status kept for finish).
+bool ended(Child& c)
+{
+    if (!c.done && waitpid(c.pid, &c.status, WNOHANG) == c.pid)
+        c.done = true;
+    return c.done;
+}
 
 Child start(const std::string& dir, std::vector<std::string> args)
 {
@@ -82,6 +92,12 @@ Child start(const std::string& dir, std::vector<std::string> args)
             _exit(97);
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("TVL_NONINTERACTIVE", "1", 1);
+        // The demo keeps its assets until the process ends and its fatal paths leave
+        // through exit(): under AddressSanitizer that is not a leak to report.
+        if (const char* asan = std::getenv("ASAN_OPTIONS"))
+            setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+        else
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -102,21 +118,17 @@ Result finish(Child& c, int seconds)
 {
     Result r;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    for (;;) {
-        const pid_t w = waitpid(c.pid, &status, WNOHANG);
-        if (w == c.pid)
-            break;
+    while (!ended(c)) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(c.pid, SIGKILL);
-            waitpid(c.pid, &status, 0);
+            waitpid(c.pid, &c.status, 0);
             r.timedOut = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!r.timedOut && WIFEXITED(status))
-        r.code = WEXITSTATUS(status);
+    if (!r.timedOut && WIFEXITED(c.status))
+        r.code = WEXITSTATUS(c.status);
     r.out = readFile(c.dir + "/stdout.txt");
     r.err = readFile(c.dir + "/stderr.txt");
     r.log = readFile(c.dir + "/debug.log");
@@ -274,8 +286,15 @@ TEST_F(Demo, ChooserOutcomes)
         Child c = start(dir, {"-start", "200", "-v"});
         std::string id;
         ASSERT_TRUE(waitWindow("choose!", &id));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        k.act(id);
+        ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
+        // Input sent before the dialog has drawn itself may be lost: act again while the
+        // program still runs (every action here gives the same outcome when repeated).
+        for (int attempt = 0; attempt < 5; attempt++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            k.act(id);
+            if (waitUntil([&] { return ended(c) || readFile(dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 10))
+                break;
+        }
         const Result r = finish(c, 120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, k.code) << r.err;
