@@ -89,8 +89,27 @@ bool CreateDemoWindow(void)
     SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    demoWindow = SDL_CreateWindow("oru", 0, 0, demoWidth, demoHeight,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    // Full screen asks the display for W x H x 32 (refresh rate left to the system).
+    // Where it has no such mode (a virtual screen, Wayland) the window covers the desktop
+    // as it is instead, and the picture is letterboxed into the size that gives.
+    SDL_DisplayMode mode{};
+    mode.format = SDL_PIXELFORMAT_RGB888;
+    mode.w = demoWidth;
+    mode.h = demoHeight;
+    SDL_DisplayMode closest{};
+    const bool modeAvailable = SDL_GetClosestDisplayMode(0, &mode, &closest) && closest.w == demoWidth &&
+                               closest.h == demoHeight;
+    int createWidth = demoWidth, createHeight = demoHeight;
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
+    SDL_DisplayMode desktop{};
+    if (demoFullscreen && !modeAvailable && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        DEMO_LOG("display mode %dx%dx32 not available: full screen at the desktop's %dx%d", demoWidth, demoHeight,
+                 desktop.w, desktop.h);
+        createWidth = desktop.w;
+        createHeight = desktop.h;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    demoWindow = SDL_CreateWindow("oru", 0, 0, createWidth, createHeight, flags);
     if (!demoWindow) {
         DEMO_LOG("window: %s", SDL_GetError());
         return false;
@@ -99,13 +118,9 @@ bool CreateDemoWindow(void)
     SDL_RaiseWindow(demoWindow);
     SDL_SetWindowInputFocus(demoWindow);
     SDL_ShowCursor(SDL_DISABLE);
-    if (demoFullscreen) {
-        // W x H at 32 bits, refresh rate left to the system; a refusal is ignored.
-        SDL_DisplayMode mode{};
-        mode.format = SDL_PIXELFORMAT_RGB888;
-        mode.w = demoWidth;
-        mode.h = demoHeight;
-        if (SDL_SetWindowDisplayMode(demoWindow, &mode) != 0 ||
+    if (demoFullscreen && !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        // The result of the switch is ignored: the window keeps its size on a refusal.
+        if (SDL_SetWindowDisplayMode(demoWindow, modeAvailable ? &closest : &mode) != 0 ||
             SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
             DEMO_LOG("display mode %dx%dx32 refused: %s", demoWidth, demoHeight, SDL_GetError());
     }
