@@ -91,9 +91,9 @@ void decode(Kind kind, const uint8_t* src, uint8_t* dst, int32_t width, int32_t 
     }
 }
 
-/* Levels to drop for the loader's quality key (files with at least 2 levels); at least
- * one level is always kept. */
-int32_t levelsToDrop(int32_t levels)
+} // namespace
+
+int32_t txLevelsToDrop(int32_t levels)
 {
     if (levels < 2) return 0;
     const int32_t q = txParam(TX_PARAM_QUALITY);
@@ -102,7 +102,15 @@ int32_t levelsToDrop(int32_t levels)
     return drop;
 }
 
-} // namespace
+txDxtFormat txDxtFormatOf(uint32_t fourcc)
+{
+    switch (fourcc) {
+    case TX_FOURCC_DXT1: return txDxtFormat{24, TX_GL_DXT1, 8, txDecodeDXT1};
+    case TX_FOURCC_DXT3: return txDxtFormat{32, TX_GL_DXT3, 16, txDecodeDXT3};
+    case TX_FOURCC_DXT5: return txDxtFormat{32, TX_GL_DXT5, 16, txDecodeDXT5};
+    default: return txDxtFormat{0, 0, 16, nullptr};
+    }
+}
 
 void txDXT5AlphaTable(uint8_t a0, uint8_t a1, uint8_t t[8])
 {
@@ -153,15 +161,10 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     int64_t levels = txRd32(buffer + 28);
     if (levels == 0) levels = 1;
     const uint32_t fourcc = txRd32(buffer + 84);
-    int32_t bits = 0, subtype = 0;
-    uint32_t blockBytes = 16;
-    void (*decoder)(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, size_t) = nullptr;
-    switch (fourcc) {
-    case TX_FOURCC_DXT1: bits = 24; subtype = TX_GL_DXT1; blockBytes = 8; decoder = txDecodeDXT1; break;
-    case TX_FOURCC_DXT3: bits = 32; subtype = TX_GL_DXT3; decoder = txDecodeDXT3; break;
-    case TX_FOURCC_DXT5: bits = 32; subtype = TX_GL_DXT5; decoder = txDecodeDXT5; break;
-    default: break;
-    }
+    const txDxtFormat format = txDxtFormatOf(fourcc);
+    const int32_t bits = format.bits, subtype = format.subtype;
+    const uint32_t blockBytes = format.blockBytes;
+    const auto decoder = format.decoder;
     /* Sizes beyond what a 32-bit pixel count can describe are not textures. */
     uint32_t dummy;
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
@@ -188,7 +191,7 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     TXDBG("[TL][dds]  mipmap level: %d\n", b->levels);
     TXDBG("[TL][dds]  size: %d\n", static_cast<int>(size - 128));
 
-    const int32_t drop = levelsToDrop(b->levels);
+    const int32_t drop = txLevelsToDrop(b->levels);
     b->width >>= drop;
     b->height >>= drop;
     bool keep = true;

@@ -11,15 +11,6 @@ namespace {
 const uint32_t kMagicFtx = TX_FOURCC('F', 'T', 'X', ' ');
 const uint32_t kMagicDdz = TX_FOURCC('D', 'D', 'Z', ' ');
 
-int32_t levelsToDrop(int32_t levels)
-{
-    if (levels < 2) return 0;
-    const int32_t q = txParam(TX_PARAM_QUALITY);
-    int32_t drop = q == 1 ? 1 : q == 2 ? 2 : 0;
-    if (drop > levels - 1) drop = levels - 1;
-    return drop;
-}
-
 /* One level record: its stored length and where its bytes start. */
 struct Record {
     int64_t length; /* L of the file: <= 0 raw (-L bytes), > 0 a Z block of L bytes */
@@ -94,15 +85,10 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
         return nullptr;
     }
     if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
-    int32_t bits = 0, subtype = 0;
-    uint32_t blockBytes = 16;
-    void (*decoder)(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, size_t) = nullptr;
-    switch (fourcc) {
-    case TX_FOURCC_DXT1: bits = 24; subtype = TX_GL_DXT1; blockBytes = 8; decoder = txDecodeDXT1; break;
-    case TX_FOURCC_DXT3: bits = 32; subtype = TX_GL_DXT3; decoder = txDecodeDXT3; break;
-    case TX_FOURCC_DXT5: bits = 32; subtype = TX_GL_DXT5; decoder = txDecodeDXT5; break;
-    default: break;
-    }
+    const txDxtFormat format = txDxtFormatOf(fourcc);
+    const int32_t bits = format.bits, subtype = format.subtype;
+    const uint32_t blockBytes = format.blockBytes;
+    const auto decoder = format.decoder;
     txBitmap* b = txNewBitmap("ddsRead: struct");
     if (!b) return nullptr;
     b->width = width;
@@ -113,7 +99,7 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
     TXDBG("[TL][ddz]  size: %dx%d bits: %d (%s)\n", width, height, bits, txFourccName(fourcc));
     TXDBG("[TL][ddz]  mipmap level: %d\n", levels);
     TXDBG("[TL][ddz]  size: %d\n", static_cast<int>(size - 14));
-    const int32_t drop = levelsToDrop(levels);
+    const int32_t drop = txLevelsToDrop(levels);
     b->width >>= drop;
     b->height >>= drop;
     const bool keep = txParam(TX_PARAM_KEEP_PACKED) != 0 && decoder && txParam(subtype) != 0;

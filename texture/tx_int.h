@@ -69,4 +69,19 @@ inline bool txWriteAll(SYS_File_t* f, const void* data, size_t length)
 /* Name of a FourCC for the log: "DXT1", "DXT3", "DXT5" or "unknown". */
 const char* txFourccName(uint32_t fourcc);
 
+/* What the DDS and packed DDS readers need of a level's FourCC: the decoded depth, the
+ * loader key that keeps such levels as blocks, the bytes of one 4x4 block and the
+ * decoder. An unknown FourCC has depth 0, no key, no decoder and 16-byte blocks. */
+struct txDxtFormat {
+    int32_t bits;
+    int32_t subtype;
+    uint32_t blockBytes;
+    void (*decoder)(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, size_t);
+};
+txDxtFormat txDxtFormatOf(uint32_t fourcc);
+
+/* Mip levels to drop for the loader's quality key (files with at least 2 levels); at
+ * least one level is always kept. */
+int32_t txLevelsToDrop(int32_t levels);
+
 #endif
