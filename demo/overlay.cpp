@@ -180,11 +180,11 @@ void fxSetLight(float x, float y, float z, float ambient, float diffuse)
 {
     const GLfloat amb[4] = {ambient, ambient, ambient, 1.0f};
     const GLfloat dif[4] = {diffuse, diffuse, diffuse, 1.0f};
-    const GLfloat spec[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    const GLfloat specular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     const GLfloat pos[4] = {x, y, z, 1.0f};
     glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glLightfv(GL_LIGHT0, GL_POSITION, pos);
 }
 

@@ -289,8 +289,8 @@ void renderSea(Image& img, const Sky& sky, float t, float horizon, float camH, f
             Col c = mix(deep * (0.6f + 0.4f * ny), refl, fres);
             // Glitter path under the sun or moon.
             float sdx = rx / std::max(0.05f, rz) - sky.sunX, sde = rel - sky.sunElev;
-            float spec = std::exp(-(sdx * sdx * 260.0f + sde * sde * 900.0f));
-            c += sky.sun * (spec * 2.5f);
+            float specular = std::exp(-(sdx * sdx * 260.0f + sde * sde * 900.0f));
+            c += sky.sun * (specular * 2.5f);
             float haze = std::exp(-z * 0.004f);
             img.at(x, y) = mix(horizonHaze, c, haze);
         }
@@ -724,9 +724,9 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
             }
             float hx = tlx - dx, hy2 = tly - dy, hz = tlz - dz;
             float hl = std::sqrt(hx * hx + hy2 * hy2 + hz * hz);
-            float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy2 + nz * hz) / hl), 60.0f * shine + 4.0f) * shine * 3.0f;
+            float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy2 + nz * hz) / hl), 60.0f * shine + 4.0f) * shine * 3.0f;
             float amb = 0.12f + 0.1f * ny;
-            c = albedo * (amb + diff * sh * 1.3f) + Col(1, 0.96f, 0.9f) * (spec * sh);
+            c = albedo * (amb + diff * sh * 1.3f) + Col(1, 0.96f, 0.9f) * (specular * sh);
             img.at(x, y) = c;
         }
     }
