@@ -267,41 +267,22 @@ void Part1Render(uint32_t now)
     overlays(now, 1);
 }
 
-void Part2Render(uint32_t now)
+// Parts 2 to 4: the recipe with a horizontal distortion during their own time windows.
+static void distortedPart(int part, uint32_t now, bool (*distorts)(uint32_t local))
 {
-    const uint32_t local = localTime(2, now);
+    const uint32_t local = localTime(part, now);
     stream(now);
     fxResetToggles();
     fxBrSaCo(flicker(), 1.0f, 1.0f);
-    if (Part2Distorts(local))
+    if (distorts(local))
         distortH(now, 50, 1.0f);
     drawFrameAndBoxes(now);
     overlays(now, 1);
 }
 
-void Part3Render(uint32_t now)
-{
-    const uint32_t local = localTime(3, now);
-    stream(now);
-    fxResetToggles();
-    fxBrSaCo(flicker(), 1.0f, 1.0f);
-    if (Part3Distorts(local))
-        distortH(now, 50, 1.0f);
-    drawFrameAndBoxes(now);
-    overlays(now, 1);
-}
-
-void Part4Render(uint32_t now)
-{
-    const uint32_t local = localTime(4, now);
-    stream(now);
-    fxResetToggles();
-    fxBrSaCo(flicker(), 1.0f, 1.0f);
-    if (Part4Distorts(local))
-        distortH(now, 50, 1.0f);
-    drawFrameAndBoxes(now);
-    overlays(now, 1);
-}
+void Part2Render(uint32_t now) { distortedPart(2, now, Part2Distorts); }
+void Part3Render(uint32_t now) { distortedPart(3, now, Part3Distorts); }
+void Part4Render(uint32_t now) { distortedPart(4, now, Part4Distorts); }
 
 void Part5Render(uint32_t now) { plainPart(5, now, 1); }
 
