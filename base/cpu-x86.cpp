@@ -346,7 +346,9 @@ bool cpuDetected = false;
 std::mutex cpuLock;
 
 #ifdef TVL_HAVE_CPUID
-/* Clock rate in MHz: five time-stamp counter readings across 50 ms sleeps. */
+/* Clock rate in MHz: five time-stamp counter readings across short sleeps. The elapsed
+   time is read in nanoseconds, so 5 ms windows give the rate to about 0.01 %; the
+   50 ms of a millisecond counter only delay every start-up by a quarter second. */
 float measureSpeed()
 {
     double sum = 0;
@@ -354,7 +356,7 @@ float measureSpeed()
         timespec t0{}, t1{};
         ::clock_gettime(CLOCK_MONOTONIC, &t0);
         unsigned long long c0 = __rdtsc();
-        SYS_Sleep(50);
+        SYS_Sleep(5);
         unsigned long long c1 = __rdtsc();
         ::clock_gettime(CLOCK_MONOTONIC, &t1);
         double us = (t1.tv_sec - t0.tv_sec) * 1e6 + (t1.tv_nsec - t0.tv_nsec) / 1e3;
