@@ -1,5 +1,10 @@
 // Library post-processing program: every frame of the production is drawn through it.
 // Effects are switched per frame by the toggles; all off, it is plain texture x colour.
+//
+// The multi-sample effects run as loops whose length follows the toggles rather than
+// inside if-blocks: a software rasterizer evaluates both sides of a branch for a block
+// of pixels, but leaves a loop as soon as no pixel goes on, so an effect that is off
+// costs one masked sample instead of all of its samples (three in all, not twelve).
 #version 110
 
 uniform sampler2D tex;
@@ -29,29 +34,39 @@ void main()
     if (toggle_move != 0)
         uv += vec2(move_x, move_y);
 
-    // Tracking errors: rows (or columns) pushed sideways by the noise image.
-    if (toggle_distort_h != 0) {
-        float n = texture2D(noise, vec2(time * 0.031, uv.y * 1.7)).r - 0.5;
-        float tear = texture2D(noise, vec2(uv.y * 0.23, time * 0.011)).r - 0.5;
-        uv.x += (n * 0.03 + tear * tear * tear * 0.4) * amplitude;
-    }
-    if (toggle_distort_v != 0) {
-        float n = texture2D(noise, vec2(uv.x * 1.7, time * 0.031)).r - 0.5;
-        uv.y += n * 0.03 * amplitude;
+    // Tracking errors: rows pushed sideways by two noise samples (taps 0 and 1), then
+    // columns pushed up or down by a third (tap 2).
+    int first = toggle_distort_h != 0 ? 0 : 2;
+    int last = toggle_distort_v != 0 ? 3 : (toggle_distort_h != 0 ? 2 : 0);
+    // One noise sample per turn: the branches below only pick coordinates and results.
+    float n = 0.0;
+    for (int i = first; i < last; i++) {
+        vec2 at = i == 0 ? vec2(time * 0.031, uv.y * 1.7)
+                         : (i == 1 ? vec2(uv.y * 0.23, time * 0.011) : vec2(uv.x * 1.7, time * 0.031));
+        float v = texture2D(noise, at).r - 0.5;
+        if (i == 0)
+            n = v;
+        else if (i == 1)
+            uv.x += (n * 0.03 + v * v * v * 0.4) * amplitude;
+        else
+            uv.y += v * 0.03 * amplitude;
     }
 
     vec4 c = texture2D(tex, uv);
 
     // Dreams: a soft bloom that spreads the highlights; stronger values spread further.
-    if (toggle_dreams_filter != 0) {
-        float s = clamp(dreams / 20.0, 0.0, 1.0);
-        float r = 0.002 + 0.012 * s;
-        vec4 sum = texture2D(tex, uv + vec2(r, 0.0)) + texture2D(tex, uv - vec2(r, 0.0))
-                 + texture2D(tex, uv + vec2(0.0, r * 1.7)) + texture2D(tex, uv - vec2(0.0, r * 1.7))
-                 + texture2D(tex, uv + vec2(r, r * 1.7) * 0.7) + texture2D(tex, uv - vec2(r, r * 1.7) * 0.7)
-                 + texture2D(tex, uv + vec2(r, -r * 1.7) * 0.7) + texture2D(tex, uv - vec2(r, -r * 1.7) * 0.7);
-        vec4 bloom = sum / 8.0;
-        vec4 lifted = max(c, bloom * 1.25);
+    // Eight taps around an ellipse 1.7 times as tall as it is wide.
+    int taps = toggle_dreams_filter != 0 ? 8 : 0;
+    float s = clamp(dreams / 20.0, 0.0, 1.0);
+    float r = 0.002 + 0.012 * s;
+    vec4 sum = vec4(0.0);
+    vec2 d = vec2(1.0, 0.0); // turned by 45 degrees each tap
+    for (int i = 0; i < taps; i++) {
+        sum += texture2D(tex, uv + vec2(d.x, 1.7 * d.y) * r);
+        d = vec2(d.x - d.y, d.x + d.y) * 0.70710678;
+    }
+    if (taps > 0) {
+        vec4 lifted = max(c, sum * (1.25 / 8.0));
         c = mix(c, lifted, 0.35 + 0.5 * s);
     }
 

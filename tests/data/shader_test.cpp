@@ -1,13 +1,16 @@
 // The production's fragment shaders compile and link on Mesa with empty info logs (the
 // demo treats any log text, warnings included, as failure), the library program exposes
-// its whole uniform interface, and with every toggle off it draws texture times colour.
+// its whole uniform interface, with every toggle off it draws texture times colour, and
+// each multi-sample effect changes the picture only while it is switched on.
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,7 @@ typedef void(APIENTRY* UseProgram)(GLhandleARB);
 typedef GLint(APIENTRY* GetUniformLocation)(GLhandleARB, const GLcharARB*);
 typedef void(APIENTRY* Uniform1i)(GLint, GLint);
 typedef void(APIENTRY* Uniform1f)(GLint, GLfloat);
+typedef void(APIENTRY* ActiveTexture)(GLenum);
 
 struct Gl {
     CreateShader createShader;
@@ -37,6 +41,7 @@ struct Gl {
     GetUniformLocation location;
     Uniform1i uniform1i;
     Uniform1f uniform1f;
+    ActiveTexture activeTexture;
 };
 
 // Fixed-function entry points, resolved by name like every GL call of the project.
@@ -91,6 +96,7 @@ protected:
         gl.location = reinterpret_cast<GetUniformLocation>(get("glGetUniformLocationARB"));
         gl.uniform1i = reinterpret_cast<Uniform1i>(get("glUniform1iARB"));
         gl.uniform1f = reinterpret_cast<Uniform1f>(get("glUniform1fARB"));
+        gl.activeTexture = reinterpret_cast<ActiveTexture>(get("glActiveTextureARB"));
         fx.GenTextures = reinterpret_cast<decltype(fx.GenTextures)>(get("glGenTextures"));
         fx.BindTexture = reinterpret_cast<decltype(fx.BindTexture)>(get("glBindTexture"));
         fx.TexImage2D = reinterpret_cast<decltype(fx.TexImage2D)>(get("glTexImage2D"));
@@ -110,7 +116,7 @@ protected:
         fx.DeleteTextures = reinterpret_cast<decltype(fx.DeleteTextures)>(get("glDeleteTextures"));
         ASSERT_TRUE(fx.GenTextures && fx.BindTexture && fx.TexImage2D && fx.TexParameteri && fx.Enable && fx.Viewport && fx.ClearColor && fx.Clear && fx.MatrixMode && fx.LoadIdentity && fx.Color4f && fx.Begin && fx.TexCoord2f && fx.Vertex2f && fx.End && fx.ReadPixels && fx.DeleteTextures);
         ASSERT_TRUE(gl.createShader && gl.shaderSource && gl.compileShader && gl.createProgram && gl.attach && gl.link &&
-                    gl.infoLog && gl.param && gl.use && gl.location && gl.uniform1i && gl.uniform1f);
+                    gl.infoLog && gl.param && gl.use && gl.location && gl.uniform1i && gl.uniform1f && gl.activeTexture);
     }
     void TearDown() override {
         if (context)
@@ -231,6 +237,88 @@ TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
     EXPECT_NEAR(out[2], 60, 2);
     gl.use(0);
     fx.DeleteTextures(1, &tex);
+}
+
+// A 64 x 64 picture, white in one quadrant and black elsewhere, drawn 1:1 through the
+// library program over a white noise image: the effects that sample around the pixel
+// (dreams) or push the picture by noise (both distortions) move the quadrant's edges
+// while they are on, and leave them exactly in place once they are off again.
+TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
+    GLhandleARB p = build("shaders_lib.fs");
+    ASSERT_NE(p, 0u);
+    std::vector<unsigned char> quadrant(64 * 64 * 4, 0);
+    for (int y = 0; y < 32; y++)
+        for (int x = 32; x < 64; x++)
+            for (int c = 0; c < 4; c++)
+                quadrant[(y * 64 + x) * 4 + c] = 255;
+    const std::vector<unsigned char> white(16 * 16, 255);
+    GLuint tex[2] = {};
+    fx.GenTextures(2, tex);
+    gl.activeTexture(GL_TEXTURE1_ARB);
+    fx.BindTexture(GL_TEXTURE_2D, tex[1]);
+    fx.TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 16, 16, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, white.data());
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.activeTexture(GL_TEXTURE0_ARB);
+    fx.BindTexture(GL_TEXTURE_2D, tex[0]);
+    fx.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, quadrant.data());
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Clamped: a picture pushed sideways must not bring its other side round again.
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    fx.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    fx.Enable(GL_TEXTURE_2D);
+    fx.Viewport(0, 0, 64, 64);
+    fx.MatrixMode(GL_PROJECTION);
+    fx.LoadIdentity();
+    fx.MatrixMode(GL_MODELVIEW);
+    fx.LoadIdentity();
+    fx.Color4f(1, 1, 1, 1);
+    gl.use(p);
+    gl.uniform1i(gl.location(p, "tex"), 0);
+    gl.uniform1i(gl.location(p, "noise"), 1);
+    gl.uniform1f(gl.location(p, "time"), 0.0f);
+
+    struct Effect {
+        const char* toggle;
+        const char* value;
+        float amount;
+        bool alongRow; // the edge it moves is crossed by a row (else by a column)
+    };
+    const char* toggles[] = {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma",
+                             "toggle_brsaco", "toggle_move"};
+    // Pixels of the row or column through the white quadrant that come out brighter
+    // than black, after drawing with only `on` switched on (none for nullptr).
+    auto lit = [&](const char* on, bool alongRow) {
+        for (const char* t : toggles)
+            gl.uniform1i(gl.location(p, t), on && !std::strcmp(t, on) ? 1 : 0);
+        fx.ClearColor(0, 0, 0, 0);
+        fx.Clear(GL_COLOR_BUFFER_BIT);
+        fx.Begin(GL_QUADS);
+        fx.TexCoord2f(0, 0); fx.Vertex2f(-1, -1);
+        fx.TexCoord2f(1, 0); fx.Vertex2f(1, -1);
+        fx.TexCoord2f(1, 1); fx.Vertex2f(1, 1);
+        fx.TexCoord2f(0, 1); fx.Vertex2f(-1, 1);
+        fx.End();
+        std::vector<unsigned char> out(64 * 64 * 4);
+        fx.ReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+        int count = 0;
+        for (int i = 0; i < 64; i++) {
+            const int x = alongRow ? i : 48, y = alongRow ? 16 : i;
+            count += out[(y * 64 + x) * 4] > 8;
+        }
+        return count;
+    };
+    for (const Effect& e : {Effect{"toggle_dreams_filter", "dreams", 20.0f, true},
+                            Effect{"toggle_distort_h", "amplitude", 1.0f, true},
+                            Effect{"toggle_distort_v", "amplitude", 4.0f, false}}) {
+        gl.uniform1f(gl.location(p, e.value), e.amount);
+        EXPECT_EQ(lit(nullptr, e.alongRow), 32) << e.toggle;
+        EXPECT_NE(lit(e.toggle, e.alongRow), 32) << e.toggle;
+        EXPECT_EQ(lit(nullptr, e.alongRow), 32) << e.toggle << " switched off again";
+    }
+    gl.use(0);
+    fx.DeleteTextures(2, tex);
 }
 
 }  // namespace
