@@ -281,7 +281,13 @@ int CaptureMain(void)
     demoFullscreen = 0;
     demoWidth = width;
     demoHeight = height;
-    DemoLoad();
+    // Where the time to the first frame goes, for the bench: framework start-up with the
+    // GL library, the window and context, the loading steps, the first frame.
+    const double mainAge = processAgeMs();
+    DemoOpenWindow();
+    const double windowAge = processAgeMs();
+    DemoLoadAssets();
+    const double loadedAge = processAgeMs();
     if (bench && wglSwapIntervalEXT)
         wglSwapIntervalEXT(0); // time the drawing, not the display's refresh
 
@@ -352,6 +358,10 @@ int CaptureMain(void)
         std::printf("loading: process start to first frame %.0f ms, the same assets read and decoded alone %.0f ms\n",
                     loadingMs, alone);
         std::printf("ratio loading/assets alone: %.2f (target <= 1.5)\n", alone > 0 ? loadingMs / alone : 0.0);
+        std::printf("  framework start-up and GL library %.0f ms, window and GL context %.0f ms,\n"
+                    "  loading steps %.0f ms (ratio to assets alone %.2f), first frame %.0f ms\n",
+                    mainAge, windowAge - mainAge, loadedAge - windowAge,
+                    alone > 0 ? (loadedAge - windowAge) / alone : 0.0, loadingMs - loadedAge);
         std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::fflush(stdout);
     } else {

@@ -3,6 +3,7 @@
 #include "demo/startup.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -215,6 +216,19 @@ void DemoLoadingStep(void)
     loadingSteps++;
     DEMO_LOG("loading step %d", loadingSteps);
     SetLetterboxViewport();
+    // The bar's backdrop covers the whole frame, so a drawing that would be replaced
+    // before the display could show it is left out: the bar is drawn and presented at
+    // most once per refresh (a swap with the retrace wait would stall every step for
+    // up to a refresh), while the messages are handled at every step.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastShown;
+    const Clock::time_point t = Clock::now();
+    if (loadingSteps > 1 && t - lastShown < std::chrono::microseconds(1000000 / 60)) {
+        if (PollMessages())
+            endProgram(1);
+        return;
+    }
+    lastShown = t;
     // Positions past 999 (more than 23 steps) are passed on as they are.
     const long double position = static_cast<long double>(loadingSteps) / 23.0L * 999.0L;
     ifeDraw(&loadingBarAnim, static_cast<float>(position));
@@ -223,6 +237,12 @@ void DemoLoadingStep(void)
 }
 
 void DemoLoad(void)
+{
+    DemoOpenWindow();
+    DemoLoadAssets();
+}
+
+void DemoOpenWindow(void)
 {
     if (!CreateDemoWindow())
         endProgram(1);
@@ -234,6 +254,10 @@ void DemoLoad(void)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         PumpMessages();
     }
+}
+
+void DemoLoadAssets(void)
+{
     txSetParam(TX_PARAM_ORDER, TX_TYPE_RGB);
     txmInit();
     LoadingSetHook(DemoLoadingStep);

@@ -27,8 +27,11 @@ int DemoCheckOptions(int argc, char** argv);
 void DemoPrintHelp(void);
 
 // Window, GL set-up and every asset loaded with the loading bar (steps 7 to 16 of the
-// start-up); ends the program itself on failure.
+// start-up); ends the program itself on failure. The two halves: the window with its
+// GL set-up and both buffers black, then the assets.
 void DemoLoad(void);
+void DemoOpenWindow(void);
+void DemoLoadAssets(void);
 
 // The whole program: start-up, chooser, loading, music, frame loop, shutdown.
 int DemoMain(int argc, char** argv);

@@ -161,6 +161,11 @@ uint8_t PumpMessages(void)
 {
     if (demoWindow)
         SDL_GL_SwapWindow(demoWindow);
+    return PollMessages();
+}
+
+uint8_t PollMessages(void)
+{
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -30,6 +30,8 @@ bool CreateDemoWindow(void);
 void CloseDemoWindow(void);
 // Presents the back buffer, then handles every waiting event; returns the quit flag.
 uint8_t PumpMessages(void);
+// Handles every waiting event without presenting; returns the quit flag.
+uint8_t PollMessages(void);
 // One frame of the loop without presenting it (steps 2-7): clear, viewport, matrices,
 // timeline. Returns true when no part holds `time` (the demo is over).
 bool DrawDemoFrame(uint32_t time);
