@@ -155,6 +155,17 @@ protected:
         return ok && l.empty() ? prog : 0;
     }
 
+    // A quad over the whole viewport; `bottomT` is the texture row at its lower edge.
+    void quad(float bottomT) {
+        const float topT = 1.0f - bottomT;
+        fx.Begin(GL_QUADS);
+        fx.TexCoord2f(0, bottomT); fx.Vertex2f(-1, -1);
+        fx.TexCoord2f(1, bottomT); fx.Vertex2f(1, -1);
+        fx.TexCoord2f(1, topT); fx.Vertex2f(1, 1);
+        fx.TexCoord2f(0, topT); fx.Vertex2f(-1, 1);
+        fx.End();
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Gl gl{};
@@ -208,12 +219,7 @@ TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
     fx.MatrixMode(GL_MODELVIEW);
     fx.LoadIdentity();
     fx.Color4f(1.0f, 0.5f, 1.0f, 1.0f);
-    fx.Begin(GL_QUADS);
-    fx.TexCoord2f(0, 1); fx.Vertex2f(-1, -1);
-    fx.TexCoord2f(1, 1); fx.Vertex2f(1, -1);
-    fx.TexCoord2f(1, 0); fx.Vertex2f(1, 1);
-    fx.TexCoord2f(0, 0); fx.Vertex2f(-1, 1);
-    fx.End();
+    quad(1.0f);
     unsigned char out[4] = {};
     fx.ReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, out);
     EXPECT_NEAR(out[0], 200, 2);
@@ -225,12 +231,7 @@ TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
     gl.uniform1f(gl.location(p, "saturation"), 1.0f);
     gl.uniform1f(gl.location(p, "contrast"), 1.0f);
     fx.Clear(GL_COLOR_BUFFER_BIT);
-    fx.Begin(GL_QUADS);
-    fx.TexCoord2f(0, 1); fx.Vertex2f(-1, -1);
-    fx.TexCoord2f(1, 1); fx.Vertex2f(1, -1);
-    fx.TexCoord2f(1, 0); fx.Vertex2f(1, 1);
-    fx.TexCoord2f(0, 0); fx.Vertex2f(-1, 1);
-    fx.End();
+    quad(1.0f);
     fx.ReadPixels(32, 32, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, out);
     EXPECT_NEAR(out[0], 240, 2);
     EXPECT_NEAR(out[1], 60, 2);
@@ -294,12 +295,7 @@ TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
             gl.uniform1i(gl.location(p, t), on && !std::strcmp(t, on) ? 1 : 0);
         fx.ClearColor(0, 0, 0, 0);
         fx.Clear(GL_COLOR_BUFFER_BIT);
-        fx.Begin(GL_QUADS);
-        fx.TexCoord2f(0, 0); fx.Vertex2f(-1, -1);
-        fx.TexCoord2f(1, 0); fx.Vertex2f(1, -1);
-        fx.TexCoord2f(1, 1); fx.Vertex2f(1, 1);
-        fx.TexCoord2f(0, 1); fx.Vertex2f(-1, 1);
-        fx.End();
+        quad(0.0f);
         std::vector<unsigned char> out(64 * 64 * 4);
         fx.ReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
         int count = 0;
