@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/sys.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -348,6 +350,53 @@ TEST_F(BrokenPacks, NoMusicEndsThroughTheErrorReport)
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Unable to load music."), std::string::npos) << r.err;
+}
+
+// The catalog still names "loadingbar.ife", but its stored Z block is spoiled in place,
+// so the entry opens without content: the first animation load ends with a message.
+TEST_F(BrokenPacks, DamagedEntryEndsWithAMessage)
+{
+    const std::string out = pack("damaged", true);
+    std::string bytes;
+    {
+        std::ifstream f(out, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    auto le = [&](const uint8_t* p, int n) {
+        uint32_t v = 0;
+        for (int i = n - 1; i >= 0; i--)
+            v = v << 8 | p[i];
+        return v;
+    };
+    ASSERT_GT(bytes.size(), 12u);
+    const uint32_t catalogAt = le(reinterpret_cast<const uint8_t*>(bytes.data()) + 8, 4);
+    ASSERT_LT(catalogAt, bytes.size());
+    uint8_t* catalog = nullptr;
+    uint32_t catalogSize = 0;
+    ASSERT_EQ(SYS_ZUncompress(bytes.data() + catalogAt, static_cast<uint32_t>(bytes.size() - catalogAt), &catalog,
+                              &catalogSize),
+              0);
+    uint32_t at = 0, length = 0;
+    for (uint32_t i = 0; i + 11 <= catalogSize;) {
+        const uint32_t nameLength = le(catalog + i + 9, 2);
+        if (std::string(reinterpret_cast<char*>(catalog) + i + 11, nameLength) == "loadingbar.ife") {
+            ASSERT_EQ(catalog[i + 8] & 1, 1) << "stored as a Z block";
+            length = le(catalog + i, 4);
+            at = le(catalog + i + 4, 4);
+        }
+        i += 11 + nameLength;
+    }
+    SYS_MemFree(&catalog);
+    ASSERT_GT(length, 32u);
+    ASSERT_LE(static_cast<size_t>(at) + length, catalogAt);
+    for (uint32_t i = length / 2; i < length / 2 + 16; i++)
+        bytes[at + i] = static_cast<char>(bytes[at + i] ^ 0x5A);
+    std::ofstream(out, std::ios::binary | std::ios::trunc) << bytes;
+
+    const Result r = run(stage("damaged", out), {"-debug"}, 120);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE((r.out + r.err).find("loadingbar.ife"), std::string::npos) << r.out << r.err;
 }
 
 TEST_F(BrokenPacks, MissingStreamFrameEndsWithItsLine)
