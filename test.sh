@@ -15,7 +15,9 @@ run_ctest() { # build-dir label [ctest args...]
   local dir=$1 label=$2; shift 2
   local log="$dir/ctest.log"
   echo "== $label: ctest"
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" -j"$jobs" --output-on-failure "$@" 2>&1 | tee "$log"
+  # -noreset: by default the server resets whenever its last client leaves, and a test
+  # program connecting in that moment finds no display.
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir "$dir" -j"$jobs" --output-on-failure "$@" 2>&1 | tee "$log"
   local line p f
   line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   if [ -z "$line" ]; then
