@@ -15,7 +15,17 @@ namespace {
 
 std::vector<wm_event_t> events;
 
-void collect(wm_event_t* e) { events.push_back(*e); }
+/* Where the last mouse event of the process was, whichever test saw it: the pointer
+ * may already rest inside the window when it appears. */
+int lastMouseX = 0, lastMouseY = 0;
+
+void collect(wm_event_t* e) {
+    events.push_back(*e);
+    if (e->type == WM_EVENT_MOUSE) {
+        lastMouseX = e->mouse.x;
+        lastMouseY = e->mouse.y;
+    }
+}
 
 /* Pumps until the condition holds; false when it never does (bounded, not timed). */
 bool pumpUntil(const std::function<bool()>& done) {
@@ -243,6 +253,7 @@ TEST_F(WindowTest, DrawAndSwap) {
 
 TEST_F(WindowTest, RealMouseAndWheelEvents) {
     const std::string w = std::to_string(wid);
+    const int priorX = lastMouseX, priorY = lastMouseY;
     ASSERT_EQ(run("xdotool mousemove --sync --window " + w + " 10 20"), 0);
     ASSERT_TRUE(pumpUntil([] {
         for (const wm_event_t& e : events)
@@ -257,9 +268,9 @@ TEST_F(WindowTest, RealMouseAndWheelEvents) {
     }));
     std::vector<wm_event_t> moves = ofType(WM_EVENT_MOUSE);
     ASSERT_GE(moves.size(), 2u);
-    /* Deltas from the previous mouse event; the first from (0,0). */
-    EXPECT_EQ(moves[0].mouse.dx, moves[0].mouse.x);
-    EXPECT_EQ(moves[0].mouse.dy, moves[0].mouse.y);
+    /* Deltas from the previous mouse event (the process's first from (0,0)). */
+    EXPECT_EQ(moves[0].mouse.dx, moves[0].mouse.x - priorX);
+    EXPECT_EQ(moves[0].mouse.dy, moves[0].mouse.y - priorY);
     for (size_t i = 1; i < moves.size(); i++) {
         EXPECT_EQ(moves[i].mouse.dx, moves[i].mouse.x - moves[i - 1].mouse.x);
         EXPECT_EQ(moves[i].mouse.dy, moves[i].mouse.y - moves[i - 1].mouse.y);
