@@ -9,6 +9,7 @@
 #include "base/sys.h"
 #include "demo/timeline.h"
 #include "wm/gl.h"
+#include "wm/wm.h"
 
 #define DEMO_LOG(fmt, ...) \
     SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
@@ -77,17 +78,11 @@ bool CreateDemoWindow(void)
     // The pixel format asked for: 32 colour bits (8 per channel), 24 depth bits, no
     // alpha, stencil or accumulation bits, double buffered.
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    wm_pixelformat_t pfd{};
+    pfd.colorBits = 24;
+    pfd.depthBits = 24;
+    pfd.doubleBuffer = 1;
+    wglSetPixelFormat(&pfd);
 
     // Full screen asks the display for W x H x 32 (refresh rate left to the system).
     // Where it has no such mode (a virtual screen, Wayland) the window covers the desktop

@@ -62,6 +62,30 @@ int32_t wglDone(void) {
     return 0;
 }
 
+void wglSetPixelFormat(const wm_pixelformat_t* pfd) {
+    if (pfd->colorBits >= 24) {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    } else if (pfd->colorBits == 16) {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 3);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 3);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 2);
+    }
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, pfd->alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, pfd->depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, pfd->stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, pfd->accumBits / 4);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, pfd->accumBits / 4);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, pfd->accumBits / 4);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, pfd->accumBits / 4);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, pfd->doubleBuffer ? 1 : 0);
+}
+
 void wglPixelFormatRequest(wm_window_t* window) {
     int32_t bits = dmDesktopBits();
     if (bits <= 0) {
@@ -75,27 +99,7 @@ void wglPixelFormatRequest(wm_window_t* window) {
     pfd.doubleBuffer = 1;
     if (window) window->pfd = pfd;
 
-    if (pfd.colorBits >= 24) {
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    } else if (pfd.colorBits == 16) {
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
-    } else {
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 3);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 3);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 2);
-    }
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, pfd.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, pfd.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    wglSetPixelFormat(&pfd);
 }
 
 int32_t wglContextCreate(wm_window_t* window) {

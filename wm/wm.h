@@ -158,7 +158,10 @@ int32_t wmKeyCode(int32_t sdlKeycode, int32_t sdlScancode);
 /* ---- GL context (wgl) ---- */
 int32_t wglInit(void);   /* 0, or 1 when the GL library cannot be opened */
 int32_t wglDone(void);
-/* Sets the pixel-format request (SDL GL attributes); before the native window exists. */
+/* Sets the pixel-format request (SDL GL attributes); before the native window exists.
+ * wglSetPixelFormat asks for the given format, wglPixelFormatRequest for the window
+ * manager's own (from the desktop's depth) and keeps it in the window record. */
+void wglSetPixelFormat(const wm_pixelformat_t* pfd);
 void wglPixelFormatRequest(wm_window_t* window);
 int32_t wglContextCreate(wm_window_t* window); /* 0 or 1 */
 int32_t wglContextDestroy(wm_window_t* window);
