@@ -192,26 +192,28 @@ void fxResetToggles(void)
     fxSetInt(progLib, "toggle_move", 0);
 }
 
-void fxDistortV(uint32_t image, uint32_t noise, float time, float amplitude)
+namespace {
+// Both distortions: their toggle, then phase, strength, picture on unit 0, noise on unit 1.
+void distort(const char* toggle, uint32_t image, uint32_t noise, float time, float amplitude)
 {
     if (effectsGated())
         return;
-    fxSetInt(progLib, "toggle_distort_v", 1);
+    fxSetInt(progLib, toggle, 1);
     fxSetFloat(progLib, "time", time);
     fxSetFloat(progLib, "amplitude", amplitude);
     fxSetSampler(progLib, "tex", 0, image);
     fxSetSampler(progLib, "noise", 1, noise);
 }
+} // namespace
+
+void fxDistortV(uint32_t image, uint32_t noise, float time, float amplitude)
+{
+    distort("toggle_distort_v", image, noise, time, amplitude);
+}
 
 void fxDistortH(uint32_t image, uint32_t noise, float time, float amplitude)
 {
-    if (effectsGated())
-        return;
-    fxSetInt(progLib, "toggle_distort_h", 1);
-    fxSetFloat(progLib, "time", time);
-    fxSetFloat(progLib, "amplitude", amplitude);
-    fxSetSampler(progLib, "tex", 0, image);
-    fxSetSampler(progLib, "noise", 1, noise);
+    distort("toggle_distort_h", image, noise, time, amplitude);
 }
 
 void fxDreams(float strength)

@@ -77,6 +77,15 @@ void overlays(uint32_t now, int noiseCount)
         fxNoiseDraw(static_cast<int32_t>(now), 0);
 }
 
+// Steps 1 to 3 of the recipe (parts 2 to 19): local time, the stream, toggles reset.
+uint32_t beginPart(int part, uint32_t now)
+{
+    const uint32_t local = localTime(part, now);
+    stream(now);
+    fxResetToggles();
+    return local;
+}
+
 void beginLayerBlock()
 {
     fxResetToggles();
@@ -87,9 +96,7 @@ void beginLayerBlock()
 // The recipe of the parts without effects of their own.
 void plainPart(int part, uint32_t now, int noiseCount)
 {
-    localTime(part, now);
-    stream(now);
-    fxResetToggles();
+    beginPart(part, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     drawFrameAndBoxes(now);
     overlays(now, noiseCount);
@@ -270,9 +277,7 @@ void Part1Render(uint32_t now)
 // Parts 2 to 4: the recipe with a horizontal distortion during their own time windows.
 static void distortedPart(int part, uint32_t now, bool (*distorts)(uint32_t local))
 {
-    const uint32_t local = localTime(part, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(part, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     if (distorts(local))
         distortH(now, 50, 1.0f);
@@ -288,9 +293,7 @@ void Part5Render(uint32_t now) { plainPart(5, now, 1); }
 
 void Part6Render(uint32_t now)
 {
-    localTime(6, now);
-    stream(now);
-    fxResetToggles();
+    beginPart(6, now);
     fxBrSaCo(PartStrongFlicker(demoRandom(128)), 1.0f, 1.0f);
     distortH(now, 100, 1.1f);
     drawFrameAndBoxes(now);
@@ -301,9 +304,7 @@ void Part7Render(uint32_t now) { plainPart(7, now, 2); }
 
 void Part8Render(uint32_t now)
 {
-    const uint32_t local = localTime(8, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(8, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     float amplitude = 0;
     if (Part8Distorts(local, &amplitude))
@@ -319,9 +320,7 @@ void Part12Render(uint32_t now) { plainPart(12, now, 1); }
 
 void Part13Render(uint32_t now)
 {
-    const uint32_t local = localTime(13, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(13, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     fxDreams(Part13Dreams(local));
     drawFrameAndBoxes(now);
@@ -330,9 +329,7 @@ void Part13Render(uint32_t now)
 
 void Part14Render(uint32_t now)
 {
-    localTime(14, now);
-    stream(now);
-    fxResetToggles();
+    beginPart(14, now);
     distortH(now, 100, 2.0f);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     drawFrameAndBoxes(now);
@@ -341,9 +338,7 @@ void Part14Render(uint32_t now)
 
 void Part15Render(uint32_t now)
 {
-    localTime(15, now);
-    stream(now);
-    fxResetToggles();
+    beginPart(15, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     distortV(now, 200, 7.0f);
     drawFrameAndBoxes(now);
@@ -352,9 +347,7 @@ void Part15Render(uint32_t now)
 
 void Part16Render(uint32_t now)
 {
-    const uint32_t local = localTime(16, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(16, now);
     fxBrSaCo(flicker(), 1.0f, Part16Contrast(local));
     distortV(now, 100, 1.0f);
     fxDreams(Part16Dreams(local));
@@ -367,9 +360,7 @@ void Part17Render(uint32_t now) { plainPart(17, now, 1); }
 
 void Part18Render(uint32_t now)
 {
-    const uint32_t local = localTime(18, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(18, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     drawFrameAndBoxes(now);
     float pos = 0;
@@ -383,9 +374,7 @@ void Part18Render(uint32_t now)
 
 void Part19Render(uint32_t now)
 {
-    const uint32_t local = localTime(19, now);
-    stream(now);
-    fxResetToggles();
+    const uint32_t local = beginPart(19, now);
     fxBrSaCo(flicker(), 1.0f, 1.0f);
     drawFrameAndBoxes(now);
     beginLayerBlock();
