@@ -105,6 +105,15 @@ bool writePng(const std::string& path, const uint8_t* data, int w, int h, int co
 bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h);  // 32-bit, top-left
 bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h);   // 24-bit
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// Little-endian fields of the file headers written by hand (TGA, BMP, DDS, FTX).
+inline void put16(std::vector<uint8_t>& v, uint32_t x) {
+    v.push_back(x & 255);
+    v.push_back((x >> 8) & 255);
+}
+inline void put32(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x & 0xFFFF);
+    put16(v, x >> 16);
+}
 bool makeDirs(const std::string& path);  // the folders of a file path
 
 // ---- generator parts --------------------------------------------------------------------

@@ -247,17 +247,6 @@ bool writePng(const std::string& path, const uint8_t* data, int w, int h, int co
     return ok != 0;
 }
 
-namespace {
-void put16(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(x & 255);
-    v.push_back((x >> 8) & 255);
-}
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    put16(v, x & 0xFFFF);
-    put16(v, x >> 16);
-}
-}  // namespace
-
 bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h) {
     std::vector<uint8_t> v = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(v, static_cast<uint32_t>(w));

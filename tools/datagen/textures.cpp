@@ -266,15 +266,6 @@ std::vector<std::vector<uint8_t>> mipChain(const Rgba& img) {
     return levels;
 }
 
-void put16(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(x & 255);
-    v.push_back((x >> 8) & 255);
-}
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    put16(v, x & 0xFFFF);
-    put16(v, x >> 16);
-}
-
 // ---- the pictures -------------------------------------------------------------------------
 
 Rgba radialGlow(int size, Col inner, Col outer, float power) {
