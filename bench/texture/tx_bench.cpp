@@ -18,6 +18,7 @@
 
 #include "base/sys.h"
 #include "texture/tx.h"
+#include "tests/support/jpeg_encode.h"
 
 namespace {
 
@@ -40,29 +41,7 @@ Bytes makeFrame(int w, int h)
             p[1] = static_cast<uint8_t>(std::clamp(static_cast<int>(128 + 100 * std::sin(fx * 12 + fy * 7)) + noise, 0, 255));
             p[2] = static_cast<uint8_t>(std::clamp(static_cast<int>(255 * fy) + noise - band, 0, 255));
         }
-    jpeg_compress_struct c;
-    jpeg_error_mgr e;
-    c.err = jpeg_std_error(&e);
-    jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = px.data() + c.next_scanline * static_cast<size_t>(w) * 3;
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes out(mem, mem + size);
-    std::free(mem);
-    return out;
+    return tvltest::encodeJpeg(px.data(), w, h, 3, 85, false);
 }
 
 struct Frame {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <png.h>
 
 #include "base/sys.h"
 #include "texture/tx.h"
+#include "tests/support/jpeg_encode.h"
 
 namespace txt {
 
@@ -155,33 +155,7 @@ inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows,
 // chroma subsampling so flat colours come back within a step or two.
 inline Bytes makeJpeg(int w, int h, int components, const Bytes& pixels, int quality = 100)
 {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long memSize = 0;
-    jpeg_mem_dest(&c, &mem, &memSize);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    for (int i = 0; i < c.num_components; i++) {
-        c.comp_info[i].h_samp_factor = 1;
-        c.comp_info[i].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(pixels.data() + c.next_scanline * static_cast<size_t>(w * components));
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes out(mem, mem + memSize);
-    free(mem);
-    return out;
+    return tvltest::encodeJpeg(pixels.data(), w, h, components, quality, true);
 }
 
 // Flat-colour picture of w x h pixels, components bytes each.

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/sys.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
+#include "tests/support/jpeg_encode.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
 
@@ -100,33 +100,12 @@ inline void writeTga(const std::string& name, int w, int h, uint8_t r, uint8_t g
 // Baseline RGB JPEG of w x h whose top half is (r1,g1,b1) and bottom half (r2,g2,b2).
 inline std::string jpegBytes(int w, int h, const uint8_t top[3], const uint8_t bottom[3], int quality = 95)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* mem = nullptr;
-    unsigned long memSize = 0;
-    jpeg_mem_dest(&cinfo, &mem, &memSize);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const uint8_t* c = cinfo.next_scanline < static_cast<JDIMENSION>(h / 2) ? top : bottom;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            std::memcpy(&row[static_cast<size_t>(x) * 3], c, 3);
-        JSAMPROW rp = row.data();
-        jpeg_write_scanlines(&cinfo, &rp, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::string out(reinterpret_cast<char*>(mem), memSize);
-    jpeg_destroy_compress(&cinfo);
-    free(mem);
-    return out;
+            std::memcpy(&pixels[(static_cast<size_t>(y) * w + x) * 3], y < h / 2 ? top : bottom, 3);
+    const std::vector<uint8_t> jpeg = tvltest::encodeJpeg(pixels.data(), w, h, 3, quality, false);
+    return std::string(jpeg.begin(), jpeg.end());
 }
 
 // Base library, GL, window and texture modules once per process; the scratch directory
