@@ -16,28 +16,20 @@ using namespace sndtest;
 
 namespace {
 
-std::string logPath;
+SoundFolder folder;
+const std::string& logPath = folder.logPath;
 
 class NoDeviceEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        const std::string dir = (std::filesystem::current_path() / "sound_nodevice").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        logPath = dir + "/sound.log";
-        /* an unknown backend name alone leaves OpenAL Soft without any backend */
-        setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
-        setenv("ALSOFT_CONF", (dir + "/none.conf").c_str(), 1);
-        SYS_ThreadInit();
-        SYS_DbgLogFile(logPath.c_str());
-        SYS_DbgSetFlag(SYS_DBG_LOG);
+        startSoundFolder(folder, "sound_nodevice", [](const std::string& at) {
+            /* an unknown backend name alone leaves OpenAL Soft without any backend */
+            setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+            setenv("ALSOFT_CONF", (at + "/none.conf").c_str(), 1);
+        });
     }
-    void TearDown() override
-    {
-        SYS_DbgSetFlag(0);
-        SYS_ThreadDone();
-    }
+    void TearDown() override { stopSoundFolder(); }
 };
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new NoDeviceEnvironment);
 

@@ -24,43 +24,35 @@ using namespace sndtest;
 
 namespace {
 
-std::string dir;
-std::string logPath;
+SoundFolder folder;
+const std::string& dir = folder.dir;
+const std::string& logPath = folder.logPath;
 std::string wavePath;
 
 class FssEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        dir = (std::filesystem::current_path() / "sound_fss").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        logPath = dir + "/sound.log";
-        wavePath = dir + "/out.wav";
-        /* OpenAL Soft reads its configuration once, at the first call */
-        const std::string conf = dir + "/alsoft.conf";
-        std::ofstream(conf) << "[general]\n"
-                               "channels = stereo\n"
-                               "sample-type = int16\n"
-                               "stereo-mode = speakers\n"
-                               "stereo-encoding = panpot\n"
-                               "hrtf = false\n"
-                               "dither = false\n"
-                               "output-limiter = false\n"
-                               "[wave]\n"
-                               "file = "
-                            << wavePath << "\n";
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-        SYS_ThreadInit();
-        SYS_DbgLogFile(logPath.c_str());
-        SYS_DbgSetFlag(SYS_DBG_LOG);
+        startSoundFolder(folder, "sound_fss", [](const std::string& at) {
+            wavePath = at + "/out.wav";
+            /* OpenAL Soft reads its configuration once, at the first call */
+            const std::string conf = at + "/alsoft.conf";
+            std::ofstream(conf) << "[general]\n"
+                                   "channels = stereo\n"
+                                   "sample-type = int16\n"
+                                   "stereo-mode = speakers\n"
+                                   "stereo-encoding = panpot\n"
+                                   "hrtf = false\n"
+                                   "dither = false\n"
+                                   "output-limiter = false\n"
+                                   "[wave]\n"
+                                   "file = "
+                                << wavePath << "\n";
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            setenv("ALSOFT_DRIVERS", "wave", 1);
+        });
     }
-    void TearDown() override
-    {
-        SYS_DbgSetFlag(0);
-        SYS_ThreadDone();
-    }
+    void TearDown() override { stopSoundFolder(); }
 };
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new FssEnvironment);
 

@@ -3,6 +3,9 @@
  */
 #include "sound_fixture.h"
 
+#include "base/sys_log.h"
+#include "base/sys_thread.h"
+
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 #include <zlib.h>
@@ -11,10 +14,31 @@
 #include <complex>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace sndtest {
+
+void startSoundFolder(SoundFolder& folder, const std::string& name,
+                      const std::function<void(const std::string& dir)>& prepare)
+{
+    folder.dir = (std::filesystem::current_path() / name).string();
+    std::filesystem::remove_all(folder.dir);
+    std::filesystem::create_directories(folder.dir);
+    folder.logPath = folder.dir + "/sound.log";
+    if (prepare)
+        prepare(folder.dir);
+    SYS_ThreadInit();
+    SYS_DbgLogFile(folder.logPath.c_str());
+    SYS_DbgSetFlag(SYS_DBG_LOG);
+}
+
+void stopSoundFolder()
+{
+    SYS_DbgSetFlag(0);
+    SYS_ThreadDone();
+}
 
 Bytes encodeOgg(int channels, long rate, long frames, const Generator& gen, float quality)
 {

@@ -16,6 +16,17 @@ namespace sndtest {
 
 using Bytes = std::vector<uint8_t>;
 
+/* What every sound test program sets up once: a fresh scratch folder <cwd>/<name>, the
+ * thread module, and the log written to <folder>/sound.log. `prepare` runs after the
+ * folder exists and before anything else (the OpenAL Soft settings go there). */
+struct SoundFolder {
+    std::string dir;
+    std::string logPath;
+};
+void startSoundFolder(SoundFolder& folder, const std::string& name,
+                      const std::function<void(const std::string& dir)>& prepare = {});
+void stopSoundFolder();
+
 /* Sample of frame i, channel c, in [-1, 1]. */
 using Generator = std::function<float(long frame, int channel)>;
 

@@ -19,26 +19,14 @@ using namespace sndtest;
 
 namespace {
 
-std::string dir;
-std::string logPath;
+SoundFolder folder;
+const std::string& dir = folder.dir;
+const std::string& logPath = folder.logPath;
 
 class VorbisEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        dir = (std::filesystem::current_path() / "sound_vorbis").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        logPath = dir + "/sound.log";
-        SYS_ThreadInit();
-        SYS_DbgLogFile(logPath.c_str());
-        SYS_DbgSetFlag(SYS_DBG_LOG);
-    }
-    void TearDown() override
-    {
-        SYS_DbgSetFlag(0);
-        SYS_ThreadDone();
-    }
+    void SetUp() override { startSoundFolder(folder, "sound_vorbis"); }
+    void TearDown() override { stopSoundFolder(); }
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new VorbisEnvironment);
 
