@@ -10,6 +10,15 @@ jobs=${TVL_JOBS:-$(nproc)}
 fuzz_seconds=${TVL_FUZZ_SECONDS:-15}
 skip=" ${TVL_SKIP:-} "
 passed=0; failed=0; status=0
+stage_times=""
+stage_start=$SECONDS
+stage_done() { # label: the time since the previous stage ended
+  stage_times+=$(printf '%-8s %4d s' "$1" $((SECONDS - stage_start)))$'\n'
+  stage_start=$SECONDS
+}
+# Every sanitizer stops at its first finding, so a finding fails the run instead of
+# scrolling past in a green log.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 run_ctest() { # build-dir label [ctest args...]
   local dir=$1 label=$2; shift 2
@@ -42,12 +51,14 @@ build() { # build-dir [targets...]
 "$here/tools/setup.sh" "$here/build" || exit 1
 build "$here/build" || exit 1
 run_ctest "$here/build" normal
+stage_done normal
 
 if [[ $skip != *" asan "* ]]; then
   "$here/tools/setup.sh" "$here/build-asan" -DTVL_SANITIZE=asan -DTVL_BENCH=OFF \
     -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
   build "$here/build-asan" || exit 1
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$here/build-asan" asan
+  ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" run_ctest "$here/build-asan" asan
+  stage_done asan
 fi
 
 if [[ $skip != *" tsan "* ]]; then
@@ -55,31 +66,43 @@ if [[ $skip != *" tsan "* ]]; then
     -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
   build "$here/build-tsan" tsan_tests || exit 1
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
+  stage_done tsan
 fi
 
 if [[ $skip != *" fuzz "* ]]; then
   CC=clang CXX=clang++ "$here/tools/setup.sh" "$here/build-fuzz" -DTVL_FUZZ=ON -DTVL_BENCH=OFF \
     -DTVL_BUILD_DATA=OFF || exit 1
   targets=$(cut -d'|' -f1 "$here/build-fuzz/fuzz_targets.txt" | tr '\n' ' ')
-  if [ -n "${targets// /}" ]; then
+  if [ -z "${targets// /}" ]; then
+    echo "fuzz: the build lists no fuzz targets"; failed=$((failed + 1)); status=1
+  else
     # shellcheck disable=SC2086
     build "$here/build-fuzz" $targets || exit 1
+    fuzz_out="$here/build-fuzz/runs"
+    rm -rf "$fuzz_out"; mkdir -p "$fuzz_out"
     while IFS='|' read -r name corpus; do
       [ -n "$name" ] || continue
-      work=$(mktemp -d)
-      cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+      work="$fuzz_out/$name"
+      mkdir -p "$work/corpus" "$work/crash"
+      cp -r "$corpus"/. "$work/corpus"/ 2>/dev/null || true
       echo "== fuzz: $name for ${fuzz_seconds}s"
-      if TVL_NONINTERACTIVE=1 "$here/build-fuzz/fuzz/$name" -max_total_time="$fuzz_seconds" \
-           -rss_limit_mb=2048 -print_final_stats=0 "$work" >"$work.log" 2>&1; then
+      # A hang or a memory blow-up on one input is a finding like a crash.
+      if TVL_NONINTERACTIVE=1 ASAN_OPTIONS="halt_on_error=1" "$here/build-fuzz/fuzz/$name" \
+           -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=0 \
+           -artifact_prefix="$work/crash/" "$work/corpus" >"$work.log" 2>&1; then
         passed=$((passed + 1))
+        rm -rf "$work" "$work.log"
       else
         tail -40 "$work.log"; failed=$((failed + 1)); status=1
+        echo "fuzz: $name failed; log: $work.log"
+        for f in "$work"/crash/*; do [ -e "$f" ] && echo "fuzz: reproducer: $f (run: $here/build-fuzz/fuzz/$name $f)"; done
       fi
-      rm -rf "$work" "$work.log"
     done < "$here/build-fuzz/fuzz_targets.txt"
   fi
+  stage_done fuzz
 fi
 
 echo
+printf 'stage times:\n%s' "$stage_times"
 echo "$passed passed, $failed failed"
 exit $status
