@@ -211,5 +211,7 @@ int main(int argc, char **argv)
     printf("  of which checksum (CRC-32 of the stream / uncompress): %.3f\n",
            ratio("BM_Crc32_Stream", "BM_Uncompress_Zlib"));
     benchmark::Shutdown();
-    return 0;
+    // A side that measured nothing prints a ratio of 0: that is a failure, not a result.
+    const bool all = ratio("BM_Compress_Ours", "BM_Compress_Zlib") > 0 && ratio("BM_Uncompress_Ours", "BM_Uncompress_Zlib") > 0;
+    return all ? 0 : 1;
 }

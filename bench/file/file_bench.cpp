@@ -288,10 +288,15 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     /* CPU time (user and system) is the headline: on a shared machine the wall clock
      * mostly measures the neighbours. Medians of five repetitions. */
+    bool measured = true;
     auto ratio = [&](const char* what, const char* ours, const char* ref) {
         auto& c = reporter.cpu;
         auto& r = reporter.real;
-        if (!c.count(ours) || !c.count(ref)) return;
+        if (!c.count(ours) || !c.count(ref) || c[ref] <= 0) {
+            std::fprintf(stderr, "file_bench: no figure for %s\n", what);
+            measured = false;
+            return;
+        }
         std::printf("%s: %.2f (cpu %.1f / %.1f ms; wall clock %.2f)\n", what, c[ours] / c[ref], c[ours], c[ref],
                     r[ours] / r[ref]);
     };
@@ -299,5 +304,5 @@ int main(int argc, char** argv)
     ratio("ratio ours (pack mounted once)/reference", "BM_PackReadAll", "BM_DirectoryReadAll");
     benchmark::Shutdown();
     tearDown();
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -129,7 +129,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     auto ours = reporter.best.find("BM_VorbisReadFromPack");
     auto reference = reporter.best.find("BM_OvReadFromFile");
-    if (ours == reporter.best.end() || reference == reporter.best.end()) return 0;
+    if (ours == reporter.best.end() || reference == reporter.best.end()) {
+        std::fprintf(stderr, "sound_vorbis_bench: a side measured nothing (see the errors above)\n");
+        return 1;
+    }
     std::printf("decode CPU time per second of audio: VorbisRead from the pack %.3f ms, ov_read from a file %.3f ms\n",
                 ours->second * 1000.0 / kSeconds, reference->second * 1000.0 / kSeconds);
     std::printf("ratio ours/reference: %.3f\n", ours->second / reference->second);

@@ -152,14 +152,19 @@ int main(int argc, char** argv)
     std::printf("\n"); /* the table may end without a line end */
     // Processor time is the measure: these machines are shared, and wall time takes in
     // whatever else runs; the wall-time ratio is printed beside it.
+    bool measured = true;
     for (int w : {640, 1280}) {
         const std::string o = "BM_txLoad/" + std::to_string(w), r = "BM_libjpeg/" + std::to_string(w);
-        if (!rep.cpu.count(o) || !rep.cpu.count(r) || rep.cpu[r] <= 0 || rep.real[r] <= 0) continue;
+        if (!rep.cpu.count(o) || !rep.cpu.count(r) || rep.cpu[r] <= 0 || rep.real[r] <= 0) {
+            std::fprintf(stderr, "texture_bench: no figure for %dx%d\n", w, w * 9 / 16);
+            measured = false;
+            continue;
+        }
         std::printf("ratio ours/reference %dx%d: %.3f (txLoad %.3f ms, libjpeg-turbo %.3f ms processor time; wall-time ratio %.3f)\n",
                     w, w * 9 / 16, rep.cpu[o] / rep.cpu[r], rep.cpu[o], rep.cpu[r], rep.real[o] / rep.real[r]);
     }
     benchmark::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(gDir, ec);
-    return 0;
+    return measured ? 0 : 1;
 }

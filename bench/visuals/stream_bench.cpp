@@ -167,6 +167,10 @@ int main(int argc, char** argv)
         std::printf("stream step %.3f ms, libjpeg-turbo + glTexImage2D %.3f ms (wall, to glFinish); processor-time ratio %.3f\n",
                     rep.real[ours], rep.real[ref], rep.cpu[ours] / rep.cpu[ref]);
         std::printf("ratio ours/reference: %.3f\n", rep.real[ours] / rep.real[ref]);
+    } else {
+        std::fprintf(stderr, "visuals_stream_bench: a side measured nothing\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
     benchmark::Shutdown();
     std::fflush(stdout);

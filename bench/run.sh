@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs every benchmark and the demo's own -bench, and prints one table: each ratio the
+# benchmarks print against its target. Exits 1 when a benchmark fails to run, prints no
+# ratio, or misses a target; run it on a quiet machine.
+# Usage: bench/run.sh [BUILD_DIR]   (default: build/; the benchmarks must be built)
+# Environment: BENCH_ONLY="name ..." runs only those rows' programs (e.g. "bench_zblock").
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+logs=$(mktemp -d "${TMPDIR:-/tmp}/tvl-bench.XXXXXX")
+status=0
+rows=()
+
+# The display for the programs that draw: the caller's, else a virtual one.
+if [ -z "${DISPLAY:-}" ] && [ -z "${TVL_BENCH_XVFB:-}" ]; then
+  exec env TVL_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
+fi
+
+# program|line pattern (extended regex, the ratio follows its colon)|target|label
+checks=(
+  "bench_zblock|^ratio ours/reference \(compress\):|1.05|Z block compress / zlib compress2"
+  "bench_zblock|^ratio ours/reference \(uncompress\):|1.05|Z block uncompress / zlib uncompress"
+  "file_bench|^ratio ours/reference:|1.10|pack mount + read all / read() + uncompress()"
+  "texture_bench|^ratio ours/reference 640x360:|1.10|txLoad 640x360 JPEG / libjpeg-turbo"
+  "texture_bench|^ratio ours/reference 1280x720:|1.10|txLoad 1280x720 JPEG / libjpeg-turbo"
+  "sound_vorbis_bench|^ratio ours/reference:|1.05|VorbisRead from pack / ov_read from file"
+  "visuals_stream_bench|^ratio ours/reference:|1.15|stream step / libjpeg-turbo + glTexImage2D"
+  "ombrel|^ratio p99/median:|1.5|demo frame time p99 / median"
+  "ombrel|^ratio loading/assets alone:|1.5|demo start-up / assets read and decoded alone"
+)
+
+run_program() { # name -> writes $logs/name.log, returns the program's exit status
+  local name=$1
+  case $name in
+    ombrel)
+      [ -x "$build/bin/ombrel" ] || { echo "missing: $build/bin/ombrel" >"$logs/$name.log"; return 127; }
+      ALSOFT_DRIVERS=null TVL_NONINTERACTIVE=1 "$build/bin/ombrel" -capture "$logs/capture" -bench \
+        >"$logs/$name.log" 2>&1 ;;
+    *)
+      [ -x "$build/bench/$name" ] || { echo "missing: $build/bench/$name" >"$logs/$name.log"; return 127; }
+      TVL_DATA_PACK=${TVL_DATA_PACK:-$build/bin/ombrel.dat} "$build/bench/$name" >"$logs/$name.log" 2>&1 ;;
+  esac
+}
+
+declare -A ran=()
+for c in "${checks[@]}"; do
+  IFS='|' read -r prog pattern target label <<<"$c"
+  if [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $prog "* ]]; then continue; fi
+  if [ -z "${ran[$prog]:-}" ]; then
+    echo "running $prog ..." >&2
+    run_program "$prog"; ran[$prog]=$?
+  fi
+  value=""
+  if [ "${ran[$prog]}" -ne 0 ]; then
+    verdict="FAILED TO RUN (exit ${ran[$prog]}; log $logs/$prog.log)"
+  else
+    line=$(grep -E "$pattern" "$logs/$prog.log" | tail -1)
+    value=$(sed -E 's/^[^:]*: *([0-9.]+).*/\1/' <<<"$line")
+    if ! [[ $value =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+      verdict="NO RATIO PRINTED (log $logs/$prog.log)"; value=""
+    elif awk -v v="$value" 'BEGIN { exit !(v <= 0) }'; then
+      # A ratio of zero means one side measured nothing: a missing input, not a result.
+      verdict="NOTHING MEASURED (log $logs/$prog.log)"
+    elif awk -v v="$value" -v t="$target" 'BEGIN { exit !(v <= t) }'; then
+      verdict="ok"
+    else
+      verdict="MISSED"
+    fi
+  fi
+  [ "$verdict" = ok ] || status=1
+  rows+=("$(printf '%-22s %-52s %8s %7s  %s' "$prog" "$label" "${value:--}" "<= $target" "$verdict")")
+done
+
+echo
+printf '%-22s %-52s %8s %7s  %s\n' program "what is compared" ratio target verdict
+printf '%s\n' "${rows[@]}"
+echo "logs: $logs"
+exit $status
