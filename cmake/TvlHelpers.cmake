@@ -6,6 +6,7 @@ find_package(GTest REQUIRED)
 set_property(GLOBAL PROPERTY TVL_TSAN_TARGETS "")
 
 # tvl_add_test(name SOURCES a.cpp... LIBS lib... [TSAN] [DISPLAY] [ENV K=V...] [TIMEOUT s])
+# TIMEOUT: seconds in the plain build (default 60); sanitizer builds scale it.
 # One GoogleTest executable, registered with CTest as one test. TSAN marks it for the
 # ThreadSanitizer run; DISPLAY marks it as needing an X display (the test command
 # provides Xvfb).
@@ -26,8 +27,15 @@ function(tvl_add_test name)
   if(T_DISPLAY)
     list(APPEND labels display)
   endif()
+  # Limits close to what each test needs in the plain build, so that a hang shows in
+  # minutes; the sanitizers slow a program down by about these factors.
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 600)
+    set(T_TIMEOUT 60)
+  endif()
+  if(TVL_SANITIZE STREQUAL "asan")
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+  elseif(TVL_SANITIZE STREQUAL "tsan")
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "TVL_NONINTERACTIVE=1;TVL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TVL_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
@@ -55,7 +63,7 @@ function(tvl_add_fuzz name)
   set_property(GLOBAL APPEND PROPERTY TVL_FUZZ_TARGETS "${name}|${F_CORPUS}")
   if(NOT TVL_FUZZ)
     add_test(NAME ${name}_corpus COMMAND ${name} ${F_CORPUS} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-    set_tests_properties(${name}_corpus PROPERTIES LABELS fuzz TIMEOUT 600
+    set_tests_properties(${name}_corpus PROPERTIES LABELS fuzz TIMEOUT 60
       ENVIRONMENT "TVL_NONINTERACTIVE=1")
   endif()
 endfunction()
