@@ -1,12 +1,15 @@
 // Display-mode chooser on SDL2: radio entries and two push buttons drawn with SDL2_ttf
-// in a small window; the outcomes follow the dialog procedure of the original dialog.
+// in a small window, in the sans font fontconfig picks; the outcomes follow the dialog
+// procedure of the original dialog.
 #include "demo/chooser.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/sys.h"
 
@@ -75,8 +78,6 @@ void buildControls()
 
 void drawText(SDL_Renderer* r, TTF_Font* font, const char* text, int x, int y, bool centred, int boxWidth)
 {
-    if (!font)
-        return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{0, 0, 0, 255});
     if (!s)
         return;
@@ -133,18 +134,78 @@ const Control* hit(int x, int y)
     return nullptr;
 }
 
-TTF_Font* openFont()
+// The font the desktop would use for "DejaVu Sans" (another sans when it is missing).
+// A configuration of our own, dropped afterwards, keeps no fontconfig state alive.
+TTF_Font* openFontconfigFont()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        return nullptr;
+    TTF_Font* font = nullptr;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 10, index);
+            if (font)
+                CHOOSER_LOG("chooser font: %s", file);
+            else
+                CHOOSER_LOG("fontconfig's font %s does not open: %s", file, TTF_GetError());
+        }
+        if (match)
+            FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return font;
+}
+
+// Where DejaVu Sans lies when fontconfig cannot tell. TVL_CHOOSER_FALLBACK_FONT replaces
+// these paths; it exists for the tests, which cannot remove the installed font.
+TTF_Font* openFallbackFont(std::string* tried)
 {
     static const char* const paths[] = {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/TTF/DejaVuSans.ttf",
         "/usr/share/fonts/dejavu/DejaVuSans.ttf",
     };
-    for (const char* p : paths)
-        if (TTF_Font* f = TTF_OpenFont(p, 10))
+    const char* override = std::getenv("TVL_CHOOSER_FALLBACK_FONT");
+    for (const char* p : paths) {
+        const char* path = override ? override : p;
+        *tried += std::string(tried->empty() ? "" : ", ") + path;
+        if (TTF_Font* f = TTF_OpenFont(path, 10)) {
+            CHOOSER_LOG("chooser font: %s", path);
             return f;
-    CHOOSER_LOG("no font for the chooser: %s", TTF_GetError());
+        }
+        if (override)
+            break;
+    }
     return nullptr;
+}
+
+// The labels' font; without one the dialog would be blank, so the program ends.
+TTF_Font* openFont()
+{
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        std::fprintf(stderr, "ombrel: no font for the chooser: the font library does not start (%s)\n", TTF_GetError());
+        endProgram(1);
+    }
+    if (TTF_Font* f = openFontconfigFont())
+        return f;
+    std::string tried;
+    if (TTF_Font* f = openFallbackFont(&tried))
+        return f;
+    std::fprintf(stderr,
+                 "ombrel: no font for the chooser: fontconfig finds none and none is at %s "
+                 "(install fonts-dejavu-core)\n",
+                 tried.c_str());
+    endProgram(1);
 }
 } // namespace
 
@@ -164,9 +225,7 @@ void ChooseDisplayMode(void)
             SDL_DestroyWindow(window);
         return;
     }
-    const bool ttf = TTF_WasInit() > 0 || TTF_Init() == 0;
-    TTF_Font* font = ttf ? openFont() : nullptr;
-
+    TTF_Font* font = openFont();
     int selected = CHOOSER_ID_MODE + 2; // the 1280x720 entry; no command is sent
     int pressed = 0;
     draw(renderer, font, selected, pressed);
@@ -223,8 +282,7 @@ void ChooseDisplayMode(void)
         endProgram(1);
 
     SDL_HideWindow(window);
-    if (font)
-        TTF_CloseFont(font);
+    TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_PumpEvents();

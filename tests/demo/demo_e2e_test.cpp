@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/sys.h"
@@ -82,7 +83,9 @@ bool ended(Child& c)
     return c.done;
 }
 
-Child start(const std::string& dir, std::vector<std::string> args)
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+Child start(const std::string& dir, std::vector<std::string> args, const Env& env = {})
 {
     Child c;
     c.dir = dir;
@@ -94,6 +97,8 @@ Child start(const std::string& dir, std::vector<std::string> args)
             _exit(97);
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("TVL_NONINTERACTIVE", "1", 1);
+        for (const auto& [k, v] : env)
+            setenv(k.c_str(), v.c_str(), 1);
         // The demo keeps its assets until the process ends and its fatal paths leave
         // through exit(): under AddressSanitizer that is not a leak to report.
         if (const char* asan = std::getenv("ASAN_OPTIONS"))
@@ -137,9 +142,9 @@ Result finish(Child& c, int seconds)
     return r;
 }
 
-Result run(const std::string& dir, std::vector<std::string> args, int seconds)
+Result run(const std::string& dir, std::vector<std::string> args, int seconds, const Env& env = {})
 {
-    Child c = start(dir, std::move(args));
+    Child c = start(dir, std::move(args), env);
     return finish(c, seconds);
 }
 
@@ -266,6 +271,22 @@ struct ChooserCase {
     const char* screenLine; // null: the demo never starts
 };
 
+// Waits for the chooser of a running child, then acts on it until it has an outcome.
+void actOnChooser(Child& c, const std::function<void(const std::string& id)>& act)
+{
+    std::string id;
+    ASSERT_TRUE(waitWindow("choose!", &id));
+    ASSERT_TRUE(waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
+    // Input sent before the dialog has drawn itself may be lost: act again while the
+    // program still runs (every action here gives the same outcome when repeated).
+    for (int attempt = 0; attempt < 5; attempt++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        act(id);
+        if (waitUntil([&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 10))
+            break;
+    }
+}
+
 TEST_F(Demo, ChooserOutcomes)
 {
     const ChooserCase cases[] = {
@@ -286,17 +307,7 @@ TEST_F(Demo, ChooserOutcomes)
         SCOPED_TRACE(k.name);
         const std::string dir = stage(std::string("chooser_") + k.name, DEMO_PACK);
         Child c = start(dir, {"-start", "200", "-v"});
-        std::string id;
-        ASSERT_TRUE(waitWindow("choose!", &id));
-        ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
-        // Input sent before the dialog has drawn itself may be lost: act again while the
-        // program still runs (every action here gives the same outcome when repeated).
-        for (int attempt = 0; attempt < 5; attempt++) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            k.act(id);
-            if (waitUntil([&] { return ended(c) || readFile(dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 10))
-                break;
-        }
+        actOnChooser(c, k.act);
         const Result r = finish(c, 120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, k.code) << r.err;
@@ -305,6 +316,55 @@ TEST_F(Demo, ChooserOutcomes)
             EXPECT_NE(r.log.find("demo ended at"), std::string::npos);
         } else {
             EXPECT_EQ(r.log.find("screen "), std::string::npos);
+        }
+    }
+}
+
+// The chooser's font: looked up through fontconfig (a configuration of our own whose only
+// folder the test fills), then at the fallback path (moved by the test), else a clear end.
+TEST_F(Demo, ChooserFontLookup)
+{
+    const std::string system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(fs::exists(system)) << "fonts-dejavu-core is not installed";
+    struct Case {
+        const char* name;
+        bool inFontconfig;  // a copy of the font in fontconfig's folder
+        bool atFallback;    // a copy at the fallback path
+        int code;
+    };
+    const Case cases[] = {
+        {"fontconfig", true, false, 0},
+        {"fallback", false, true, 0},
+        {"none", false, false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string dir = stage(std::string("font_") + k.name, DEMO_PACK);
+        const std::string fonts = dir + "/fonts", fallback = dir + "/fallback/chooser-fallback.ttf";
+        fs::create_directories(fonts);
+        fs::create_directories(dir + "/fallback");
+        const std::string copy = fonts + "/chooser-sans.ttf";
+        if (k.inFontconfig)
+            fs::copy_file(system, copy);
+        if (k.atFallback)
+            fs::copy_file(system, fallback);
+        std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                              "<fontconfig>\n  <dir>" << fonts << "</dir>\n  <cachedir>" << dir
+                                           << "/fontcache</cachedir>\n</fontconfig>\n";
+        const Env env = {{"FONTCONFIG_FILE", dir + "/fonts.conf"}, {"TVL_CHOOSER_FALLBACK_FONT", fallback}};
+        Child c = start(dir, {"-start", "200", "-v"}, env);
+        if (k.code == 0)
+            actOnChooser(c, [](const std::string& id) { keyTo(id, "Escape"); });
+        const Result r = finish(c, 60);
+        ASSERT_FALSE(r.timedOut) << "still running: the chooser did not end";
+        EXPECT_EQ(r.code, k.code) << r.err;
+        if (k.code == 0) {
+            const std::string used = k.inFontconfig ? copy : fallback;
+            EXPECT_NE(r.log.find("] chooser font: " + used + "\n"), std::string::npos) << r.log;
+        } else {
+            EXPECT_NE(r.err.find("ombrel: no font for the chooser"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("fonts-dejavu-core"), std::string::npos) << r.err;
+            EXPECT_EQ(r.log.find("] chooser shown"), std::string::npos);
         }
     }
 }
