@@ -39,10 +39,13 @@ bool effectsGated(void)
     return maxTextureSize == 1024;
 }
 
+// Everything the programs and their setters call: without one of them no program is
+// built, so nothing later reaches a missing entry point.
 bool shaderEntryPoints(void)
 {
     return glCreateShaderObjectARB && glShaderSourceARB && glCompileShaderARB && glCreateProgramObjectARB &&
-           glAttachObjectARB && glLinkProgramARB && glGetInfoLogARB;
+           glAttachObjectARB && glLinkProgramARB && glGetInfoLogARB && glUseProgramObjectARB &&
+           glGetUniformLocationARB && glUniform1fARB && glUniform1iARB && glActiveTextureARB;
 }
 
 // Info log of a shader or program object into logBuffer; its length.

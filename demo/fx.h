@@ -16,7 +16,8 @@ extern uint32_t noiseTexture;
 
 // Compiles one shader file (GL_FRAGMENT_SHADER_ARB or GL_VERTEX_SHADER_ARB): handle or -1.
 int32_t fxCompileShader(const char* fileName, uint32_t shaderType);
-// Builds a program from a fragment and/or vertex file (null or empty: stage skipped).
+// Builds a program from a fragment and/or vertex file (null or empty: stage skipped);
+// -1 also when the GL lacks an entry point that the programs or their setters call.
 int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile);
 // Builds the three programs (three loading steps); without progLib the program ends
 // with "shader_lib: -1" on standard output and exit code 1.

@@ -31,10 +31,12 @@ struct TableStart {
     TableStart() { txmInit(); }
 } tableStart;
 
+/* Compressed blocks only where they can be uploaded; otherwise the loader decodes them. */
 void handDxtFlags() {
-    txSetParam(TX_GL_DXT1, dxt1Supported ? 1 : 0);
-    txSetParam(TX_GL_DXT3, dxt3Supported ? 1 : 0);
-    txSetParam(TX_GL_DXT5, dxt5Supported ? 1 : 0);
+    const bool upload = glCompressedTexImage2DARB != nullptr;
+    txSetParam(TX_GL_DXT1, upload && dxt1Supported ? 1 : 0);
+    txSetParam(TX_GL_DXT3, upload && dxt3Supported ? 1 : 0);
+    txSetParam(TX_GL_DXT5, upload && dxt5Supported ? 1 : 0);
 }
 
 /* Filters of a type, then the upload; other types get neither. */

@@ -5,7 +5,9 @@ The program reaches GL and GLU only through procedure variables filled by name a
 start-up. This script reads the system's GL headers and writes:
   wm/gl_entry.h    one variable per entry point (typed with the headers' own prototypes
                    or PFN typedefs) and a macro that sends the GL name to it;
-  wm/gl_entry.cpp  the variables and the name tables the four loaders walk.
+  wm/gl_entry.cpp  the variables and the name tables the four loaders walk; each name
+                   the extension check resolves carries the extensions and core versions
+                   that provide it (the header's #ifndef GL_xxx block it is declared in).
 Run it again only when the list of names changes:  python3 wm/gen_gl_names.py
 """
 import os
@@ -34,6 +36,16 @@ CORE_EXT_VERSIONS = ["GL_VERSION_1_2", "GL_VERSION_1_3", "GL_VERSION_1_4",
                      "GL_VERSION_1_5", "GL_VERSION_2_0"]
 STUB_COUNT = 1191
 
+# Entry points an extension shares with another one: the header declares each function
+# once, under the first extension that brought it, but a driver may list only the other.
+# (extension, block holding the functions, the functions it shares)
+SHARED = [
+    ("GL_ARB_vertex_program", "GL_ARB_fragment_program", r"\w+"),
+    ("GL_ARB_vertex_shader", "GL_ARB_vertex_program", r"gl\w*VertexAttrib\w*"),
+    ("GL_NV_fragment_program", "GL_ARB_fragment_program", r"gl\w*ProgramLocalParameter\w*"),
+    ("GL_ARB_imaging", "GL_VERSION_1_4", r"glBlend(Color|Equation)"),
+]
+
 FUNC_GL = re.compile(r"GLAPI\s[^;]*?GLAPIENTRY\s+(\w+)\s*\(", re.S)
 FUNC_EXT = re.compile(r"GLAPI\s[^;]*?APIENTRY\s+(\w+)\s*\(", re.S)
 
@@ -61,6 +73,20 @@ def glext_sections():
     text = open(os.path.join(INC, "glext.h")).read()
     secs = re.findall(r"#ifndef (GL_\w+)\n#define \1 1\n(.*?)#endif /\* \1 \*/", text, re.S)
     return [(name, FUNC_EXT.findall(body)) for name, body in secs]
+
+
+def providers(secs):
+    """Name -> the extension and GL_VERSION_x_y blocks that provide it."""
+    out = {}
+    for n, fs in secs:
+        for f in fs:
+            out.setdefault(f, []).append(n)
+    blocks = dict(secs)
+    for ext, block, pattern in SHARED:
+        for f in blocks[block]:
+            if re.fullmatch(pattern, f) and ext not in out[f]:
+                out[f].append(ext)
+    return out
 
 
 def available():
@@ -104,6 +130,10 @@ def main():
     if missing_glu:
         sys.exit("GLU names without prototypes: %s" % sorted(missing_glu))
     stub_names = unique(core11 + [n for n in ext_vendor])[:STUB_COUNT]
+    provided_by = providers(secs)
+    orphans = [n for n in ext_names if n not in provided_by]
+    if orphans:
+        sys.exit("extension-check names without a providing block: %s" % orphans)
 
     all_vars = unique(core_names + ext_names + glu_names)
 
@@ -134,7 +164,10 @@ def main():
             c.write("};\nconst int %sCount = %d;\n" % (var, len(names)))
 
         table("glCoreProcs", core_names)
-        table("glExtProcs", ext_names)
+        c.write("\nconst wmExtProcEntry glExtProcs[] = {\n")
+        for n in ext_names:
+            c.write('    {"%s", reinterpret_cast<void*>(&tvl_%s), "%s"},\n' % (n, n, " ".join(provided_by[n])))
+        c.write("};\nconst int glExtProcsCount = %d;\n" % len(ext_names))
         table("gluProcs", glu_names)
         c.write("\nconst char* const glStubNames[] = {\n")
         for n in stub_names:

@@ -3,11 +3,15 @@
  *
  * Nothing links libGL or libGLU: the modules open them through the module loader and
  * fill one variable per name; glInitExt resolves the rest through the context's
- * procedure lookup once a context is current.
+ * procedure lookup once a context is current, each name only when an extension the
+ * context lists or a core version it reaches provides it.
  */
 #include "wm/gl.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "base/sys.h"
@@ -110,6 +114,59 @@ std::string extensionString() {
     return all;
 }
 
+/* Words of a list separated by spaces or commas. */
+std::set<std::string> wordsOf(const char* list) {
+    std::set<std::string> out;
+    std::string word;
+    for (const char* p = list ? list : "";; p++) {
+        if (*p && *p != ' ' && *p != ',' && *p != '\t' && *p != '\n') {
+            word += *p;
+            continue;
+        }
+        if (!word.empty()) out.insert(word);
+        word.clear();
+        if (!*p) return out;
+    }
+}
+
+/* Extensions to treat as absent although the driver lists them, so that the paths for
+ * drivers without them can be tried on any machine. */
+std::set<std::string> hiddenExtensions() { return wordsOf(std::getenv("TVL_GL_HIDE_EXTENSIONS")); }
+
+std::string withoutHidden(const std::string& listed, const std::set<std::string>& hidden) {
+    if (hidden.empty()) return listed;
+    std::string out;
+    for (const std::string& w : wordsOf(listed.c_str())) {
+        if (hidden.count(w)) continue;
+        out += w;
+        out += ' ';
+    }
+    return out;
+}
+
+/* The context's version as major * 100 + minor; 0 when it cannot be read. */
+int contextVersion() {
+    const GLubyte* v = glGetString(GL_VERSION);
+    int major = 0, minor = 0;
+    if (!v || std::sscanf(reinterpret_cast<const char*>(v), "%d.%d", &major, &minor) != 2) return 0;
+    return major * 100 + minor;
+}
+
+/* Whether one of the providers is there: a listed extension or a core version the
+ * context reaches. The procedure lookup hands out a callable stub for any name, so
+ * only this tells whether the function behind a name really exists. */
+bool provided(const char* providers, const std::set<std::string>& listed, int version) {
+    for (const std::string& p : wordsOf(providers)) {
+        int major = 0, minor = 0;
+        if (std::sscanf(p.c_str(), "GL_VERSION_%d_%d", &major, &minor) == 2) {
+            if (version >= major * 100 + minor) return true;
+        } else if (listed.count(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void* wmOpenLibrary(const char* name) {
@@ -178,7 +235,9 @@ void gluRegisterModule(void) {
 int32_t glInitExt(void) {
     if (!glGetString || !glGetIntegerv) return -1;
     SYS_LogLine("[gl] --- check extensions:");
-    const std::string ext = extensionString();
+    const std::set<std::string> hidden = hiddenExtensions();
+    for (const std::string& h : hidden) SYS_LogLine(("[gl] - treated as absent: " + h).c_str());
+    const std::string ext = withoutHidden(extensionString(), hidden);
     for (const ExtCheck& c : extChecks) {
         SYS_LogText("[gl] - ");
         SYS_LogText(c.name);
@@ -235,8 +294,12 @@ int32_t glInitExt(void) {
         SYS_LogLine("[gl] DXTC : not available.");
     }
 
-    if (wglGetProcAddress) {
-        for (int i = 0; i < glExtProcsCount; i++) setSlot(glExtProcs[i].slot, wglGetProcAddress(glExtProcs[i].name));
+    const std::set<std::string> listed = wordsOf(ext.c_str());
+    const int version = contextVersion();
+    for (int i = 0; i < glExtProcsCount; i++) {
+        const wmExtProcEntry& e = glExtProcs[i];
+        const bool there = wglGetProcAddress && provided(e.providers, listed, version);
+        setSlot(e.slot, there ? wglGetProcAddress(e.name) : nullptr);
     }
     /* The swap-interval extension is SDL's swap-interval control here. */
     wglSwapIntervalEXT = wmSdlSwapInterval;

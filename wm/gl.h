@@ -3,7 +3,8 @@
  * Every GL, GLU and WGL-named procedure the program calls is a variable filled by name:
  * the GL module (registry slot 2) opens "OpenGL32.dll" (libGL.so.1 here), the GLU module
  * (slot 3) "glu32.dll" (libGLU.so.1), glInitExt resolves the extension and newer core
- * entry points through the context's procedure lookup. A name that does not resolve
+ * entry points through the context's procedure lookup, each only when the context lists
+ * an extension or reaches a core version that provides it. A name that does not resolve
  * leaves its variable null; test optional entry points before calling them.
  *
  * Include this header instead of <GL/gl.h>: after it, a GL name such as glBindTexture is
@@ -63,7 +64,9 @@ extern bool dxt1Supported, dxt3Supported, dxt5Supported;
 extern void* glLibHandle;
 extern void* gluLibHandle;
 
-/* Extension check; needs a current GL context. 0; -1 when no GL is reachable. */
+/* Extension check; needs a current GL context. 0; -1 when no GL is reachable. The
+ * extensions named in the environment variable TVL_GL_HIDE_EXTENSIONS (separated by
+ * spaces or commas) count as absent: their flags stay false, their entry points null. */
 int32_t glInitExt(void);
 
 /* The framework's own table of 1191 GL entry points from "OpenGL32.dll". 0; -1 with the

@@ -8,9 +8,17 @@ struct wmProcEntry {
     void* slot; /* address of the variable */
 };
 
+/* A name the extension check resolves, with what provides it: extension names and
+ * "GL_VERSION_x_y" for a core version, separated by spaces; any one of them will do. */
+struct wmExtProcEntry {
+    const char* name;
+    void* slot;
+    const char* providers;
+};
+
 extern const wmProcEntry glCoreProcs[];  /* GL 1.1, then 1.2 to 1.4: the GL module */
 extern const int glCoreProcsCount;
-extern const wmProcEntry glExtProcs[];   /* extension and newer core names: glInitExt */
+extern const wmExtProcEntry glExtProcs[]; /* extension and newer core names: glInitExt */
 extern const int glExtProcsCount;
 extern const wmProcEntry gluProcs[];     /* the GLU module */
 extern const int gluProcsCount;

@@ -502,6 +502,35 @@ TEST_F(Demo, BadPacksAndCommandLines)
     }
 }
 
+// A driver without an extension the demo uses: the demo takes its path for that case,
+// and calls no entry point that is not there (a null one would crash it).
+TEST_F(Demo, WithoutAnExtensionTakesItsOtherPath)
+{
+    struct Case {
+        const char* var;
+        const char* value;
+        int code;
+        const char* out;
+        const char* logText;
+    };
+    const Case cases[] = {
+        // No shader objects (Mesa will not switch them off): no post-processing library.
+        {"TVL_GL_HIDE_EXTENSIONS", "GL_ARB_shader_objects", 1, "shader_lib: -1\n", "no shader support"},
+        // No S3TC: the compressed image is decoded and the demo plays to its end.
+        {"MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_compression_s3tc", 0, "", "demo ended at 114"},
+    };
+    const std::string dir = stage("without_extension", DEMO_PACK);
+    for (const Case& c : cases) {
+        setenv(c.var, c.value, 1);
+        const Result r = run(dir, {"-debug", "-start", "110", "-v"}, 120);
+        unsetenv(c.var);
+        ASSERT_FALSE(r.timedOut) << c.var;
+        EXPECT_EQ(r.code, c.code) << c.var << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.var;
+        EXPECT_NE(r.log.find(c.logText), std::string::npos) << c.var;
+    }
+}
+
 // ---- captured frames --------------------------------------------------------------------
 
 struct Image {

@@ -293,6 +293,21 @@ TEST_F(FxTest, LibraryFailureEndsWithTheLine)
     EXPECT_EQ(vt::readFile(vt::stdoutFile("fx")), "shader_lib: -1\n");
 }
 
+// The programs' setters switch texture units: a GL with shader objects but without
+// multitexture builds no program rather than one whose first frame calls a null entry point.
+TEST_F(FxTest, NoProgramWithoutAnEntryPointTheSettersCall)
+{
+    for (const char* hidden : {"GL_ARB_shader_objects", "GL_ARB_multitexture"}) {
+        setenv("TVL_GL_HIDE_EXTENSIONS", hidden, 1);
+        ASSERT_EQ(glInitExt(), 0);
+        unsetenv("TVL_GL_HIDE_EXTENSIONS");
+        const int32_t program = fxBuildProgram("Shaders/horizontal_distort.fs", nullptr);
+        ASSERT_EQ(glInitExt(), 0);
+        EXPECT_EQ(program, -1) << hidden;
+    }
+    EXPECT_NE(vt::readLog().find("unable to link shader program.no shader support"), std::string::npos);
+}
+
 TEST_F(FxTest, LoadTextureOutsideTheManager)
 {
     vt::writeTga("plain.tga", 2, 2, 10, 200, 30);

@@ -1,7 +1,10 @@
 /* wm_gl_test.cpp - GL and GLU modules, the extension check against the real renderer,
  * the adapter report, screen power and display modes on the virtual screen. */
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "wm_test_env.h"
@@ -121,6 +124,109 @@ TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
         EXPECT_EQ(wglGetSwapIntervalEXT(), 1);
     }
     wglSwapIntervalEXT(0);
+}
+
+/* Whole names of the extension string (a plain substring would take a prefix). */
+bool listed(const std::string& ext, const std::string& name) {
+    std::istringstream in(ext);
+    std::string w;
+    while (in >> w)
+        if (w == name) return true;
+    return false;
+}
+
+int contextVersion() {
+    int major = 0, minor = 0;
+    std::sscanf(reinterpret_cast<const char*>(glGetString(GL_VERSION)), "%d.%d", &major, &minor);
+    return major * 100 + minor;
+}
+
+/* The context's lookup hands out a callable stub for any name; an entry point must be set
+ * exactly when its extension is listed or its core version reached. */
+TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides) {
+    ASSERT_EQ(glInitExt(), 0);
+    const std::string ext = realExtensions();
+    struct Case {
+        const char* name;
+        void* proc;
+        const char* extension; /* or null for core */
+        int version;           /* core version as major * 100 + minor */
+    };
+    const Case cases[] = {
+        {"glGenFencesNV", reinterpret_cast<void*>(glGenFencesNV), "GL_NV_fence", 0},
+        {"glCombinerParameterfNV", reinterpret_cast<void*>(glCombinerParameterfNV), "GL_NV_register_combiners", 0},
+        {"glPrimitiveRestartNV", reinterpret_cast<void*>(glPrimitiveRestartNV), "GL_NV_primitive_restart", 0},
+        {"glNewObjectBufferATI", reinterpret_cast<void*>(glNewObjectBufferATI), "GL_ATI_vertex_array_object", 0},
+        {"glElementPointerATI", reinterpret_cast<void*>(glElementPointerATI), "GL_ATI_element_array", 0},
+        {"glGenFragmentShadersATI", reinterpret_cast<void*>(glGenFragmentShadersATI), "GL_ATI_fragment_shader", 0},
+        {"glFrameZoomSGIX", reinterpret_cast<void*>(glFrameZoomSGIX), "GL_SGIX_framezoom", 0},
+        {"glFlushRasterSGIX", reinterpret_cast<void*>(glFlushRasterSGIX), "GL_SGIX_flush_raster", 0},
+        {"glTagSampleBufferSGIX", reinterpret_cast<void*>(glTagSampleBufferSGIX), "GL_SGIX_tag_sample_buffer", 0},
+        {"glActiveTextureARB", reinterpret_cast<void*>(glActiveTextureARB), "GL_ARB_multitexture", 0},
+        {"glCreateShaderObjectARB", reinterpret_cast<void*>(glCreateShaderObjectARB), "GL_ARB_shader_objects", 0},
+        {"glCompressedTexImage2DARB", reinterpret_cast<void*>(glCompressedTexImage2DARB), "GL_ARB_texture_compression", 0},
+        {"glGenBuffersARB", reinterpret_cast<void*>(glGenBuffersARB), "GL_ARB_vertex_buffer_object", 0},
+        /* shared with GL_ARB_fragment_program, under which the header declares it */
+        {"glProgramStringARB", reinterpret_cast<void*>(glProgramStringARB), "GL_ARB_vertex_program", 0},
+        {"glBlendColor", reinterpret_cast<void*>(glBlendColor), nullptr, 104},
+        {"glGenBuffers", reinterpret_cast<void*>(glGenBuffers), nullptr, 105},
+        {"glCreateShader", reinterpret_cast<void*>(glCreateShader), nullptr, 200},
+    };
+    const int version = contextVersion();
+    for (const Case& c : cases) {
+        const bool there = c.extension ? listed(ext, c.extension) : version >= c.version;
+        EXPECT_EQ(c.proc != nullptr, there) << c.name;
+    }
+}
+
+/* Driver overrides (read once per process) and the layer's own switch, each in a fresh
+ * process: what the override takes away reads null, the rest stays. */
+std::map<std::string, bool> probeWith(const std::string& env) {
+    std::map<std::string, bool> out;
+    const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char name[128];
+    int set = 0;
+    while (std::fscanf(p, "%127s %d", name, &set) == 2) out[name] = set != 0;
+    pclose(p);
+    return out;
+}
+
+TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull) {
+    struct Case {
+        const char* env;
+        std::vector<std::pair<const char*, bool>> expect;
+    };
+    const Case cases[] = {
+        {"MESA_EXTENSION_OVERRIDE='-GL_ATI_fragment_shader -GL_NV_primitive_restart -GL_EXT_texture_compression_s3tc'",
+         {{"glGenFragmentShadersATI", false},
+          {"glPrimitiveRestartNV", false},
+          {"extTextureCompression", false},
+          {"dxt1Supported", false},
+          {"dxt5Supported", false},
+          {"glCompressedTexImage2DARB", true},
+          {"glCreateShaderObjectARB", true},
+          {"glActiveTextureARB", true}}},
+        {"MESA_GL_VERSION_OVERRIDE=1.4",
+         {{"glBlendColor", true}, {"glWindowPos2i", true}, {"glGenBuffers", false}, {"glCreateShader", false}}},
+        {"TVL_GL_HIDE_EXTENSIONS='GL_ARB_shader_objects, GL_ARB_multitexture'",
+         {{"glCreateShaderObjectARB", false},
+          {"glUseProgramObjectARB", false},
+          {"glActiveTextureARB", false},
+          {"extMultitexture", false},
+          {"glCreateShader", true},
+          {"glCompressedTexImage2DARB", true},
+          {"dxt1Supported", true}}},
+    };
+    for (const Case& c : cases) {
+        const std::map<std::string, bool> got = probeWith(c.env);
+        ASSERT_FALSE(got.empty()) << c.env << ": the probe did not start GL";
+        for (const auto& [name, set] : c.expect) {
+            ASSERT_EQ(got.count(name), 1u) << name;
+            EXPECT_EQ(got.at(name), set) << c.env << ": " << name;
+        }
+    }
 }
 
 TEST_F(GlTest, StartUpLogLines) {

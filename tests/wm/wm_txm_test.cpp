@@ -391,6 +391,30 @@ TEST_F(TxmTest, CompressedFileStaysCompressed) {
     EXPECT_EQ(px[6], 255);
 }
 
+/* A driver that offers the S3TC formats but no compressed upload: the loader decodes the
+ * blocks and the texture holds their colours instead of nothing. */
+TEST_F(TxmTest, CompressedFileWithoutCompressedUploadIsDecoded) {
+    std::vector<uint8_t> blocks;
+    dxt1Block(blocks, kRed, kBlue, kAlternating);
+    writeDds("wm_txm_nc.dds", TX_FOURCC_DXT1, 4, 4, blocks);
+    setenv("TVL_GL_HIDE_EXTENSIONS", "GL_ARB_texture_compression", 1);
+    ASSERT_EQ(glInitExt(), 0);
+    unsetenv("TVL_GL_HIDE_EXTENSIONS");
+    const bool noUpload = glCompressedTexImage2DARB == nullptr;
+    const int32_t ref = txmLoad("wm_txm_nc.dds", 1);
+    ASSERT_EQ(glInitExt(), 0);
+    ASSERT_TRUE(noUpload) << "the hidden extension's entry point is still set";
+    ASSERT_NE(ref, 0);
+    EXPECT_EQ(levelParam(static_cast<GLuint>(ref), 0, GL_TEXTURE_COMPRESSED), GL_FALSE);
+    const std::vector<uint8_t> px = readBack(static_cast<GLuint>(ref), GL_RGBA, 0, 4);
+    ASSERT_EQ(px.size(), 64u);
+    /* red, then blue: five bits of colour widened by the loader's decoder */
+    EXPECT_GE(px[0], 248);
+    EXPECT_EQ(px[2], 0);
+    EXPECT_EQ(px[4], 0);
+    EXPECT_GE(px[6], 248);
+}
+
 TEST_F(TxmTest, WriteListReleaseAllAndReload) {
     writeTga("wm_txm_l1.tga", 2, 2, 1);
     writeTga("wm_txm_l2.tga", 2, 2, 2);
