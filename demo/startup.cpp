@@ -41,8 +41,7 @@ char demoLaunchDir[4096] = "";
 namespace {
 [[noreturn]] void endProgram(int code)
 {
-    std::fflush(nullptr);
-    std::_Exit(code); // at once: the subsystem shutdown does not run on these paths
+    DemoExit(code); // at once: the subsystem shutdown does not run on these paths
 }
 
 // ---- command line -----------------------------------------------------------------------
