@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "base/sys_file.h"
 
@@ -21,6 +22,11 @@ extern const SYS_FileHandler_t SYS_FileHandlerPack;
  * the handler's open with data preset (none: the handler finds the name itself) and
  * puts the record on the open-file list. */
 SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, uint32_t mode, void* data);
+
+/* The program's directory, without a closing "/": the directory of the file that the
+ * link selfLink names (the running program's own file); where that cannot be read, the
+ * first command-line entry up to its last "/" ("." when it has none). */
+std::string sysFileProgramDir(const char* selfLink);
 
 /* Severity of the layer's detail lines: 2 with "debug-file", else 0. */
 int sysFileSeverity(void);

@@ -363,13 +363,30 @@ static std::string programPath()
 }
 
 /* The directory part of the program path, "." when it has none. */
-static std::string programDir()
+static std::string commandLineDir()
 {
     std::string path = programPath();
     toNativeSeparators(path.data());
     size_t cut = path.rfind(SYS_PATH_SEP);
     if (cut == std::string::npos) return ".";
     return path.substr(0, cut);
+}
+
+/* The first command-line entry is whatever the caller chose: relative to a directory the
+ * program may since have left, a link, a bare name found through PATH, or nothing. The
+ * file the system is really running says where the program and its data lie. */
+std::string sysFileProgramDir(const char* selfLink)
+{
+    char target[4096];
+    const ssize_t n = selfLink ? readlink(selfLink, target, sizeof(target)) : -1;
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof(target)) || target[0] != SYS_PATH_SEP) return commandLineDir();
+    const std::string path(target, static_cast<size_t>(n));
+    return path.substr(0, path.rfind(SYS_PATH_SEP)); /* "" for a program in the root */
+}
+
+static std::string programDir()
+{
+    return sysFileProgramDir("/proc/self/exe");
 }
 
 static std::string homeDir()
@@ -381,7 +398,7 @@ static std::string homeDir()
             return v;
         }
     }
-    return programDir();
+    return commandLineDir();
 }
 
 /* The XDG desktop directory: user-dirs.dirs, else $XDG_DESKTOP_DIR, else ~/Desktop. */

@@ -214,8 +214,12 @@ void SYS_AppStartup(int argc, char** argv)
     SYS_RegisterExit("Release base lib ...", 0, releaseBaseLib);
     copyPath(SYS_HomeDir, SYS_PATH_HOME_DIR);
     copyPath(SYS_SystemDir, SYS_PATH_SYSTEM_DIR);
-    /* Every relative name of the system (the data pack, the log) is the program's own. */
-    if (::chdir(SYS_SystemDir) != 0) SYS_ErrorBox("Unable to enter the program directory.");
+    /* Every relative name of the system (the data pack, the log) is the program's own.
+     * The whole path, not the copy: a deep directory does not fit in SYS_SystemDir. */
+    char* system = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
+    const bool entered = system && ::chdir(system) == 0;
+    SYS_MemFree(&system);
+    if (!entered) SYS_ErrorBox("Unable to enter the program directory.");
 }
 
 /* ---- module symbol table ---------------------------------------------------------- */

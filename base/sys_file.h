@@ -22,7 +22,7 @@ extern "C" {
 #define SYS_FILE_APPEND 32u
 
 /* Path kinds of SYS_PathGet. */
-#define SYS_PATH_SYSTEM_DIR  1 /* the program's directory */
+#define SYS_PATH_SYSTEM_DIR  1 /* the directory of the running program's file */
 #define SYS_PATH_HOME_DIR    2
 #define SYS_PATH_HOME_CFGDIR 3 /* home / home base / config */
 #define SYS_PATH_DESKTOP     4 /* the XDG desktop directory */

@@ -378,6 +378,5 @@ int CaptureMain(void)
         std::fflush(stdout);
     }
     CloseDemoWindow();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    DemoExit(0);
 }

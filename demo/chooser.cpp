@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/window.h"
 
 #define CHOOSER_LOG(fmt, ...) \
     SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
@@ -72,8 +73,7 @@ void buildControls()
 
 [[noreturn]] void endProgram(int code)
 {
-    std::fflush(nullptr);
-    std::_Exit(code); // at once: no shutdown procedures run
+    DemoExit(code); // at once: no shutdown procedures run
 }
 
 void drawText(SDL_Renderer* r, TTF_Font* font, const char* text, int x, int y, bool centred, int boxWidth)

@@ -9,6 +9,7 @@
 
 #include "base/sys.h"
 #include "demo/loading.h"
+#include "demo/window.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
@@ -142,8 +143,7 @@ void fxLoadShaders(void)
     LoadingStep();
     if (progLib == -1) {
         std::printf("shader_lib: %d\n", progLib);
-        std::fflush(stdout);
-        std::_Exit(1); // ends at once: no shutdown procedures, no static destructors
+        DemoExit(1);
     }
 }
 

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/file-internal.h"
 #include "base/sys.h"
 #include "demo/capture.h"
 #include "demo/chooser.h"
@@ -38,8 +41,7 @@ char demoLaunchDir[4096] = "";
 namespace {
 [[noreturn]] void endProgram(int code)
 {
-    std::fflush(nullptr);
-    std::_Exit(code); // at once: the subsystem shutdown does not run on these paths
+    DemoExit(code); // at once: the subsystem shutdown does not run on these paths
 }
 
 // ---- command line -----------------------------------------------------------------------
@@ -113,6 +115,43 @@ bool isHelp(const char* a)
 {
     return !strcmp(a, "--help") || !strcasecmp(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") ||
            !strcmp(a, "/?") || !strcasecmp(a, "/help");
+}
+
+// ---- data pack ----------------------------------------------------------------------------
+
+// Why the pack beside the program cannot serve the demo, or "" when it can.
+std::string packFault(const std::string& path)
+{
+    const std::string head = "Unable to read the data pack " + path + ": ";
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? "Unable to find the data pack: " + path + " does not exist."
+                               : head + std::strerror(errno) + ".";
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return head + "neither a file nor a directory.";
+    if (access(path.c_str(), R_OK | (S_ISDIR(st.st_mode) ? X_OK : 0)) != 0)
+        return head + std::strerror(errno) + ".";
+    if (SYS_FilePackOpen(path.c_str()) != 0)
+        return S_ISDIR(st.st_mode) ? head + "the directory cannot be listed."
+                                   : head + "not a pack archive, or a damaged one (" + sysFilePackLastFault() + ").";
+    // A directory serves as a pack when it holds the demo's files.
+    if (S_ISDIR(st.st_mode) && SYS_FileExist("loadingbar.ife") != 0)
+        return head + "a directory without the demo's files.";
+    return "";
+}
+
+// Every asset comes from the pack: without it the first asset load would fail with a
+// message that names the asset instead of what is missing.
+void mountDataPack()
+{
+    char* pack = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat");
+    if (!pack)
+        SYS_ErrorBox("Unable to find the data pack ombrel.dat: out of memory.");
+    const std::string path = pack;
+    SYS_MemFree(&pack);
+    const std::string fault = packFault(path);
+    if (!fault.empty())
+        SYS_ErrorBox(fault.c_str());
 }
 
 // ---- loading ------------------------------------------------------------------------------
@@ -322,11 +361,7 @@ int DemoMain(int argc, char** argv)
     demoHeight = 576;
     SYS_RunInits();
 
-    char* pack = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat");
-    if (pack) {
-        SYS_FilePackOpen(pack); // a missing pack shows at the first asset load
-        SYS_MemFree(&pack);
-    }
+    mountDataPack();
 
     demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
     if (demoDebug)

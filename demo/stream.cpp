@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "demo/playlist.h"
+#include "demo/window.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
 
@@ -34,8 +35,7 @@ void streamUpdate(uint32_t timeMs)
     currentBitmap = txLoad(name);
     if (!currentBitmap) {
         std::printf("Fos textura: %s sec: %u frame: %d\n", name, timeMs / 1000, frame);
-        std::fflush(stdout);
-        std::_Exit(1); // ends at once: no shutdown procedures, no static destructors
+        DemoExit(1);
     }
     lastFrame = frame;
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/sys.h"
 #include "demo/timeline.h"
@@ -119,6 +121,8 @@ bool CreateDemoWindow(void)
             SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
             DEMO_LOG("display mode %dx%dx32 refused: %s", demoWidth, demoHeight, SDL_GetError());
     }
+    if (demoFullscreen)
+        wmKeepVideoMode(demoWindow); // every exit from here on switches back
     demoContext = SDL_GL_CreateContext(demoWindow);
     if (!demoContext) {
         DEMO_LOG("GL context: %s", SDL_GetError());
@@ -150,6 +154,13 @@ void CloseDemoWindow(void)
         SDL_ShowCursor(SDL_ENABLE);
     }
     demoQuit = 1;
+}
+
+void DemoExit(int code)
+{
+    wmRestoreScreen();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 uint8_t PumpMessages(void)

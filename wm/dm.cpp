@@ -3,7 +3,8 @@
  *
  * SDL changes the display mode through fullscreen windows, so a switch is a mode that
  * the window manager's windows (and any SDL window handed to wmApplyVideoMode) take in
- * fullscreen; leaving fullscreen returns the display to the desktop mode.
+ * fullscreen; leaving fullscreen returns the display to the desktop mode. A mode set
+ * through RandR outlives the process that set it, so every exit must take that way back.
  */
 #include <SDL2/SDL.h>
 
@@ -58,7 +59,7 @@ int32_t dmInit(void) {
 }
 
 void dmRestore(void) {
-    if (!modeChanged) return;
+    /* Windows are listed only once switched, by wmSetVideoMode or their owner. */
     for (Uint32 id : switchedWindows) {
         SDL_Window* w = SDL_GetWindowFromID(id);
         if (w) SDL_SetWindowFullscreen(w, 0);
@@ -126,6 +127,19 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
         }
     }
     modeChanged = true;
+    return 0;
+}
+
+int32_t wmKeepVideoMode(void* sdlWindow) {
+    errClear();
+    if (!sdlWindow) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(sdlWindow));
+    for (Uint32 s : switchedWindows)
+        if (s == id) return 0;
+    switchedWindows.push_back(id);
     return 0;
 }
 

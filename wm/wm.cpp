@@ -269,7 +269,8 @@ void moduleStart(void) {
     if (wmInit() != 0) SYS_ErrorBox("WM initialization error.");
 }
 
-void moduleStop(void) {}
+/* The user's display must not stay switched after a fatal error ends the program. */
+void moduleStop(void) { wmRestoreScreen(); }
 
 } // namespace
 
@@ -427,8 +428,15 @@ int32_t wmInit(void) {
     dpmsInit();
     dpmsEnable(0);
     dmInit();
+    static const bool atExit = std::atexit(wmRestoreScreen) == 0;
+    (void)atExit;
     /* No window class to register: SDL windows need none. */
     return 0;
+}
+
+void wmRestoreScreen(void) {
+    dpmsRestore();
+    dmRestore();
 }
 
 int32_t wmDone(void) {

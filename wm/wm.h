@@ -176,6 +176,9 @@ SYS_List_p wmGetVideoModes(void);
  * of the window manager; wmApplyVideoMode hands it to another SDL window. */
 int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float frequency);
 int32_t wmApplyVideoMode(void* sdlWindow);
+/* An SDL window that its owner switched to full screen itself: dmRestore takes it back
+ * to the desktop mode too. 0, or -1 with error 10 for no window. */
+int32_t wmKeepVideoMode(void* sdlWindow);
 /* Whether a wmSetVideoMode switch succeeded since start (the flag is never cleared). */
 int32_t dmModeChanged(void);
 
@@ -183,6 +186,12 @@ int32_t dmModeChanged(void);
 int32_t dpmsInit(void);
 int32_t dpmsEnable(int32_t on);
 int32_t dpmsRestore(void);
+
+/* The screen as the program found it: the screen saver and power-off settings back
+ * (dpmsRestore), every switched window back to the desktop mode (dmRestore). Safe at any
+ * time and more than once; the window manager's exit slot and any process end through
+ * exit() run it, and a program that ends with _Exit calls it first. */
+void wmRestoreScreen(void);
 
 /* ---- adapter report (dd) ---- */
 int32_t ddInit(void);    /* 0, or 1 when no GL renderer can be queried */

@@ -681,12 +681,14 @@ TEST_F(FileLayer, PathKinds)
     EXPECT_EQ(pathGet(SYS_PATH_HOME_DIR, "h"), "/from/homepath/h");
 }
 
-/* The program directory comes from the program path as the process received it; a
- * child started under a chosen argv[0] prints what it gets. */
+/* The program directory is where the running program's file lies, whatever first
+ * command-line entry it was started under and wherever it was started from; where that
+ * file cannot be read the first entry decides. A child started under a chosen argv[0],
+ * in a scratch directory, prints both. */
 TEST(FilePaths, ProgramDirectory)
 {
     if (const char* child = getenv("TVL_FILE_PATH_CHILD")) {
-        std::string got = pathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat");
+        std::string got = pathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat") + "\n" + sysFileProgramDir("/nonexistent/link");
         FILE* out = std::fopen(child, "w");
         if (out) {
             std::fputs(got.c_str(), out);
@@ -694,13 +696,18 @@ TEST(FilePaths, ProgramDirectory)
         }
         _exit(0);
     }
+    char self[PATH_MAX];
+    ASSERT_NE(realpath("/proc/self/exe", self), nullptr);
+    const std::string real = fs::path(self).parent_path().string();
     struct Case {
         const char* argv0;
-        const char* expected;
+        const char* fallback; /* without the program's file */
     } cases[] = {
-        {"/show/demo/ombrel", "/show/demo/ombrel.dat"},
-        {"ombrel", "./ombrel.dat"},
-        {"./ombrel", "./ombrel.dat"},
+        {"/show/demo/ombrel", "/show/demo"},
+        {"ombrel", "."},
+        {"./ombrel", "."},
+        {"bin/ombrel", "bin"},
+        {"", "."},
     };
     char tmpl[] = "/tmp/tvl-path-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -712,6 +719,7 @@ TEST(FilePaths, ProgramDirectory)
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("TVL_FILE_PATH_CHILD", result.c_str(), 1);
+            if (chdir(tmpl) != 0) _exit(126);
             execl("/proc/self/exe", c.argv0, "--gtest_filter=FilePaths.ProgramDirectory", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -720,7 +728,31 @@ TEST(FilePaths, ProgramDirectory)
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0);
         Bytes got = readFile(result);
-        EXPECT_EQ(std::string(got.begin(), got.end()), c.expected);
+        EXPECT_EQ(std::string(got.begin(), got.end()), real + "/ombrel.dat\n" + c.fallback);
+    }
+    fs::remove_all(tmpl);
+}
+
+/* The link is read, not followed further: its target's directory, "" for the root. */
+TEST(FilePaths, ProgramDirectoryFromTheLink)
+{
+    char tmpl[] = "/tmp/tvl-link-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string link = std::string(tmpl) + "/exe";
+    const std::string commandLine = sysFileProgramDir(nullptr);
+    struct Case {
+        const char* target;
+        std::string expected;
+    } cases[] = {
+        {"/opt/my show/bin/ombrel", "/opt/my show/bin"},
+        {"/ombrel", ""},
+        {"relative/ombrel", commandLine}, /* not a running program's name */
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        fs::remove(link);
+        ASSERT_EQ(symlink(c.target, link.c_str()), 0);
+        EXPECT_EQ(sysFileProgramDir(link.c_str()), c.expected);
     }
     fs::remove_all(tmpl);
 }

@@ -203,12 +203,13 @@ TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
     EXPECT_NE(readText(log).find("abcdef ghi\n\n"), std::string::npos);
 }
 
-// The program's directory as the file layer sees it: the process's own first argument.
+// The program's directory as the file layer sees it: where the running file lies.
 static std::string programDir()
 {
-    const std::string argv0 = ::testing::internal::GetArgvs()[0];
-    size_t cut = argv0.rfind('/');
-    return cut == std::string::npos ? "." : argv0.substr(0, cut);
+    char self[PATH_MAX];
+    if (!::realpath("/proc/self/exe", self)) return "(unreadable)";
+    const std::string path = self;
+    return path.substr(0, path.rfind('/'));
 }
 
 TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
@@ -216,13 +217,11 @@ TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
     freshDeathTests();
     ScratchDir dir("appstart");
     const std::string log = dir.file("debug.log");
-    char real[PATH_MAX];
-    ASSERT_NE(::realpath(programDir().c_str(), real), nullptr);
-    const std::string expected = real;
+    const std::string expected = programDir();
     EXPECT_EXIT(
         {
-            // Start somewhere else, when the program's path does not depend on where we are.
-            if (programDir()[0] == '/' && ::chdir(dir.path.c_str()) != 0) std::exit(5);
+            // Started somewhere else, under a first entry that names no directory.
+            if (::chdir(dir.path.c_str()) != 0) std::exit(5);
             CommandLine cl({"ombrel", "-v", "-debug-log", log});
             SYS_AppStartup(cl.argc(), cl.data());
             char cwd[PATH_MAX];
