@@ -58,6 +58,12 @@ int SYS_BaseInit(void* module, int argc, char** argv, SYS_PCPU_t* cpu)
 int SYS_BaseDone(void)
 {
     errClear();
+    /* A thread that outlived its stop request may still use any of the library's state:
+     * all of it stays, and the end of the process takes it. */
+    if (SYS_ThreadStopAll(SYS_THREAD_STOP_WAIT_MS) > 0) {
+        SYS_DbgMessage(3, "[base][%s:%d:%s()] threads still running: the library stays in place\n", SYS_DBG_WHERE);
+        return 0;
+    }
     SYS_ThreadDone();
     SYS_InfoDone();
     SYS_SocketDone();
@@ -145,6 +151,9 @@ void SYS_Exit(int code)
     }
     exiting = true;
     SYS_LogLine("[exit] --- subsystems");
+    /* The framework's threads (the music player among them) end before any shutdown
+     * procedure releases what they use. */
+    SYS_ThreadStopAll(SYS_THREAD_STOP_WAIT_MS);
     for (int i = SYS_REGISTRY_SLOTS - 1; i >= 0; i--) {
         if (!exitSlots[i].active) continue;
         std::string line = std::string("[exit] call : ") + exitSlots[i].name;

@@ -35,7 +35,18 @@ typedef struct SYS_Thread_t {
     char *name;                       /* owned, used in the log */
     pthread_t id;                     /* set by the thread itself before proc runs */
     int priority;                     /* asked for at creation; applied by the thread itself */
+    std::atomic<int32_t> join;        /* SYS_THREAD_JOIN_*: who waits for the system thread */
 } SYS_Thread_t, *SYS_Thread_p;
+
+/* Join states: nobody has waited yet, a wait is under way, the thread has ended and was
+ * waited for, a bounded wait at shutdown gave up on it (it still runs). */
+#define SYS_THREAD_JOIN_NONE    0
+#define SYS_THREAD_JOIN_BUSY    1
+#define SYS_THREAD_JOIN_DONE    2
+#define SYS_THREAD_JOIN_GAVE_UP 3
+
+/* How long the library's shutdown waits for its threads to stop, in ms. */
+#define SYS_THREAD_STOP_WAIT_MS 2000
 
 /* Opaque re-entrant lock. */
 typedef struct SYS_Thread_Mutex_t *SYS_Thread_Mutex_p;
@@ -43,6 +54,10 @@ typedef struct SYS_Thread_Mutex_t *SYS_Thread_Mutex_p;
 /* Start/stop hooks of the base library. */
 int SYS_ThreadInit(void);
 int SYS_ThreadDone(void);
+/* Shutdown: refuses new threads from now on, asks every registered thread but the caller
+ * to stop and waits for them, all within `ms`. The records stay registered (their owners
+ * may still kill them). Returns how many threads still run. */
+int SYS_ThreadStopAll(uint32_t ms);
 
 SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name);
 int SYS_ThreadKill(SYS_Thread_p thread);

@@ -2,7 +2,8 @@
  *
  * Threads are pthreads kept in a registry list (newest first) under the registry
  * mutex, so that a thread can find its own record, another can ask it to stop and
- * wait for it, and shutdown can name the threads never stopped. Mutexes are
+ * wait for it, and shutdown can stop them all (with a bounded wait) and name the threads
+ * never stopped. Mutexes are
  * recursive pthread mutexes in a tracked block.
  */
 #include "base/sys.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -29,6 +31,8 @@ std::atomic<bool> useSections{true};
 SYS_Thread_Mutex_p testSection = nullptr;
 std::atomic<SYS_Thread_Mutex_p> registryLock{nullptr};
 SYS_List_p registry = nullptr;
+/* Set by the shutdown's stop request: a thread started after it could outlive the library. */
+std::atomic<bool> closing{false};
 
 int initMutex(SYS_Thread_Mutex_t *m)
 {
@@ -81,6 +85,22 @@ void *threadStart(void *arg)
     applyPriority(t);
     t->proc(t->data);
     return nullptr;
+}
+
+/* Exactly one caller waits for a system thread; any other waits for that wait to end. */
+void joinOnce(SYS_Thread_p t)
+{
+    for (;;) {
+        int32_t s = t->join.load();
+        if (s == SYS_THREAD_JOIN_DONE)
+            return;
+        if (s != SYS_THREAD_JOIN_BUSY && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_BUSY)) {
+            pthread_join(t->handle, nullptr);
+            t->join.store(SYS_THREAD_JOIN_DONE);
+            return;
+        }
+        SYS_Sleep(1);
+    }
 }
 
 void releaseRecord(SYS_Thread_p t)
@@ -138,6 +158,7 @@ int SYS_MutexUnlock(SYS_Thread_Mutex_p mutex)
 
 int SYS_ThreadInit(void)
 {
+    closing.store(false);
     if (registryLock.load())
         return 0;
     /* The kind with a try-enter wins when the try-enter works on a test lock. */
@@ -166,6 +187,66 @@ int SYS_ThreadDone(void)
     return 0;
 }
 
+int SYS_ThreadStopAll(uint32_t ms)
+{
+    SYS_Thread_Mutex_p lock = registryLock.load();
+    if (!lock)
+        return 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const pthread_t me = pthread_self();
+
+    SYS_MutexLock(lock);
+    closing.store(true);
+    for (SYS_List_p n = registry; n; n = n->next) {
+        SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+        if (t->state.load() != SYS_THREAD_FINISHED)
+            t->state = SYS_THREAD_STOPPING;
+        t->stop = 1;
+    }
+    SYS_MutexUnlock(lock);
+
+    /* All of them are polled together, so that one that never stops does not use up the
+     * time of the others; the lock keeps an owner's SYS_ThreadKill from freeing a record
+     * meanwhile. One given up on by an earlier call is looked at but not waited for. */
+    int running = 0;
+    for (;;) {
+        int waiting = 0;
+        running = 0;
+        SYS_MutexLock(lock);
+        for (SYS_List_p n = registry; n; n = n->next) {
+            SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+            if (pthread_equal(t->handle, me))
+                continue;
+            int32_t s = t->join.load();
+            if (s == SYS_THREAD_JOIN_DONE)
+                continue;
+            if (s != SYS_THREAD_JOIN_BUSY && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_BUSY)) {
+                const bool ended = pthread_tryjoin_np(t->handle, nullptr) == 0;
+                t->join.store(ended ? SYS_THREAD_JOIN_DONE : s);
+                if (ended)
+                    continue;
+            }
+            running++;
+            if (s != SYS_THREAD_JOIN_GAVE_UP)
+                waiting++;
+        }
+        SYS_MutexUnlock(lock);
+        if (!waiting || std::chrono::steady_clock::now() >= deadline)
+            break;
+        SYS_Sleep(1);
+    }
+
+    SYS_MutexLock(lock);
+    for (SYS_List_p n = registry; n; n = n->next) {
+        SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+        int32_t s = SYS_THREAD_JOIN_NONE;
+        if (!pthread_equal(t->handle, me) && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_GAVE_UP))
+            SYS_DbgMessage(3, "[thread][%s:%d:%s()] !!! thread did not stop: \"%s\"\n", SYS_DBG_WHERE, t->name);
+    }
+    SYS_MutexUnlock(lock);
+    return running;
+}
+
 /* ------------------------------------------------------------------ threads */
 
 SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name)
@@ -190,33 +271,34 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     t->priority = priority;
     t->state = SYS_THREAD_STARTING;
 
+    SYS_DbgMessage(2, "[thread][%s:%d:%s()] create thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
+    /* Registered and started in one step under the lock, so that the shutdown never
+     * finds a record without its system thread. */
     SYS_Thread_Mutex_p lock = registryLock.load();
     SYS_MutexLock(lock);
-    SYS_List_p head = SYS_ListAddFirst(registry, t);
-    if (head)
+    const bool refused = closing.load();
+    SYS_List_p head = refused ? nullptr : SYS_ListAddFirst(registry, t);
+    int rc = 0;
+    if (head) {
         registry = head;
-    SYS_MutexUnlock(lock);
-    if (!head) {
-        releaseRecord(t);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
-
-    SYS_DbgMessage(2, "[thread][%s:%d:%s()] create thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
-    t->state = SYS_THREAD_RUNNING;
-    const int rc = pthread_create(&t->handle, nullptr, threadStart, t);
-    if (rc != 0) {
+        t->state = SYS_THREAD_RUNNING;
+        rc = pthread_create(&t->handle, nullptr, threadStart, t);
         /* no thread to wait for: take the record back out */
+        if (rc != 0)
+            registry = SYS_ListDelItem(registry, t);
+    }
+    SYS_MutexUnlock(lock);
+    if (!head || rc != 0) {
         char why[128];
-        SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
-                       strerror_r(rc, why, sizeof why));
-        lock = registryLock.load();
-        SYS_MutexLock(lock);
-        registry = SYS_ListDelItem(registry, t);
-        SYS_MutexUnlock(lock);
+        if (refused)
+            SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started, the library is shutting down: \"%s\"\n",
+                           SYS_DBG_WHERE, t->name);
+        else if (rc != 0)
+            SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
+                           strerror_r(rc, why, sizeof why));
         releaseRecord(t);
         errClear();
-        errSetLastError(SYS_ERR_NO_MEMORY);
+        errSetLastError(refused ? SYS_ERR_NOT_SUPPORTED : SYS_ERR_NO_MEMORY);
         return nullptr;
     }
     SYS_DbgMessage(2, "[thread][%s:%d:%s()] thread created: \"%s\" (priority: %d)\n", SYS_DBG_WHERE, t->name,
@@ -274,7 +356,7 @@ int SYS_ThreadKill(SYS_Thread_p thread)
         thread->state = SYS_THREAD_STOPPING;
     thread->stop = 1;
 
-    pthread_join(thread->handle, nullptr);
+    joinOnce(thread);
     /* A body that returned without SYS_ThreadExit never marks itself finished; it has
      * ended all the same, so waiting for the mark would never come back. */
     thread->state = SYS_THREAD_FINISHED;

@@ -2,7 +2,8 @@
  *
  * One output device and one context for the process. The device is asked for by the name
  * "DirectSound3D"; an implementation that does not know that name (OpenAL Soft on this
- * platform) gets asked for its default device instead.
+ * platform) gets asked for its default device instead. Starting again replaces the device
+ * and context of the earlier start once the new ones work.
  */
 #include "sound/fss.h"
 
@@ -70,6 +71,10 @@ int FSS_Init(uint32_t mode)
         alcCloseDevice(device);
         return -1;
     }
+    /* A second start replaces the first: the earlier context and device are released,
+     * not lost (with their sources and buffers, so no music may outlive them). */
+    if (fssContext) alcDestroyContext(fssContext);
+    if (fssDevice) alcCloseDevice(fssDevice);
     fssDevice = device;
     fssContext = context;
 

@@ -79,7 +79,9 @@ struct FSS_Music_s {
     std::atomic<int32_t> restarts;           /* source restarts after it ran dry */
 };
 
-/* Device and context. mode: see FSS_RATE_* | FSS_MIX_*; 0 or -1 (bad mode: error 10). */
+/* Device and context. mode: see FSS_RATE_* | FSS_MIX_*; 0 or -1 (bad mode: error 10). A
+ * second call replaces the first device and context once the new ones are current (music
+ * made on the first must be freed before); when it fails, the first stay. */
 int FSS_Init(uint32_t mode);
 int FSS_Done(void);
 

@@ -227,6 +227,42 @@ TEST_F(Thread, ShutdownNamesTheThreadsNeverStopped)
     EXPECT_EQ(SYS_ThreadKill(t), 0);
 }
 
+/* The shutdown asks every thread to stop and waits a bounded time; their records stay, so
+ * that the owners' kills still work, and no thread starts after it. */
+TEST_F(Thread, ShutdownStopsWhatListensAndLeavesTheRecordsToTheirOwners)
+{
+    Poller p;
+    Gate g;
+    SYS_Thread_p polite = SYS_ThreadCreate(pollUntilStopped, &p, 0, "listener");
+    SYS_Thread_p deaf = SYS_ThreadCreate(waitAtGate, &g, 0, "deaf");
+    ASSERT_NE(polite, nullptr);
+    ASSERT_NE(deaf, nullptr);
+    waitFor([&] { return p.sawRunning.load() == 1 && g.self.load() != nullptr; });
+
+    EXPECT_EQ(SYS_ThreadStopAll(300), 1); /* the one that never looks is still running */
+    EXPECT_EQ(p.sawStop.load(), 1);
+    EXPECT_EQ(polite->join.load(), SYS_THREAD_JOIN_DONE);
+    EXPECT_EQ(deaf->join.load(), SYS_THREAD_JOIN_GAVE_UP);
+    EXPECT_NE(readLog().find("[err][thread][thread.cpp:"), std::string::npos);
+    EXPECT_NE(readLog().find("!!! thread did not stop: \"deaf\"\n"), std::string::npos);
+
+    EXPECT_EQ(SYS_ThreadCreate(finishAtOnce, nullptr, 0, "latecomer"), nullptr);
+    EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_SUPPORTED);
+    EXPECT_NE(readLog().find("thread not started, the library is shutting down: \"latecomer\"\n"),
+              std::string::npos);
+
+    g.open = 1;
+    EXPECT_EQ(SYS_ThreadKill(deaf), 0);
+    EXPECT_EQ(SYS_ThreadKill(polite), 0);
+    std::remove(kLog);
+    SYS_ThreadDone();
+    SYS_ThreadInit();
+    EXPECT_EQ(readLog().find("Unterminated thread"), std::string::npos);
+    SYS_Thread_p again = SYS_ThreadCreate(finishAtOnce, nullptr, 0, "again");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(SYS_ThreadKill(again), 0);
+}
+
 TEST_F(Thread, NewestFirstAndSelfFindsEachThread)
 {
     Gate a, b;

@@ -12,6 +12,7 @@
 #include "sound_fixture.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -210,6 +211,40 @@ TEST_F(FssLog, InitLogsTheSetUp)
 TEST(Fss, DoneWithoutInit)
 {
     EXPECT_EQ(FSS_Done(), 0);
+}
+
+/* What an open device holds in this process: its mixer thread and its output file. */
+std::pair<int, int> threadsAndFiles()
+{
+    auto count = [](const char* dir) {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) n++;
+        return n;
+    };
+    return {count("/proc/self/task"), count("/proc/self/fd")};
+}
+
+ALCint currentRate()
+{
+    ALCint rate = 0;
+    alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()), ALC_FREQUENCY, 1, &rate);
+    return rate;
+}
+
+TEST(Fss, SecondInitReplacesTheFirst)
+{
+    const auto before = threadsAndFiles();
+    ASSERT_EQ(FSS_Init(515), 0);
+    const auto one = threadsAndFiles();
+    EXPECT_NE(one, before);
+    ASSERT_EQ(FSS_Init(0x0204), 0);
+    EXPECT_EQ(threadsAndFiles(), one); /* the first device is closed, not left behind */
+    EXPECT_EQ(currentRate(), 48000);
+    /* a start that fails keeps the one that works */
+    EXPECT_EQ(FSS_Init(0x0305), -1);
+    EXPECT_EQ(currentRate(), 48000);
+    EXPECT_EQ(FSS_Done(), 0);
+    EXPECT_EQ(threadsAndFiles(), before);
 }
 
 /* ---- music handles ---- */
