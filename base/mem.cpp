@@ -29,6 +29,9 @@ struct alignas(16) MemHeader {
 };
 
 static MemHeader* memHead = nullptr;
+/* What the list holds, kept beside it so that a check after every call costs nothing. */
+static uint64_t memBlocks = 0;
+static uint64_t memBytes = 0;
 /* A plain lock: tracked mutexes are themselves allocated here. */
 static std::mutex memLock;
 
@@ -94,6 +97,8 @@ void* _SYS_MemGet(size_t size, const char* file, int line, const char* purpose)
     h->older = memHead;
     if (memHead) memHead->newer = h;
     memHead = h;
+    memBlocks++;
+    memBytes += size;
     return h + 1;
 }
 
@@ -124,6 +129,8 @@ void _SYS_MemFree(void** block, const char* file, int line)
             if (h->newer) h->newer->older = h->older;
             if (h->older) h->older->newer = h->newer;
             if (memHead == h) memHead = h->older;
+            memBlocks--;
+            memBytes -= (uint64_t)h->size;
         }
     }
     if (found != MEM_GUARD) {
@@ -253,6 +260,13 @@ int SYS_MemDump(const void* block)
     return 0;
 }
 
+void SYS_MemInUse(uint64_t* blocks, uint64_t* bytes)
+{
+    std::lock_guard<std::mutex> hold(memLock);
+    if (blocks) *blocks = memBlocks;
+    if (bytes) *bytes = memBytes;
+}
+
 uint64_t SYS_MemTotal(void)
 {
     long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
@@ -275,6 +289,7 @@ int SYS_MemDone(void)
     std::lock_guard<std::mutex> hold(memLock);
     MemHeader* h = memHead;
     memHead = nullptr;
+    memBlocks = memBytes = 0;
     while (h) {
         MemHeader* older = h->older;
         h->guard = 0;

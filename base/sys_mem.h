@@ -23,6 +23,9 @@ int SYS_MemSize(const void* block);
 int SYS_MemInfo(const char* name);
 int SYS_MemDump(const void* block);
 uint64_t SYS_MemTotal(void);
+/* Tracked blocks not yet released and their bytes (either place may be none): the same
+ * list as the unreleased-memory report, for checks that run after every call. */
+void SYS_MemInUse(uint64_t* blocks, uint64_t* bytes);
 uint64_t SYS_MemAvail(void);
 
 /* Allocator text of a live block (the header's info), or none. */

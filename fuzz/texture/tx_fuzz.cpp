@@ -1,12 +1,18 @@
 // Fuzz target of one texture-loader reader: the input's magic bytes are set to the
 // reader's own so that it, and not the content check, meets the mutations; the last
 // byte picks the loader's settings (keep or decode DXT, quality, flip, channel order,
-// alpha map). The file comes from memory through the loader's file callbacks.
+// alpha map) and whether PNG chunk checksums are made to match, so that mutations get
+// past them to the chunks behind. The file comes from memory through the loader's file
+// callbacks, in a buffer of exactly its size, so that any read past it is seen.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <zlib.h>
+
 #include "base/sys.h"
+#include "fuzz/support/tracked.h"
 #include "texture/tx.h"
 
 namespace {
@@ -33,8 +39,9 @@ void* memRead(void)
         errSetLastError(3);
         return nullptr;
     }
-    /* Twice the size, as the default callbacks give the readers. */
-    void* p = SYS_MemGet(gImage.size() * 2, "fuzz read");
+    /* Exactly the file: the default callbacks' spare zeros behind it would hide an
+     * over-read from the address sanitizer. */
+    void* p = SYS_MemGet(gImage.size(), "fuzz read");
     if (!p) {
         errSetLastError(5);
         return nullptr;
@@ -91,6 +98,36 @@ void forceMagic(std::vector<uint8_t>& b)
 #endif
 }
 
+#if defined(TX_FUZZ_PNG)
+uint32_t be32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+
+// Walks the chunks after the signature up to IEND. With fix set, every chunk that lies
+// whole in the file gets the checksum of its type and data. Either way, tells whether a
+// critical chunk (one libpng must refuse on a bad checksum) keeps a wrong one.
+bool pngChunks(std::vector<uint8_t>& b, bool fix)
+{
+    bool badCritical = false;
+    size_t at = 8;
+    while (b.size() >= 12 && at <= b.size() - 12) {
+        const uint32_t length = be32(&b[at]);
+        if (length > 0x7FFFFFFFu || length > b.size() - 12 - at) break;
+        uint8_t* crcAt = &b[at + 8 + length];
+        const uint32_t crc = static_cast<uint32_t>(crc32(0, &b[at + 4], 4 + length));
+        if (fix) {
+            for (int i = 0; i < 4; i++) crcAt[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+        } else if (be32(crcAt) != crc && !(b[at + 4] & 0x20)) {
+            badCritical = true;
+        }
+        if (std::memcmp(&b[at + 4], "IEND", 4) == 0) break;
+        at += 12 + length;
+    }
+    return badCritical;
+}
+#endif
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -104,6 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[size - 1];
     gImage.assign(data, data + size);
     forceMagic(gImage);
+    bool badChecksum = false;
+#if defined(TX_FUZZ_PNG)
+    badChecksum = pngChunks(gImage, (mode & 0x40) == 0);
+#endif
     gServeAlpha = (mode & 0x80) != 0;
 
     const int32_t keep = mode & 1;
@@ -115,7 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     txSetParam(TX_PARAM_FLIP, (mode >> 4) & 1);
     txSetParam(TX_PARAM_ORDER, (mode >> 5) & 1);
 
+    const FuzzTracked tracked;
     txBitmap* b = txLoad("fuzz.img");
+    if (b && badChecksum) std::abort(); /* a critical chunk with a wrong checksum was taken */
     if (b) {
         /* Touch every level the record claims, so a wrong size shows under ASan. */
         uint32_t sum = 0;
@@ -128,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)sum;
         txFree(&b);
     }
+    tracked.expectBack("txLoad");
     errClear();
     return 0;
 }

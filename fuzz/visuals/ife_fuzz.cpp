@@ -1,14 +1,20 @@
-// Interface-layer loader fuzz target: arbitrary bytes are parsed as an .ife file served
-// line by line as the file layer would (512-byte line buffer), with the texture manager
-// replaced by a recorder, so no GL context is needed. A malformed file comes back as an
-// error instead of the fatal report; nothing tracked may be left behind either way.
+// Interface-layer loader fuzz target: arbitrary bytes are parsed as an .ife file, with
+// the texture manager replaced by a recorder, so no GL context is needed. The file layer
+// has two line-end rules and the loader meets both: pack entries keep a line's end, disk
+// files drop it. Bit 1 of the first byte picks the disk: the bytes become a real file
+// read through the layer in text mode; otherwise they are served line by line as a pack
+// entry would (512-byte line buffer). A malformed file comes back as an error instead of
+// the fatal report; nothing tracked may be left behind either way.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/sys.h"
 #include "demo/ife.h"
+#include "fuzz/support/tracked.h"
 
 namespace {
 
@@ -47,6 +53,22 @@ int32_t recordLoad(const char* name, int32_t type)
 
 void recordClamp(void) {}
 
+char* fileGets(void* source, char* buffer, size_t size)
+{
+    return SYS_FileGetStr(static_cast<SYS_File_t*>(source), buffer, size);
+}
+
+const std::string& diskPath()
+{
+    static const std::string path = [] {
+        const char* dir = std::getenv("TMPDIR");
+        std::string p = std::string(dir && *dir ? dir : "/tmp") + "/tvl-fuzz-ife-" + std::to_string(getpid()) + ".ife";
+        std::atexit([] { std::remove(diskPath().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
 void recordRelease(int32_t texture)
 {
     if (texture != 0)
@@ -62,12 +84,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ifeTextures.release = recordRelease;
     requested = released = 0;
 
-    const uint64_t before = SYS_MemTotal();
-    MemFile file{data, size, 0};
+    const bool onDisk = size > 0 && (data[0] & 2);
+    if (onDisk) {
+        FILE* f = std::fopen(diskPath().c_str(), "wb");
+        if (!f) return 0;
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    const FuzzTracked tracked;
+    MemFile memory{data, size, 0};
+    SYS_File_t* file = nullptr;
+    if (onDisk && !(file = SYS_FileOpen(diskPath().c_str(), SYS_FILE_TEXT)))
+        std::abort();
     ifeAnim anim{};
     char error[1024];
     const bool dir = size > 0 && (data[0] & 1);
-    if (ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", memGets, &file, size, error, sizeof error) == 0) {
+    const int32_t parsed = onDisk ? ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", fileGets, file, file->size,
+                                             error, sizeof error)
+                                  : ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", memGets, &memory, size,
+                                             error, sizeof error);
+    if (parsed == 0) {
         for (int32_t i = 0; i < anim.layerCount; ++i) {
             const ifeLayer& l = anim.layers[i];
             if (std::strlen(l.texName) > IFE_TEXT_MAX || l.keyCount < 0 || (l.keyCount > 0 && !l.keys))
@@ -81,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (anim.layers || anim.layerCount != 0 || error[0] == 0) {
         std::abort();
     }
-    if (released != requested || SYS_MemTotal() != before)
+    if (file)
+        SYS_FileClose(file);
+    if (released != requested)
         std::abort();
+    tracked.expectBack("ifeParse");
     return 0;
 }

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <memory>
 
 #include "base/sys.h"
+#include "fuzz/support/tracked.h"
 
 namespace {
 
@@ -37,12 +38,18 @@ void onEnd(SYS_XML_p, const char* tag) { touch(tag); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The reader takes zero-terminated text: bytes up to the first zero are the document.
-    std::string doc(reinterpret_cast<const char*>(data), size);
-    SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, doc.c_str());
-    if (!xml) return 0;
-    SYS_XMLSetCB(xml, onStart, onText, onEnd, nullptr);
-    SYS_XMLParse(xml);
-    SYS_XMLClose(xml);
+    // The reader takes zero-terminated text: bytes up to the first zero are the document,
+    // in a buffer of exactly the bytes and the zero, so that a read past it is seen.
+    std::unique_ptr<char[]> doc(new char[size + 1]);
+    if (size) std::memcpy(doc.get(), data, size);
+    doc[size] = 0;
+    const FuzzTracked tracked;
+    SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, doc.get());
+    if (xml) {
+        SYS_XMLSetCB(xml, onStart, onText, onEnd, nullptr);
+        SYS_XMLParse(xml);
+        SYS_XMLClose(xml);
+    }
+    tracked.expectBack("XML reader");
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -128,6 +129,35 @@ TEST_F(MemTest, ReportListsNewestFirst)
     std::string text = coreReadFile(reportPath);
     EXPECT_EQ(text.rfind("\n--- Tarvolin memory manager\n--- started : ", 0), 0u);
     EXPECT_TRUE(std::regex_search(text, std::regex("\n\nTotal: [0-9]+ bytes\n---\n$")));
+}
+
+// The count beside the list follows every way a block comes and goes, and agrees with
+// the report's total.
+TEST_F(MemTest, InUseFollowsTheList)
+{
+    uint64_t blocks0 = 0, bytes0 = 0, blocks = 0, bytes = 0;
+    SYS_MemInUse(&blocks0, &bytes0);
+    EXPECT_EQ(bytes0, report().total);
+    void* a = TGET(100, "a");
+    char* s = SYS_StrDup("four");
+    SYS_MemInUse(&blocks, &bytes);
+    EXPECT_EQ(blocks, blocks0 + 2);
+    EXPECT_EQ(bytes, bytes0 + 105);
+    ASSERT_NE(SYS_MemRealloc(&a, 300, "a grown"), nullptr);
+    SYS_MemInUse(&blocks, nullptr);
+    EXPECT_EQ(blocks, blocks0 + 2);
+    SYS_MemInUse(nullptr, &bytes);
+    EXPECT_EQ(bytes, bytes0 + 305);
+    EXPECT_EQ(bytes, report().total);
+    void* foreign = std::calloc(1, 256);
+    void* inside = (char*)foreign + kHeader;
+    SYS_MemFree(&inside); // not ours: reported, and the count stays
+    std::free(foreign);
+    SYS_MemFree(&s);
+    SYS_MemRealloc(&a, 0, nullptr);
+    SYS_MemInUse(&blocks, &bytes);
+    EXPECT_EQ(blocks, blocks0);
+    EXPECT_EQ(bytes, bytes0);
 }
 
 TEST_F(MemTest, PurposeIsCutInTheReport)

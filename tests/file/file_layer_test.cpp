@@ -20,6 +20,7 @@
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "pack_builder.h"
+#include "tests/support/tracked_memory.h"
 
 namespace fs = std::filesystem;
 using namespace packtest;
@@ -383,6 +384,7 @@ TEST_F(FileLayer, DamagedPacksAreRefused)
         SCOPED_TRACE(c.what);
         std::string name = "bad" + std::to_string(n++) + ".dat";
         ASSERT_TRUE(writeFile(name, c.bytes));
+        const TrackedMemory tracked;
         EXPECT_EQ(SYS_FilePackOpen_pack(name.c_str()), -1);
         EXPECT_EQ(errGetLastError(), c.code);
         EXPECT_NE(std::string(sysFilePackLastFault()).find(c.fault), std::string::npos) << sysFilePackLastFault();
@@ -425,6 +427,7 @@ TEST_F(FileLayer, DamagedEntriesFailToRead)
         c.damage(b);
         std::string name = "entry" + std::to_string(n++) + ".dat";
         ASSERT_TRUE(writeFile(name, b));
+        const TrackedMemory tracked; /* the unmount below gives back all the mount took */
         ASSERT_EQ(SYS_FilePackOpen(name.c_str()), 0);
         SYS_File_t* f = open("bad.txt");
         ASSERT_NE(f, nullptr);

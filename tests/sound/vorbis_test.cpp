@@ -9,6 +9,7 @@
 #include "base/sys_thread.h"
 
 #include "sound_fixture.h"
+#include "tests/support/tracked_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,9 @@ TEST(Vorbis, RefusesBadInput)
         SCOPED_TRACE(name);
         EXPECT_EQ(VorbisOpen(name.c_str()), nullptr);
         EXPECT_EQ(errGetLastError(), 1);
+        /* the second time the pack holds the entry already: a refusal gives back all it took */
+        const TrackedMemory tracked;
+        EXPECT_EQ(VorbisOpen(name.c_str()), nullptr);
     }
     EXPECT_EQ(VorbisOpen(nullptr), nullptr);
     EXPECT_EQ(errGetLastError(), 10);

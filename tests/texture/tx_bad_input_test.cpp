@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "tx_fixtures.h"
+#include "tests/support/tracked_memory.h"
 
 using namespace txt;
 
@@ -232,6 +233,8 @@ TEST_F(BadInput, EveryReaderRefusesWithACode)
             // Both the keeping and the decoding paths of the DXT readers.
             txSetParam(TX_GL_DXT1, keep);
             writeFile(dir / "bad.img", c.bytes);
+            SCOPED_TRACE(c.name);
+            const TrackedMemory tracked;
             txBitmap* b = txLoad((dir / "bad.img").c_str());
             EXPECT_EQ(b, nullptr) << c.name;
             EXPECT_EQ(errGetLastError(), c.code) << c.name << " keep " << keep;
@@ -278,6 +281,7 @@ TEST_F(BadInput, FailedAndSuccessfulLoadsLeaveNothingBehind)
 TEST_F(BadInput, EmptyFileIsAReadError)
 {
     writeFile(dir / "empty.png", {});
+    const TrackedMemory tracked;
     EXPECT_EQ(txLoad((dir / "empty.png").c_str()), nullptr);
     EXPECT_EQ(errGetLastError(), 3);
 }

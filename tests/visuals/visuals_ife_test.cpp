@@ -6,6 +6,7 @@
 
 #include "demo/ife.h"
 #include "visuals_env.h"
+#include "tests/support/tracked_memory.h"
 
 namespace {
 
@@ -183,6 +184,8 @@ TEST_F(IfeTest, MalformedFilesAreRefusedWithAMessage)
         {"1\n0\n\x01" "BUF\xff\xfe\n\n\n0\n\x7f", "blend mode"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TrackedMemory tracked;
         ifeAnim anim{};
         std::string error;
         EXPECT_EQ(parseText(&anim, c.text, &error), -1) << c.text;

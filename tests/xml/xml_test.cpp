@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "tests/support/tracked_memory.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST(XmlReader, MalformedDocumentsEndTheScanWithoutHarm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const TrackedMemory tracked;
         EXPECT_EQ(parse(c.doc), c.expected);
     }
 }
@@ -184,6 +186,7 @@ TEST(XmlReader, ReadsADocumentFile)
 
 TEST(XmlReader, ArgumentErrors)
 {
+    const TrackedMemory tracked;
     EXPECT_EQ(SYS_XMLOpen(2, "<a/>"), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     EXPECT_EQ(SYS_XMLOpen(-1, "<a/>"), nullptr);
