@@ -2,6 +2,7 @@
 // ARB shader-object entry points, the library program's effect toggles and parameters,
 // and the loader of textures kept outside the texture manager.
 #include "demo/fx.h"
+#include "demo/trace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +187,7 @@ void fxDisableUnit(int32_t unit)
 
 void fxResetToggles(void)
 {
+    const DemoTraced traced("fxResetToggles", nullptr);
     fxUseProgram(progLib);
     fxSetInt(progLib, "toggle_distort_v", 0);
     fxSetInt(progLib, "toggle_distort_h", 0);
@@ -211,16 +213,19 @@ void distort(const char* toggle, uint32_t image, uint32_t noise, float time, flo
 
 void fxDistortV(uint32_t image, uint32_t noise, float time, float amplitude)
 {
+    const DemoTraced traced("fxDistortV", nullptr, image, noise, time, amplitude);
     distort("toggle_distort_v", image, noise, time, amplitude);
 }
 
 void fxDistortH(uint32_t image, uint32_t noise, float time, float amplitude)
 {
+    const DemoTraced traced("fxDistortH", nullptr, image, noise, time, amplitude);
     distort("toggle_distort_h", image, noise, time, amplitude);
 }
 
 void fxDreams(float strength)
 {
+    const DemoTraced traced("fxDreams", nullptr, strength);
     if (effectsGated())
         return;
     fxSetInt(progLib, "toggle_dreams_filter", 1);
@@ -229,6 +234,7 @@ void fxDreams(float strength)
 
 void fxBrSaCo(float brightness, float saturation, float contrast)
 {
+    const DemoTraced traced("fxBrSaCo", nullptr, brightness, saturation, contrast);
     if (effectsGated())
         return;
     fxSetInt(progLib, "toggle_brsaco", 1);
@@ -239,6 +245,7 @@ void fxBrSaCo(float brightness, float saturation, float contrast)
 
 void fxMove(float x, float y)
 {
+    const DemoTraced traced("fxMove", nullptr, x, y);
     fxSetInt(progLib, "toggle_move", 1);
     fxSetFloat(progLib, "move_x", x);
     fxSetFloat(progLib, "move_y", y);
@@ -246,6 +253,7 @@ void fxMove(float x, float y)
 
 void fxEndFrame(void)
 {
+    const DemoTraced traced("fxEndFrame", nullptr);
     fxResetToggles();
     for (int unit = 1; unit <= 15; ++unit) {
         glActiveTextureARB(GL_TEXTURE0_ARB + unit);

@@ -4,6 +4,7 @@
 // frames; drawing interpolates every layer's quad between the keys around a time
 // position in a fixed 1280 x 720 plane.
 #include "demo/ife.h"
+#include "demo/trace.h"
 
 #include <cerrno>
 #include <charconv>
@@ -412,6 +413,7 @@ float ifeInterpolate(uint8_t interp, float from, float to, float f)
 
 void ifeDraw(const ifeAnim* anim, float time)
 {
+    const DemoTraced traced("ifeDraw", anim, time);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);

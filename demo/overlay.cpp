@@ -2,6 +2,7 @@
 // lit rotating boxes that show the stream frame, their start-up resources, the demo's
 // pseudo-random generator and the vector helpers of the boxes' view matrix.
 #include "demo/overlay.h"
+#include "demo/trace.h"
 
 #include <cmath>
 #include <cstring>
@@ -57,7 +58,9 @@ int32_t demoRandom(int32_t n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<int32_t>((static_cast<uint64_t>(nextRandom()) * static_cast<uint32_t>(n)) >> 32);
+    const int32_t r = static_cast<int32_t>((static_cast<uint64_t>(nextRandom()) * static_cast<uint32_t>(n)) >> 32);
+    const DemoTraced traced("demoRandom", nullptr, n, r); // the draw, for the values built from it
+    return r;
 }
 
 void demoRandomSeed(uint32_t seed)
@@ -116,6 +119,7 @@ void fxOldTvLoad(void)
 
 void fxNoiseDraw(int32_t phase, int32_t base)
 {
+    const DemoTraced traced("fxNoiseDraw", nullptr, phase, base);
     const int32_t pick = demoRandom(FX_NOISE_TEXTURES);
     if (noiseAnim.layerCount > 0 && noiseAnim.layers)
         noiseAnim.layers[0].texture = noiseTextures[pick];
@@ -124,11 +128,13 @@ void fxNoiseDraw(int32_t phase, int32_t base)
 
 void fxOldTvDraw(int32_t base, float x)
 {
+    const DemoTraced traced("fxOldTvDraw", nullptr, base, x);
     ifeDraw(&oldTvAnim, static_cast<float>(base + 1000.0 * std::sin(static_cast<double>(x) / 4.0)));
 }
 
 void fxBlackFadeDraw(int32_t time)
 {
+    const DemoTraced traced("fxBlackFadeDraw", nullptr, time);
     ifeDraw(&blackFadeAnim, static_cast<float>(time));
 }
 
@@ -190,6 +196,7 @@ void fxSetLight(float x, float y, float z, float ambient, float diffuse)
 
 void fxBoxes(int32_t time, float zoom, float slowdown)
 {
+    const DemoTraced traced("fxBoxes", nullptr, time, zoom, slowdown);
     // The letterboxed frame viewport set by the frame loop.
     GLint viewport[4] = {0, 0, 1280, 720};
     glGetIntegerv(GL_VIEWPORT, viewport);

@@ -1,6 +1,7 @@
 // Image-stream player: the playlist's frames are decoded one at a time, when the frame
 // index for the demo time changes, and uploaded into GL's default texture (name 0).
 #include "demo/stream.h"
+#include "demo/trace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@ int32_t streamFrameIndex(uint32_t timeMs)
 
 void streamUpdate(uint32_t timeMs)
 {
+    const DemoTraced traced("streamUpdate", nullptr, timeMs);
     const int32_t frame = streamFrameIndex(timeMs);
     if (frame == lastFrame)
         return;
@@ -48,6 +50,7 @@ void streamUpdate(uint32_t timeMs)
 
 void streamDraw(void)
 {
+    const DemoTraced traced("streamDraw", nullptr);
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
     glEnable(GL_TEXTURE_2D);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -68,6 +69,24 @@ protected:
     {
         ASSERT_TRUE(writeFile(name, build(entries)));
         ASSERT_EQ(SYS_FilePackOpen(name.c_str()), 0);
+    }
+
+    /* Runs check where permissions hold and returns its result: here for an ordinary
+     * user; as root (who reads any file) in a child that has become "nobody". */
+    int withoutRoot(int (*check)())
+    {
+        if (geteuid() != 0) return check();
+        chmod(dir_.c_str(), 0711); /* nobody may look the name up, nothing more */
+        pid_t pid = fork();
+        if (pid == 0) {
+            const uid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0 || geteuid() == 0)
+                _exit(3);
+            _exit(check());
+        }
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
     }
 
     fs::path old_, dir_;
@@ -130,10 +149,12 @@ TEST_F(FileLayer, MissingArgumentsAndNames)
     /* a file that exists but cannot be opened reports why, not success */
     ASSERT_TRUE(writeFile("locked", std::string("x")));
     chmod("locked", 0);
-    if (geteuid() != 0) {
-        EXPECT_EQ(open("locked"), nullptr);
-        EXPECT_EQ(errGetLastError(), SYS_ERR_OPEN);
-    }
+    EXPECT_EQ(withoutRoot([] {
+                  SYS_File_t* f = SYS_FileOpen("locked", 0);
+                  if (f) return 1;
+                  return errGetLastError() == SYS_ERR_OPEN ? 0 : 2;
+              }),
+              0) << "1: the unreadable file was opened; 2: another error than SYS_ERR_OPEN";
     EXPECT_EQ(open("missing-dir/new.txt", SYS_FILE_WRITE), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_FOUND);
 

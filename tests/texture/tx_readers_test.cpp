@@ -97,6 +97,52 @@ TEST_F(Readers, Bmp8WithPaletteAndGrey)
     txFree(&b);
 }
 
+// The data-offset field puts the pixels after a gap (a larger info header, bytes of the
+// writer's own, alignment): the rows come from the offset, never from right after the
+// headers and colour table, and the colour table stays what it was.
+TEST_F(Readers, BmpPixelsStartAtTheDataOffset)
+{
+    Bytes palette;
+    for (uint8_t i = 0; i < 4; i++)
+        palette.insert(palette.end(), {static_cast<uint8_t>(10 * i), static_cast<uint8_t>(20 * i), 30, 0});
+    const struct Case {
+        const char* name;
+        int bits;
+        Bytes rows; // 3 x 2, top row first
+        Bytes palette;
+        uint32_t gap;
+    } cases[] = {
+        {"24-bit, 1-byte gap", 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}, 1},
+        {"24-bit, 70-byte gap", 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}, 70},
+        {"32-bit, 8-byte gap", 32, Bytes(24, 0x5A), {}, 8},
+        {"8-bit palette, 6-byte gap", 8, {0, 1, 2, 3, 2, 1}, palette, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = makeBmp(3, 2, c.bits, c.rows, c.palette);
+        const size_t pixels = 54 + c.palette.size();
+        // Junk that would show up in the image if the rows were taken from `pixels`.
+        file.insert(file.begin() + static_cast<std::ptrdiff_t>(pixels), c.gap, 0xEE);
+        const uint32_t offset = static_cast<uint32_t>(pixels) + c.gap;
+        const uint32_t size = static_cast<uint32_t>(file.size());
+        for (int i = 0; i < 4; i++) {
+            file[10 + i] = static_cast<uint8_t>(offset >> (8 * i));
+            file[2 + i] = static_cast<uint8_t>(size >> (8 * i));
+        }
+        writeFile(dir / "gap.bmp", file);
+        txBitmap* b = loadAsIs(dir / "gap.bmp", TX_TYPE_BGR);
+        ASSERT_NE(b, nullptr) << "error " << errGetLastError();
+        EXPECT_EQ(b->width, 3);
+        EXPECT_EQ(b->height, 2);
+        EXPECT_EQ(level0(b), c.rows);
+        if (!c.palette.empty()) {
+            ASSERT_NE(b->palette, nullptr);
+            EXPECT_EQ(Bytes(b->palette, b->palette + c.palette.size()), c.palette);
+        }
+        txFree(&b);
+    }
+}
+
 TEST_F(Readers, TgaBottomUpAndTopDownBothTopRowFirst)
 {
     const Bytes top = {1, 2, 3, 4, 5, 6};

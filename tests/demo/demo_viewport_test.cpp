@@ -1,0 +1,127 @@
+// The letterbox when the display gives another size than the one asked for: full screen
+// at 1440 x 900 on a 4:3 screen of 1600 x 1200 that has no such mode. The picture must be
+// letterboxed into what the display gave (1600 x 900 at row 150), not into the size
+// asked for. The test runs its own X server, so the screen's shape is known and no other
+// test's window is covered.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/sys.h"
+#include "demo/window.h"
+#include "wm/gl.h"
+#include "wm/wm.h"
+
+namespace {
+
+constexpr int kScreenW = 1600, kScreenH = 1200;
+
+pid_t server = -1;
+
+// Starts Xvfb on a free display number and points DISPLAY at it.
+bool startServer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    server = fork();
+    if (server == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
+class Viewport : public ::testing::Test {
+protected:
+    static void TearDownTestSuite()
+    {
+        CloseDemoWindow();
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+};
+
+TEST_F(Viewport, FullScreenWithoutTheModeLetterboxesIntoTheScreen)
+{
+    ASSERT_TRUE(startServer()) << "Xvfb did not start";
+    static std::string prog = "demo_viewport_test", v = "-v", opt = "-debug-log", file = "demo_viewport_test.log";
+    static char* argv[] = {prog.data(), v.data(), opt.data(), file.data(), nullptr};
+    SYS_BaseInit(nullptr, 4, argv, nullptr);
+    ASSERT_EQ(wmInit(), 0);
+    glModuleInit();
+    gluModuleInit();
+
+    demoFullscreen = 1;
+    demoWidth = 1440;
+    demoHeight = 900;
+    ASSERT_TRUE(CreateDemoWindow());
+    ASSERT_EQ(DemoDrawableWidth(), kScreenW);
+    ASSERT_EQ(DemoDrawableHeight(), kScreenH);
+
+    glClearColor(0, 0, 0, 0);
+    glViewport(0, 0, kScreenW, kScreenH);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetLetterboxViewport();
+    GLint vp[4] = {};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    EXPECT_EQ(std::vector<GLint>(vp, vp + 4), (std::vector<GLint>{0, 150, 1600, 900}));
+    EXPECT_EQ(viewHeight, 900);
+
+    // The demo's whole 1280 x 720 plane in white: it must fill exactly the letterbox.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluOrtho2D(0, 1280, 0, 720);
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glVertex2f(0, 0);
+    glVertex2f(1280, 0);
+    glVertex2f(1280, 720);
+    glVertex2f(0, 720);
+    glEnd();
+    glFinish();
+    std::vector<unsigned char> column(kScreenH * 4), row(kScreenW * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(kScreenW / 2, 0, 1, kScreenH, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    glReadPixels(0, kScreenH / 2, kScreenW, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    int first = -1, last = -1;
+    for (int y = 0; y < kScreenH; y++)
+        if (column[y * 4] > 128) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    EXPECT_EQ(first, 150) << "black bar below the picture";
+    EXPECT_EQ(last, 1049) << "black bar above the picture";
+    int lit = 0;
+    for (int x = 0; x < kScreenW; x++)
+        lit += row[x * 4] > 128;
+    EXPECT_EQ(lit, kScreenW) << "the picture spans the screen's width";
+}
+
+} // namespace
