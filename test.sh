@@ -70,34 +70,16 @@ if [[ $skip != *" tsan "* ]]; then
 fi
 
 if [[ $skip != *" fuzz "* ]]; then
-  CC=clang CXX=clang++ "$here/tools/setup.sh" "$here/build-fuzz" -DTVL_FUZZ=ON -DTVL_BENCH=OFF \
-    -DTVL_BUILD_DATA=OFF || exit 1
-  targets=$(cut -d'|' -f1 "$here/build-fuzz/fuzz_targets.txt" | tr '\n' ' ')
-  if [ -z "${targets// /}" ]; then
-    echo "fuzz: the build lists no fuzz targets"; failed=$((failed + 1)); status=1
+  fuzz_log=$(mktemp)
+  "$here/tools/fuzz.sh" --seconds "$fuzz_seconds" 2>&1 | tee "$fuzz_log"
+  line=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed' "$fuzz_log" | tail -1)
+  rm -f "$fuzz_log"
+  if [ -z "$line" ]; then
+    echo "fuzz: did not finish"; status=1
   else
-    # shellcheck disable=SC2086
-    build "$here/build-fuzz" $targets || exit 1
-    fuzz_out="$here/build-fuzz/runs"
-    rm -rf "$fuzz_out"; mkdir -p "$fuzz_out"
-    while IFS='|' read -r name corpus; do
-      [ -n "$name" ] || continue
-      work="$fuzz_out/$name"
-      mkdir -p "$work/corpus" "$work/crash"
-      cp -r "$corpus"/. "$work/corpus"/ 2>/dev/null || true
-      echo "== fuzz: $name for ${fuzz_seconds}s"
-      # A hang or a memory blow-up on one input is a finding like a crash.
-      if TVL_NONINTERACTIVE=1 ASAN_OPTIONS="halt_on_error=1" "$here/build-fuzz/fuzz/$name" \
-           -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=0 \
-           -artifact_prefix="$work/crash/" "$work/corpus" >"$work.log" 2>&1; then
-        passed=$((passed + 1))
-        rm -rf "$work" "$work.log"
-      else
-        tail -40 "$work.log"; failed=$((failed + 1)); status=1
-        echo "fuzz: $name failed; log: $work.log"
-        for f in "$work"/crash/*; do [ -e "$f" ] && echo "fuzz: reproducer: $f (run: $here/build-fuzz/fuzz/$name $f)"; done
-      fi
-    done < "$here/build-fuzz/fuzz_targets.txt"
+    p=$(echo "$line" | sed -E 's/fuzz: ([0-9]+) passed.*/\1/'); f=$(echo "$line" | sed -E 's/.* ([0-9]+) failed/\1/')
+    passed=$((passed + p)); failed=$((failed + f))
+    [ "$f" -eq 0 ] || status=1
   fi
   stage_done fuzz
 fi
