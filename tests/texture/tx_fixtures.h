@@ -169,7 +169,7 @@ inline Bytes flat(int w, int h, std::initializer_list<uint8_t> px)
 // DDS header (128 bytes) followed by the level data.
 inline Bytes makeDds(uint32_t w, uint32_t h, uint32_t mips, const char* fourcc, const Bytes& levels)
 {
-    Bytes b(128, 0);
+    Bytes b(128 + levels.size(), 0);
     std::memcpy(b.data(), "DDS ", 4);
     auto set32 = [&](size_t off, uint32_t v) {
         for (int i = 0; i < 4; i++) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
@@ -181,7 +181,7 @@ inline Bytes makeDds(uint32_t w, uint32_t h, uint32_t mips, const char* fourcc, 
     set32(76, 32);
     set32(80, 4);
     std::memcpy(b.data() + 84, fourcc, 4);
-    b.insert(b.end(), levels.begin(), levels.end());
+    std::copy(levels.begin(), levels.end(), b.begin() + 128);
     return b;
 }
 
