@@ -175,7 +175,8 @@ int SYS_DlClose(void* handle)
         }
         link = &r->next;
     }
-    /* The system's release of a handle it never gave out is undefined: refuse it. */
+    /* A handle not in the list was never ours or is released already: the system's
+     * release of it is undefined, or unloads the library under its other users. */
     if (!listed || ::dlclose(handle) != 0) {
         errSetLastError(SYS_ERR_DL_RELEASE);
         return -1;

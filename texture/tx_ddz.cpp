@@ -61,6 +61,16 @@ uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, 
     return out;
 }
 
+/* A zero-filled decoded level of w x h pixels, at least 64 bytes. */
+uint8_t* zeroLevel(int32_t w, int32_t h, int32_t bits, uint32_t* size)
+{
+    uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
+    if (out < 64) out = 64;
+    auto* p = static_cast<uint8_t*>(SYS_MemGet(out, "ddzRead: bitmap (mipmap, decompress)"));
+    *size = p ? out : 0;
+    return p;
+}
+
 } // namespace
 
 int32_t ddzCheck(const uint8_t* buffer, uint32_t size)
@@ -120,7 +130,15 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
         }
         if (i >= drop) {
             const int32_t l = i - drop;
-            if (keep) {
+            if (r.length == 0) {
+                /* A level stored without blocks: kept it stays empty, decoded it stays
+                 * zero (pixel buffers are zero-filled). */
+                if (!keep && !(b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l]))) {
+                    txDiscard(&b);
+                    errSetLastError(SYS_ERR_NO_MEMORY);
+                    return nullptr;
+                }
+            } else if (keep) {
                 uint32_t got = 0;
                 b->image[l] = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
                 if (!b->image[l]) {
@@ -129,15 +147,12 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
                 }
                 b->imagesize[l] = got;
             } else {
-                uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
-                if (out < 64) out = 64;
-                b->image[l] = static_cast<uint8_t*>(SYS_MemGet(out, "ddzRead: bitmap (mipmap, decompress)"));
+                b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l]);
                 if (!b->image[l]) {
                     txDiscard(&b);
                     errSetLastError(SYS_ERR_NO_MEMORY);
                     return nullptr;
                 }
-                b->imagesize[l] = out;
                 if (decoder) {
                     uint32_t got = 0;
                     uint8_t* blocks = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);

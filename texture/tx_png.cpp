@@ -1,5 +1,6 @@
 /* tx_png.cpp - PNG filter of the texture loader (libpng): reads every PNG with its rows
- * exactly as stored, writes 8-bit grey, RGB and RGBA.
+ * exactly as stored, except that transparency from a tRNS chunk becomes an alpha
+ * channel; writes 8-bit grey, RGB and RGBA.
  */
 #include <csetjmp>
 #include <cstring>
@@ -111,6 +112,17 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
         channels = ((colour & 1) || colour == 4) ? 2 : 4;
     else
         channels = ((colour & 1) || colour == 0) ? 1 : 3;
+    /* Transparency from a tRNS chunk (palette alphas or a colour key) would be lost in
+     * the rows as stored: such images come out as red, green, blue, alpha instead. */
+    const bool keyed = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
+    if (keyed) {
+        png_set_tRNS_to_alpha(r.png);
+        if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(r.png);
+        png_set_interlace_handling(r.png);
+        png_read_update_info(r.png, r.info);
+        depth = png_get_bit_depth(r.png, r.info);
+        channels = png_get_channels(r.png, r.info);
+    }
     const int bits = depth * channels;
 
     const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
@@ -139,7 +151,7 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     png_read_image(r.png, r.rows);
     SYS_MemFree(&r.rows);
 
-    if (colour == PNG_COLOR_TYPE_PALETTE) {
+    if (colour == PNG_COLOR_TYPE_PALETTE && !keyed) {
         r.bmp->palette = static_cast<uint8_t*>(SYS_MemGet(1024, "pngRead: palette"));
         if (!r.bmp->palette) {
             pngReadCleanup(&r);

@@ -4,6 +4,8 @@
 // plug-in built beside this test.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <string>
 
@@ -102,6 +104,24 @@ TEST(ModuleLoader, ReleaseOfNothingOrOfAnUnknownHandleIsRefused)
     int notAHandle = 0;
     EXPECT_EQ(SYS_DlClose(&notAHandle), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_DL_RELEASE);
+}
+
+// A handle released once is no longer the loader's: a second release must not take the
+// library from under another user of it.
+TEST(ModuleLoader, SecondReleaseLeavesOtherUsersLoaded)
+{
+    const char* file = "Modules/sky-linux.so";
+    void* sky = SYS_DlOpen("sky");
+    ASSERT_NE(sky, nullptr);
+    void* other = ::dlopen(file, RTLD_NOW);
+    ASSERT_EQ(other, sky);
+    EXPECT_EQ(SYS_DlClose(sky), 0);
+    EXPECT_EQ(SYS_DlClose(sky), -1);
+    EXPECT_EQ(errGetLastError(), SYS_ERR_DL_RELEASE);
+    void* still = ::dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(still, nullptr);
+    if (still) ::dlclose(still);
+    ::dlclose(other);
 }
 
 TEST(ModuleLoader, AddLibRegistersAHandleUnderAName)

@@ -91,6 +91,22 @@ std::vector<BadCase> cases()
         Bytes p = makeBmp(2, 2, 8, Bytes(4, 0), pal);
         v.push_back({"bmp palette past end", cut(p, 54 + 500), TX_ERR_TOO_SHORT});
     }
+    // BMP compressions: every run inside the image and the bytes present, and no
+    // compression or mask set read as raw pixels.
+    v.push_back({"bmp rle8 run past the row end", makeBmpWith(2, 1, 8, 1, {3, 5, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp rle8 without end mark", makeBmpWith(2, 1, 8, 1, {2, 5}), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp rle4 literal cut", makeBmpWith(4, 1, 4, 2, {0, 4, 0x12}), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp rle8 move past the top", makeBmpWith(2, 2, 8, 1, {0, 2, 0, 5, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp rle8 lines past the top", makeBmpWith(1, 2, 8, 1, {0, 0, 0, 0, 0, 0, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp jpeg compression", makeBmpWith(2, 1, 24, 4, Bytes(8, 1)), SYS_ERR_NOT_SUPPORTED});
+    v.push_back({"bmp rle8 on 24 bits", makeBmpWith(2, 1, 24, 1, Bytes(8, 1)), SYS_ERR_NOT_SUPPORTED});
+    {
+        Bytes masks;
+        put32(masks, 0x000000FF); // red in the first byte: not the layout the bitmap holds
+        put32(masks, 0x0000FF00);
+        put32(masks, 0x00FF0000);
+        v.push_back({"bmp odd bit-field masks", makeBmpWith(2, 1, 32, 3, Bytes(8, 1), {}, masks), SYS_ERR_NOT_SUPPORTED});
+    }
     // PNG
     const Bytes png = makePng(4, 4, PNG_COLOR_TYPE_RGB, 8, Bytes(48, 100));
     v.push_back({"png signature only", cut(png, 8), SYS_ERR_NO_MEMORY});

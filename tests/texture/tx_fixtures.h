@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,35 @@ inline Bytes makeBmp(int32_t w, int32_t h, int bits, const Bytes& rowsTopFirst, 
     return b;
 }
 
+// BMP around ready-made pixel data, compressed or not: the 40-byte info header with the
+// given size field, `extra` (bit-field masks, or the rest of a longer header), the colour
+// table (its entry count in the colours-used field) and the data as given.
+inline Bytes makeBmpWith(int32_t w, int32_t h, int bitCount, uint32_t compression, const Bytes& data,
+                         const Bytes& palette = {}, const Bytes& extra = {}, uint32_t headerSize = 40)
+{
+    const uint32_t dataOff = 54 + static_cast<uint32_t>(extra.size() + palette.size());
+    Bytes b;
+    putStr(b, "BM");
+    put32(b, dataOff + static_cast<uint32_t>(data.size()));
+    put32(b, 0);
+    put32(b, dataOff);
+    put32(b, headerSize);
+    put32(b, static_cast<uint32_t>(w));
+    put32(b, static_cast<uint32_t>(h));
+    put16(b, 1);
+    put16(b, static_cast<uint32_t>(bitCount));
+    put32(b, compression);
+    put32(b, static_cast<uint32_t>(data.size()));
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, static_cast<uint32_t>(palette.size() / 4));
+    put32(b, 0);
+    b.insert(b.end(), extra.begin(), extra.end());
+    b.insert(b.end(), palette.begin(), palette.end());
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
 // Uncompressed TGA; pixels in file order (rows as stored).
 inline Bytes makeTga(uint8_t imageType, int w, int h, int bits, uint8_t descriptor, const Bytes& pixels,
                      const Bytes& colourMap = {}, int mapEntries = 0, uint8_t idLength = 0)
@@ -130,7 +160,9 @@ inline void pngWriteVec(png_structp png, png_bytep data, png_size_t n)
 inline void pngFlushVec(png_structp) {}
 
 // PNG through libpng; rows top first as libpng takes them (16-bit samples big-endian).
-inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows, const std::vector<png_color>& plte = {})
+// `chunks` may add ancillary chunks (tRNS, ...) before the header is written.
+inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows, const std::vector<png_color>& plte = {},
+                     const std::function<void(png_structp, png_infop)>& chunks = {})
 {
     Bytes out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -143,6 +175,7 @@ inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows,
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!plte.empty()) png_set_PLTE(png, info, plte.data(), static_cast<int>(plte.size()));
+    if (chunks) chunks(png, info);
     png_write_info(png, info);
     const size_t stride = png_get_rowbytes(png, info);
     for (int y = 0; y < h; y++) png_write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * stride));
@@ -169,7 +202,7 @@ inline Bytes flat(int w, int h, std::initializer_list<uint8_t> px)
 // DDS header (128 bytes) followed by the level data.
 inline Bytes makeDds(uint32_t w, uint32_t h, uint32_t mips, const char* fourcc, const Bytes& levels)
 {
-    Bytes b(128, 0);
+    Bytes b(128 + levels.size(), 0);
     std::memcpy(b.data(), "DDS ", 4);
     auto set32 = [&](size_t off, uint32_t v) {
         for (int i = 0; i < 4; i++) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
@@ -181,7 +214,7 @@ inline Bytes makeDds(uint32_t w, uint32_t h, uint32_t mips, const char* fourcc, 
     set32(76, 32);
     set32(80, 4);
     std::memcpy(b.data() + 84, fourcc, 4);
-    b.insert(b.end(), levels.begin(), levels.end());
+    std::copy(levels.begin(), levels.end(), b.begin() + 128);
     return b;
 }
 

@@ -143,6 +143,62 @@ TEST_F(Readers, BmpPixelsStartAtTheDataOffset)
     }
 }
 
+// What other programs write: run-length palette images (8- and 4-bit), a longer info
+// header before the colour table, and 32-bit pixels described by bit-field masks.
+TEST_F(Readers, BmpCompressedAndLongerHeaders)
+{
+    Bytes pal16;
+    for (int i = 0; i < 16; i++) pal16.insert(pal16.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(100 + i), 200, 0});
+    Bytes masks;
+    put32(masks, 0x00FF0000);
+    put32(masks, 0x0000FF00);
+    put32(masks, 0x000000FF);
+    Bytes v5(84, 0); // the fields of a 124-byte header past its first 40 bytes
+    v5[0] = 0xEE;    // (a red mask there must not be taken for the colour table)
+    struct Case {
+        const char* name;
+        Bytes file;
+        int w, h, bits;
+        Bytes pixels; // top row first
+    };
+    const Case cases[] = {
+        // 4 x 3. Bottom row: a run of three 5s and one 7. Middle: three literal indices
+        // (padded to an even count) and a run. Top: a move of two pixels right, a run of
+        // two 4s, the end of the bitmap.
+        {"rle8", makeBmpWith(4, 3, 8, 1, {3, 5, 1, 7, 0, 0, 0, 3, 1, 2, 3, 0, 1, 9, 0, 0, 0, 2, 2, 0, 2, 4, 0, 1}, pal16),
+         4, 3, 8, {0, 0, 4, 4, 1, 2, 3, 9, 5, 5, 5, 7}},
+        // 5 x 4, two indices a byte, high nibble first. Bottom row: a run alternating 1
+        // and 2. Next: five literal nibbles (3 bytes, padded to 4). Then a move one right
+        // and one up, which leaves a whole row at 0, and three literal nibbles.
+        {"rle4",
+         makeBmpWith(5, 4, 4, 2, {5, 0x12, 0, 0, 0, 5, 0x67, 0x89, 0xA0, 0, 0, 0, 0, 2, 1, 1, 0, 3, 0x34, 0x50, 0, 1}, pal16),
+         5, 4, 8, {0, 3, 4, 5, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 1, 2, 1, 2, 1}},
+        // Uncompressed 8-bit with a 124-byte header: the colour table follows it.
+        {"v5 header", makeBmpWith(2, 1, 8, 0, {1, 0, 0, 0}, pal16, v5, 124), 2, 1, 8, {1, 0}},
+        // 32-bit with the standard masks after the header: read like plain 32-bit.
+        {"bitfields", makeBmpWith(2, 1, 32, 3, {1, 2, 3, 4, 5, 6, 7, 8}, {}, masks), 2, 1, 32, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "c.bmp", c.file);
+        txBitmap* b = loadAsIs(dir / "c.bmp", TX_TYPE_BGR);
+        ASSERT_NE(b, nullptr) << errGetLastError();
+        EXPECT_EQ(b->width, c.w);
+        EXPECT_EQ(b->height, c.h);
+        EXPECT_EQ(b->bits, c.bits);
+        EXPECT_EQ(b->imagesize[0], c.pixels.size());
+        EXPECT_EQ(level0(b), c.pixels);
+        if (c.bits == 8) {
+            EXPECT_EQ(b->subtype, TX_SUB_PAL8);
+            ASSERT_NE(b->palette, nullptr);
+            EXPECT_EQ(Bytes(b->palette, b->palette + pal16.size()), pal16);
+        } else {
+            EXPECT_EQ(b->subtype, TX_SUB_RGBA32);
+        }
+        txFree(&b);
+    }
+}
+
 TEST_F(Readers, TgaBottomUpAndTopDownBothTopRowFirst)
 {
     const Bytes top = {1, 2, 3, 4, 5, 6};
@@ -242,6 +298,47 @@ TEST_F(Readers, PngPalette)
     ASSERT_NE(b->palette, nullptr);
     EXPECT_EQ(Bytes(b->palette, b->palette + 12), (Bytes{255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0}));
     txFree(&b);
+}
+
+// Transparency from a tRNS chunk comes out as an alpha channel: palette alphas, and the
+// colour keys of RGB and grey images (a low bit depth is widened to 8 bits too).
+TEST_F(Readers, PngTransparencyChunkBecomesAlpha)
+{
+    const std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    auto alphas = [](std::vector<png_byte> a) {
+        return [a](png_structp png, png_infop info) { png_set_tRNS(png, info, a.data(), static_cast<int>(a.size()), nullptr); };
+    };
+    auto key = [](png_color_16 k) {
+        return [k](png_structp png, png_infop info) { png_set_tRNS(png, info, nullptr, 0, &k); };
+    };
+    struct Case {
+        const char* name;
+        Bytes file;
+        int w;
+        Bytes rgba;
+    };
+    const Case cases[] = {
+        {"palette", makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {2, 1, 0}, plte, alphas({0, 128})), 3,
+         {0, 0, 255, 255, 0, 255, 0, 128, 255, 0, 0, 0}},
+        {"palette 2-bit", makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0x90}, plte, alphas({64})), 3,
+         {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 64}},
+        {"rgb key", makePng(2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 40, 50, 60}, {}, key({0, 10, 20, 30, 0})), 2,
+         {10, 20, 30, 0, 40, 50, 60, 255}},
+        {"grey key", makePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 8}, {}, key({0, 0, 0, 0, 7})), 2, {7, 7, 7, 0, 8, 8, 8, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "t.png", c.file);
+        txBitmap* b = loadAsIs(dir / "t.png", TX_TYPE_RGB);
+        ASSERT_NE(b, nullptr) << errGetLastError();
+        EXPECT_EQ(b->type, TX_TYPE_RGB);
+        EXPECT_EQ(b->bits, 32);
+        EXPECT_EQ(b->subtype, TX_SUB_RGBA32);
+        EXPECT_EQ(b->width, c.w);
+        EXPECT_EQ(b->palette, nullptr);
+        EXPECT_EQ(level0(b), c.rgba);
+        txFree(&b);
+    }
 }
 
 TEST_F(Readers, ChannelOrderFollowsKey3)

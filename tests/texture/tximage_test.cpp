@@ -133,6 +133,46 @@ TEST_F(Tximage, EveryReaderConvertsToPngWithItsColours)
     }
 }
 
+// Images as other programs write them: PNG transparency from a tRNS chunk (palette
+// alphas, a 16-bit colour key) reaches the output, and a run-length BMP converts.
+TEST_F(Tximage, OtherProgramsTransparencyAndRunLengthBmp)
+{
+    const std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {90, 90, 90}};
+    const std::vector<png_byte> alphas = {255, 0, 128};
+    writeFile(p("trns.png"), makePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 3}, plte, [&](png_structp png, png_infop info) {
+        png_set_tRNS(png, info, alphas.data(), 3, nullptr);
+    }));
+    Bytes rgb16;
+    for (uint8_t v : rgbOf(kRgba, false)) rgb16.insert(rgb16.end(), {v, 0x7F});
+    writeFile(p("key16.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB, 16, rgb16, {}, [](png_structp png, png_infop info) {
+        png_color_16 blue{0, 0x007F, 0x007F, 0xFF7F, 0};
+        png_set_tRNS(png, info, nullptr, 0, &blue);
+    }));
+    Bytes pal;
+    for (const png_color& c : plte) pal.insert(pal.end(), {c.blue, c.green, c.red, 0});
+    // Runs of one index each: bottom row blue and grey, top row red and green.
+    writeFile(p("rle.bmp"), makeBmpWith(2, 2, 8, 1, {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}, pal));
+
+    Bytes palAlpha = kRgba, keyAlpha = kRgba;
+    palAlpha[7] = 0;
+    palAlpha[11] = 128;
+    keyAlpha[11] = 0;
+    const struct {
+        const char* in;
+        Bytes want;
+    } cases[] = {{"trns.png", palAlpha}, {"key16.png", keyAlpha}, {"rle.bmp", kRgba}};
+    for (const auto& c : cases) {
+        const ToolRun r = run("convert " + p(c.in) + " " + p("out.png"));
+        ASSERT_EQ(r.code, 0) << c.in << ": " << r.out;
+        int w = 0, h = 0;
+        EXPECT_EQ(pngRgba(p("out.png"), &w, &h), c.want) << c.in;
+    }
+    // A format without alpha says what it leaves out.
+    const ToolRun r = run("convert " + p("trns.png") + " " + p("out.ppm"));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("PNM has no alpha channel; it is left out"), std::string::npos) << r.out;
+}
+
 TEST_F(Tximage, WritesEveryOutputFormatWithItsColours)
 {
     writeFile(p("in.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB, 8, rgbOf(kRgba, false)));

@@ -210,9 +210,16 @@ bool normalise(txBitmap* b, const Source& src, std::string* why)
 
     /* Rows of fewer than 8 bits per pixel, and PNG's 16-bit samples (big-endian, the
      * high byte first): expanded or cut to 8-bit samples first. */
-    if (b->filter == TX_FILTER_PNG && (src.pngDepth != 8 || b->subtype == TX_SUB_OTHER)) {
-        const int depth = src.pngDepth;
-        const int colour = src.pngColour;
+    int depth = src.pngDepth, colour = src.pngColour;
+    if (b->filter == TX_FILTER_PNG) {
+        const int stored = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+        /* Transparency from a tRNS chunk: the reader made the rows red, green, blue, alpha. */
+        if (b->bits != stored * depth) {
+            depth = b->bits / 4;
+            colour = 6;
+        }
+    }
+    if (b->filter == TX_FILTER_PNG && (depth != 8 || b->subtype == TX_SUB_OTHER)) {
         const int ch = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
         const size_t rowBytes = (static_cast<size_t>(b->width) * static_cast<size_t>(ch * depth) + 7) / 8;
         if (rowBytes * static_cast<size_t>(b->height) > b->imagesize[0]) {
