@@ -3,6 +3,7 @@
 // and exit code collected with a time limit.
 #pragma once
 
+#include "tests/support/child_wait.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,19 +87,9 @@ inline Result run(const Start& s, int seconds)
         _exit(98);
     }
     Result r;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!r.timedOut && WIFEXITED(status))
-        r.code = WEXITSTATUS(status);
+    const tvltest::ChildEnd end = tvltest::waitChild(pid, seconds);
+    r.code = end.code;
+    r.timedOut = end.timedOut;
     r.out = readFile(s.outDir + "/stdout.txt");
     r.err = readFile(s.outDir + "/stderr.txt");
     return r;

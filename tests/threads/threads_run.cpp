@@ -1,4 +1,5 @@
 // Child processes for the thread tests: fork, exec, a deadline, output kept in files.
+#include "tests/support/child_wait.h"
 #include "threads_run.h"
 
 #include <chrono>
@@ -44,19 +45,9 @@ Run run(const std::vector<std::string>& argv, const std::string& dir, int second
         _exit(98);
     }
     Run r;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!r.timedOut && WIFEXITED(status))
-        r.code = WEXITSTATUS(status);
+    const tvltest::ChildEnd end = tvltest::waitChild(pid, seconds);
+    r.code = end.code;
+    r.timedOut = end.timedOut;
     r.out = slurp(outName);
     r.err = slurp(errName);
     return r;
