@@ -11,7 +11,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libogg-dev libvorbis-dev libopenal-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core libgl-dev libglu1-mesa-dev libx11-dev
   libgl1-mesa-dri libglx-mesa0 mesa-utils xvfb xauth xdotool x11-xserver-utils xserver-xorg-core
-  xserver-xorg-video-dummy
+  xserver-xorg-video-dummy libxss-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfluidsynth-dev timgm6mb-soundfont sox
 )

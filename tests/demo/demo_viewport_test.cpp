@@ -3,6 +3,7 @@
 // letterboxed into what the display gave (1600 x 900 at row 150), not into the size
 // asked for. The test runs its own X server, so the screen's shape is known and no other
 // test's window is covered.
+#include "tests/support/own_xvfb.h"
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -22,50 +23,20 @@ namespace {
 
 constexpr int kScreenW = 1600, kScreenH = 1200;
 
-pid_t server = -1;
-
-// Starts Xvfb on a free display number and points DISPLAY at it.
-bool startServer()
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    server = fork();
-    if (server == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty())
-        return false;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return true;
-}
+tvltest::OwnXvfb server;
 
 class Viewport : public ::testing::Test {
 protected:
     static void TearDownTestSuite()
     {
         CloseDemoWindow();
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
+        server.stop();
     }
 };
 
 TEST_F(Viewport, FullScreenWithoutTheModeLetterboxesIntoTheScreen)
 {
-    ASSERT_TRUE(startServer()) << "Xvfb did not start";
+    ASSERT_TRUE(server.start(kScreenW, kScreenH)) << "Xvfb did not start";
     static std::string prog = "demo_viewport_test", v = "-v", opt = "-debug-log", file = "demo_viewport_test.log";
     static char* argv[] = {prog.data(), v.data(), opt.data(), file.data(), nullptr};
     SYS_BaseInit(nullptr, 4, argv, nullptr);
