@@ -207,6 +207,7 @@ int32_t fxVariantsInit(int32_t program, const char* fileName)
         return program;
     }
     active = true;
+    FXV_LOG(SYS_DBG_INFO, "%d specialised builds of the library program\n", fxVariantsBuilt());
     libHandle = static_cast<int32_t>(variants[0].program);
     return libHandle;
 }
