@@ -22,6 +22,7 @@
 #include "demo/playlist.h"
 #include "demo/startup.h"
 #include "demo/stream.h"
+#include "demo/timeline.h"
 #include "demo/window.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -294,6 +295,7 @@ int CaptureMain(void)
     const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     std::vector<double> frameMs;
+    std::vector<int> framePart; // timeline index of the part drawn, -1 for none
     double totalMs = 0, loadingMs = -1;
     const uint32_t startMs = static_cast<uint32_t>(start) * 1000u;
     partStreamTiming = bench;
@@ -328,6 +330,11 @@ int CaptureMain(void)
         if (k == 0)
             loadingMs = processAgeMs();
         frameMs.push_back(ms);
+        int part = -1;
+        for (int i = 0; i < TIMELINE_PARTS && part < 0; i++)
+            if (Timeline[i].startMs <= t && t < Timeline[i].endMs)
+                part = i;
+        framePart.push_back(part);
         if (frameMs.size() == kWarmFrames)
             streamNsWarm = partStreamNs;
         written++;
@@ -353,6 +360,22 @@ int CaptureMain(void)
                     steady.size(), w, h, 1000.0 / fps, startMs, kWarmFrames);
         std::printf("frame time median: %.2f ms, 99th percentile: %.2f ms\n", median, p99);
         std::printf("ratio p99/median: %.2f (target <= 1.5)\n", median > 0 ? p99 / median : 0.0);
+        const double allMedian = CapturePercentile(frameMs, 0.5), allP99 = CapturePercentile(frameMs, 0.99);
+        std::printf("all %zu frames, first ones included: median %.2f ms, 99th percentile %.2f ms, ratio %.2f, "
+                    "slowest %.2f ms\n",
+                    frameMs.size(), allMedian, allP99, allMedian > 0 ? allP99 / allMedian : 0.0,
+                    frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
+        std::printf("%-6s %-8s %-7s %-10s %-10s %-10s\n", "part", "from s", "frames", "median ms", "p99 ms", "first ms");
+        for (int p = 0; p < TIMELINE_PARTS; p++) {
+            std::vector<double> own;
+            for (size_t k = 0; k < frameMs.size(); k++)
+                if (framePart[k] == p)
+                    own.push_back(frameMs[k]);
+            if (own.empty())
+                continue;
+            std::printf("%-6d %-8u %-7zu %-10.2f %-10.2f %-10.2f\n", p + 1, Timeline[p].startMs / 1000, own.size(),
+                        CapturePercentile(own, 0.5), CapturePercentile(own, 0.99), own.front());
+        }
         std::printf("stream decode+upload share of frame time: %.1f %%\n",
                     totalMs > 0 ? 100.0 * streamMs / totalMs : 0.0);
         std::printf("loading: process start to first frame %.0f ms, the same assets read and decoded alone %.0f ms\n",

@@ -60,6 +60,11 @@ int32_t demoRandom(int32_t n)
     return static_cast<int32_t>((static_cast<uint64_t>(nextRandom()) * static_cast<uint32_t>(n)) >> 32);
 }
 
+uint32_t demoRandomState(void)
+{
+    return randomState;
+}
+
 void demoRandomSeed(uint32_t seed)
 {
     randomState = seed ? seed : 0x2545F491u; // xorshift must not start at 0

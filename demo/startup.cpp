@@ -289,6 +289,7 @@ void DemoLoadAssets(void)
     fxOldTvLoad();
 
     TimelinePrepare(Timeline, TIMELINE_PARTS);
+    PrepareDemoDrawing();
     DEMO_LOG("loading done: %d steps", loadingSteps);
 }
 

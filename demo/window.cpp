@@ -7,6 +7,10 @@
 #include <cmath>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
+#include "demo/overlay.h"
+#include "demo/parts.h"
+#include "demo/stream.h"
 #include "demo/timeline.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
@@ -185,11 +189,10 @@ uint8_t PollMessages(void)
     return demoQuit;
 }
 
-bool DrawDemoFrame(uint32_t time)
+namespace {
+// The state every frame starts from, after the viewport.
+void frameState()
 {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetLetterboxViewport();
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);
@@ -205,7 +208,39 @@ bool DrawDemoFrame(uint32_t time)
     glDisable(GL_TEXTURE_2D);
     glColor3f(1, 1, 1);
     glEnable(GL_TEXTURE_2D);
+}
+} // namespace
+
+bool DrawDemoFrame(uint32_t time)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLetterboxViewport();
+    frameState();
     return TimelineRender(Timeline, TIMELINE_PARTS, time);
+}
+
+void PrepareDemoDrawing(void)
+{
+    if (!fxFastPath)
+        return;
+    const uint32_t random = demoRandomState();
+    // One stream frame stands for all: what matters is its format, not its picture.
+    streamUpdate(0);
+    partStreamHold = true;
+    const uint32_t end = Timeline[TIMELINE_PARTS - 1].endMs;
+    for (uint32_t t = 0; t < end; t += 1000) {
+        glViewport(0, 0, 16, 9);
+        frameState();
+        TimelineRender(Timeline, TIMELINE_PARTS, t);
+    }
+    glFinish();
+    partStreamHold = false;
+    PartsReset();
+    demoRandomSeed(random);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLetterboxViewport();
 }
 
 void RunFrameLoop(void)
