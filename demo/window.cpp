@@ -25,6 +25,7 @@ int32_t viewHeight = 0;
 uint32_t now = 0;
 uint32_t clockBase = 0;
 uint8_t demoQuit = 0;
+bool demoCountSamples = false;
 
 namespace {
 SDL_Window* demoWindow = nullptr;
@@ -228,11 +229,21 @@ void PrepareDemoDrawing(void)
     // One stream frame stands for all: what matters is its format, not its picture.
     streamUpdate(0);
     partStreamHold = true;
+    GLuint query = 0;
+    if (demoCountSamples && glGenQueries && glBeginQuery) {
+        glGenQueries(1, &query);
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+    }
     const uint32_t end = Timeline[TIMELINE_PARTS - 1].endMs;
-    for (uint32_t t = 0; t < end; t += 1000) {
+    // Half a second into every two: that meets every effect window of the parts.
+    for (uint32_t t = 500; t < end; t += 2000) {
         glViewport(0, 0, 16, 9);
         frameState();
         TimelineRender(Timeline, TIMELINE_PARTS, t);
+    }
+    if (query) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        glDeleteQueries(1, &query);
     }
     glFinish();
     partStreamHold = false;
