@@ -226,8 +226,9 @@ void PrepareDemoDrawing(void)
     if (!fxFastPath)
         return;
     const uint32_t random = demoRandomState();
-    // One stream frame stands for all: what matters is its format, not its picture.
-    streamUpdate(0);
+    // One stream frame stands for all: what matters is its format, not its picture. A
+    // pack without it is reported when (and if) the frame is played.
+    streamTryUpdate(0);
     partStreamHold = true;
     GLuint query = 0;
     if (demoCountSamples && glGenQueries && glBeginQuery) {
