@@ -263,13 +263,3 @@ int32_t fxVariantsBuilt(void)
         n += b.program ? 1 : 0;
     return n;
 }
-
-int32_t fxVariantProgram(uint32_t set)
-{
-    if (!active || set >= static_cast<uint32_t>(kVariants))
-        return -1;
-    Build& b = variants[set];
-    if (!b.tried)
-        buildFor(set);
-    return b.program ? static_cast<int32_t>(b.program) : -1;
-}

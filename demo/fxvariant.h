@@ -26,6 +26,3 @@ void fxVariantsSetFloat(const char* name, float value);
 void fxVariantsResetToggles(void);
 // Number of variants built so far (their programs are drawn once during loading).
 int32_t fxVariantsBuilt(void);
-// Handle of the variant for a toggle set (bit i: toggle i in the interface's order); -1
-// when it cannot be built.
-int32_t fxVariantProgram(uint32_t toggles);
