@@ -16,17 +16,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TVL_BENCH_XVFB:-}" ]; then
   exec env TVL_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
-# program|line pattern (extended regex, the ratio follows its colon)|target|label
+# program|line pattern (extended regex)|where the ratio stands in that line (extended
+# regex; its first number is the ratio)|target|label
 checks=(
-  "bench_zblock|^ratio ours/reference \(compress\):|1.05|Z block compress / zlib compress2"
-  "bench_zblock|^ratio ours/reference \(uncompress\):|1.05|Z block uncompress / zlib uncompress"
-  "file_bench|^ratio ours/reference:|1.10|pack mount + read all / read() + uncompress()"
-  "texture_bench|^ratio ours/reference 640x360:|1.10|txLoad 640x360 JPEG / libjpeg-turbo"
-  "texture_bench|^ratio ours/reference 1280x720:|1.10|txLoad 1280x720 JPEG / libjpeg-turbo"
-  "sound_vorbis_bench|^ratio ours/reference:|1.05|VorbisRead from pack / ov_read from file"
-  "visuals_stream_bench|^ratio ours/reference:|1.15|stream step / libjpeg-turbo + glTexImage2D"
-  "ombrel|^ratio p99/median:|1.5|demo frame time p99 / median"
-  "ombrel|^ratio loading/assets alone:|1.5|demo start-up / assets read and decoded alone"
+  "bench_zblock|^ratio ours/reference \(compress\):|: [0-9.]+|1.05|Z block compress / zlib compress2"
+  "bench_zblock|^ratio ours/reference \(uncompress\):|: [0-9.]+|1.05|Z block uncompress / zlib uncompress"
+  "file_bench|^ratio ours/reference:|: [0-9.]+|1.10|pack mount + read all / read() + uncompress()"
+  "texture_bench|^ratio ours/reference 640x360:|: [0-9.]+|1.10|txLoad 640x360 JPEG / libjpeg-turbo"
+  "texture_bench|^ratio ours/reference 1280x720:|: [0-9.]+|1.10|txLoad 1280x720 JPEG / libjpeg-turbo"
+  "sound_vorbis_bench|^ratio ours/reference:|: [0-9.]+|1.05|VorbisRead from pack / ov_read from file"
+  "visuals_stream_bench|^ratio ours/reference:|: [0-9.]+|1.15|stream step / libjpeg-turbo + glTexImage2D"
+  "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|1.5|demo frame time p99 / median, warm-up included"
+  "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
+  "ombrel|^ratio process start to first frame/that:|: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
 )
 
 run_program() { # name -> writes $logs/name.log, returns the program's exit status
@@ -34,7 +36,7 @@ run_program() { # name -> writes $logs/name.log, returns the program's exit stat
   case $name in
     ombrel)
       [ -x "$build/bin/ombrel" ] || { echo "missing: $build/bin/ombrel" >"$logs/$name.log"; return 127; }
-      ALSOFT_DRIVERS=null TVL_NONINTERACTIVE=1 "$build/bin/ombrel" -capture "$logs/capture" -bench \
+      ALSOFT_DRIVERS=null TVL_NONINTERACTIVE=1 "$build/bin/ombrel" -capture "$logs/capture" -bench -fps 10 \
         >"$logs/$name.log" 2>&1 ;;
     *)
       [ -x "$build/bench/$name" ] || { echo "missing: $build/bench/$name" >"$logs/$name.log"; return 127; }
@@ -44,7 +46,7 @@ run_program() { # name -> writes $logs/name.log, returns the program's exit stat
 
 declare -A ran=()
 for c in "${checks[@]}"; do
-  IFS='|' read -r prog pattern target label <<<"$c"
+  IFS='|' read -r prog pattern where target label <<<"$c"
   if [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $prog "* ]]; then continue; fi
   if [ -z "${ran[$prog]:-}" ]; then
     echo "running $prog ..." >&2
@@ -55,7 +57,7 @@ for c in "${checks[@]}"; do
     verdict="FAILED TO RUN (exit ${ran[$prog]}; log $logs/$prog.log)"
   else
     line=$(grep -E "$pattern" "$logs/$prog.log" | tail -1)
-    value=$(sed -E 's/^[^:]*: *([0-9.]+).*/\1/' <<<"$line")
+    value=$(grep -oE -- "$where" <<<"$line" | head -1 | grep -oE '[0-9]+(\.[0-9]+)?' | head -1)
     if ! [[ $value =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
       verdict="NO RATIO PRINTED (log $logs/$prog.log)"; value=""
     elif awk -v v="$value" 'BEGIN { exit !(v <= 0) }'; then
@@ -70,6 +72,17 @@ for c in "${checks[@]}"; do
   [ "$verdict" = ok ] || status=1
   rows+=("$(printf '%-22s %-52s %8s %7s  %s' "$prog" "$label" "${value:--}" "<= $target" "$verdict")")
 done
+
+# Every part at 30 frames a second: each part's median frame time from the demo's table.
+if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ]; then
+  parts=$(awk '/^part +from s/ { t = 1; next } t && $1 ~ /^[0-9]+$/ { print $1, $4 } t && $1 !~ /^[0-9]+$/ { t = 0 }' "$logs/ombrel.log")
+  [ -n "$parts" ] || { rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part table" - "" "NO PART TABLE PRINTED")"); status=1; }
+  while read -r part median; do
+    [ -n "$part" ] || continue
+    if awk -v v="$median" 'BEGIN { exit !(v > 0 && v <= 33.3) }'; then verdict=ok; else verdict=MISSED; status=1; fi
+    rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part $part median frame time, ms" "$median" "<= 33.3" "$verdict")")
+  done <<<"$parts"
+fi
 
 echo
 printf '%-22s %-52s %8s %7s  %s\n' program "what is compared" ratio target verdict

@@ -3,6 +3,7 @@
 // no sound device is opened. "-bench" times the same run instead of writing files.
 #include "demo/capture.h"
 
+#include <SDL.h>
 #include <png.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "demo/playlist.h"
 #include "demo/startup.h"
 #include "demo/stream.h"
+#include "demo/timeline.h"
 #include "demo/window.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -246,6 +248,84 @@ double assetsAloneMs()
     }
     return msSince(t0);
 }
+
+// The reference of the frame time: a plain texture x colour program covering `pixels`
+// pixels with full-screen quads (the last one cut short) under alpha blending, the
+// stream frame as texture. Milliseconds, median of five passes; -1 without shaders.
+double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
+{
+    if (!glCreateShaderObjectARB || !glCreateProgramObjectARB || pixels == 0 || w <= 0 || h <= 0)
+        return -1;
+    static const char* plain =
+        "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color; }\n";
+    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
+    glShaderSourceARB(shader, 1, &plain, nullptr);
+    glCompileShaderARB(shader);
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, shader);
+    glLinkProgramARB(program);
+    glUseProgramObjectARB(program);
+    glUniform1iARB(glGetUniformLocationARB(program, "tex"), 0);
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor4f(1, 1, 1, 0.5f);
+    const uint64_t screen = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
+    auto quad = [](float top) {
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1); glVertex2f(-1, -1);
+        glTexCoord2f(1, 1); glVertex2f(1, -1);
+        glTexCoord2f(1, 0); glVertex2f(1, top);
+        glTexCoord2f(0, 0); glVertex2f(-1, top);
+        glEnd();
+    };
+    std::vector<double> times;
+    for (int pass = 0; pass < 6; pass++) {
+        glFinish();
+        const auto t0 = Clock::now();
+        for (uint64_t i = 0; i < pixels / screen; i++)
+            quad(1.0f);
+        const uint64_t rows = (pixels % screen) / static_cast<uint64_t>(w);
+        if (rows > 0)
+            quad(-1.0f + 2.0f * static_cast<float>(rows) / static_cast<float>(h));
+        glFinish();
+        if (pass > 0) // the first pass compiles the renderer's code
+            times.push_back(msSince(t0));
+    }
+    glUseProgramObjectARB(0);
+    glDeleteObjectARB(shader);
+    glDeleteObjectARB(program);
+    return CapturePercentile(times, 0.5);
+}
+
+// What a bare program needs for its first frame once SDL and GL are loaded: a window with
+// a GL context, one cleared frame presented. Milliseconds; -1 when it cannot be made.
+double bareWindowMs()
+{
+    const auto t0 = Clock::now();
+    SDL_Window* w = SDL_CreateWindow("bare", 0, 0, demoWidth, demoHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
+    SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+    double ms = -1;
+    if (c) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(w);
+        glFinish();
+        ms = msSince(t0);
+        SDL_GL_DeleteContext(c);
+    }
+    if (w)
+        SDL_DestroyWindow(w);
+    return ms;
+}
 } // namespace
 
 int CaptureMain(void)
@@ -286,6 +366,11 @@ int CaptureMain(void)
     const double mainAge = processAgeMs();
     DemoOpenWindow();
     const double windowAge = processAgeMs();
+    demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
+    GLuint query = 0;
+    if (demoCountSamples)
+        glGenQueries(1, &query);
+    std::vector<double> covered; // samples passed per frame
     DemoLoadAssets();
     const double loadedAge = processAgeMs();
     if (bench && wglSwapIntervalEXT)
@@ -294,6 +379,7 @@ int CaptureMain(void)
     const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     std::vector<double> frameMs;
+    std::vector<int> framePart; // timeline index of the part drawn, -1 for none
     double totalMs = 0, loadingMs = -1;
     const uint32_t startMs = static_cast<uint32_t>(start) * 1000u;
     partStreamTiming = bench;
@@ -308,10 +394,19 @@ int CaptureMain(void)
             break;
         now = t;
         const auto t0 = Clock::now();
-        if (DrawDemoFrame(t))
+        if (query)
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+        const bool over = DrawDemoFrame(t);
+        if (query)
+            glEndQuery(GL_SAMPLES_PASSED);
+        if (over)
             break;
         if (bench) {
             glFinish();
+            GLuint samples = 0;
+            if (query)
+                glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+            covered.push_back(samples);
         } else {
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadBuffer(GL_BACK);
@@ -328,6 +423,11 @@ int CaptureMain(void)
         if (k == 0)
             loadingMs = processAgeMs();
         frameMs.push_back(ms);
+        int part = -1;
+        for (int i = 0; i < TIMELINE_PARTS && part < 0; i++)
+            if (Timeline[i].startMs <= t && t < Timeline[i].endMs)
+                part = i;
+        framePart.push_back(part);
         if (frameMs.size() == kWarmFrames)
             streamNsWarm = partStreamNs;
         written++;
@@ -353,6 +453,44 @@ int CaptureMain(void)
                     steady.size(), w, h, 1000.0 / fps, startMs, kWarmFrames);
         std::printf("frame time median: %.2f ms, 99th percentile: %.2f ms\n", median, p99);
         std::printf("ratio p99/median: %.2f (target <= 1.5)\n", median > 0 ? p99 / median : 0.0);
+        const double allMedian = CapturePercentile(frameMs, 0.5), allP99 = CapturePercentile(frameMs, 0.99);
+        std::printf("all %zu frames, first ones included: median %.2f ms, 99th percentile %.2f ms, ratio %.2f, "
+                    "slowest %.2f ms\n",
+                    frameMs.size(), allMedian, allP99, allMedian > 0 ? allP99 / allMedian : 0.0,
+                    frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
+        // The reference: the plain program over as many pixels as a median frame covered.
+        const double screen = static_cast<double>(w) * h;
+        const double medianCovered = CapturePercentile(covered, 0.5);
+        const double refMs = query ? referencePassMs(static_cast<uint64_t>(medianCovered), w, h) : -1;
+        const double msPerPixel = refMs > 0 && medianCovered > 0 ? refMs / medianCovered : 0;
+        double steadyCovered = 0;
+        for (size_t k = kWarmFrames; k < covered.size(); k++)
+            steadyCovered += covered[k];
+        if (msPerPixel > 0) {
+            std::printf("covered per frame (median): %.0f pixels = %.2f screens; plain texture x colour over as "
+                        "many, alpha blended: %.2f ms\n",
+                        medianCovered, medianCovered / screen, refMs);
+            std::printf("ratio frame time/plain reference: %.2f (target <= 1.25)\n",
+                        steadyCovered > 0 ? totalMs / (steadyCovered * msPerPixel) : 0.0);
+        }
+        std::printf("%-6s %-8s %-7s %-10s %-10s %-10s %-9s %-9s\n", "part", "from s", "frames", "median ms", "p99 ms",
+                    "first ms", "screens", "ratio");
+        for (int p = 0; p < TIMELINE_PARTS; p++) {
+            std::vector<double> own, ownCovered;
+            for (size_t k = 0; k < frameMs.size(); k++)
+                if (framePart[k] == p) {
+                    own.push_back(frameMs[k]);
+                    if (k < covered.size())
+                        ownCovered.push_back(covered[k]);
+                }
+            if (own.empty())
+                continue;
+            const double c = CapturePercentile(ownCovered, 0.5);
+            const double m = CapturePercentile(own, 0.5);
+            std::printf("%-6d %-8u %-7zu %-10.2f %-10.2f %-10.2f %-9.2f %-9.2f\n", p + 1, Timeline[p].startMs / 1000,
+                        own.size(), m, CapturePercentile(own, 0.99), own.front(), c / screen,
+                        msPerPixel > 0 && c > 0 ? m / (c * msPerPixel) : 0.0);
+        }
         std::printf("stream decode+upload share of frame time: %.1f %%\n",
                     totalMs > 0 ? 100.0 * streamMs / totalMs : 0.0);
         std::printf("loading: process start to first frame %.0f ms, the same assets read and decoded alone %.0f ms\n",
@@ -362,6 +500,12 @@ int CaptureMain(void)
                     "  loading steps %.0f ms (ratio to assets alone %.2f), first frame %.0f ms\n",
                     mainAge, windowAge - mainAge, loadedAge - windowAge,
                     alone > 0 ? (loadedAge - windowAge) / alone : 0.0, loadingMs - loadedAge);
+        // Last: the bare window takes the GL context away from the demo's.
+        const double bare = bareWindowMs();
+        if (bare > 0)
+            std::printf("start-up reference: a bare window with GL context and one frame %.0f ms + the assets "
+                        "alone; ratio process start to first frame/that: %.2f (target <= 1.3)\n",
+                        bare, loadingMs / (bare + alone));
         std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::fflush(stdout);
     } else {

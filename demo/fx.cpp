@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/window.h"
 #include "texture/tx.h"
@@ -140,7 +141,7 @@ void fxLoadShaders(void)
     LoadingStep();
     progVDistort = fxBuildProgram("Shaders/vertical_distort.fs", nullptr);
     LoadingStep();
-    progLib = fxBuildProgram("Shaders/shaders_lib.fs", nullptr);
+    progLib = fxVariantsInit(fxBuildProgram("Shaders/shaders_lib.fs", nullptr), "Shaders/shaders_lib.fs");
     LoadingStep();
     if (progLib == -1) {
         std::printf("shader_lib: %d\n", progLib);
@@ -150,6 +151,8 @@ void fxLoadShaders(void)
 
 void fxUseProgram(int32_t program)
 {
+    if (fxVariantsOwn(program))
+        return fxVariantsUse();
     glUseProgramObjectARB(static_cast<GLhandleARB>(program));
 }
 
@@ -160,22 +163,29 @@ void fxStopProgram(void)
 
 void fxSetFloat(int32_t program, const char* name, float value)
 {
+    if (fxVariantsOwn(program))
+        return fxVariantsSetFloat(name, value);
     const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
     glUniform1fARB(location, value);
 }
 
 void fxSetInt(int32_t program, const char* name, int32_t value)
 {
+    if (fxVariantsOwn(program))
+        return fxVariantsSetInt(name, value);
     const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
     glUniform1iARB(location, value);
 }
 
 void fxSetSampler(int32_t program, const char* name, int32_t unit, uint32_t texture)
 {
-    const GLint location = glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
+    const bool variants = fxVariantsOwn(program);
+    const GLint location = variants ? -1 : glGetUniformLocationARB(static_cast<GLhandleARB>(program), name);
     glActiveTextureARB(GL_TEXTURE0_ARB + unit);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (variants)
+        return fxVariantsSetInt(name, unit);
     glUniform1iARB(location, unit);
 }
 
@@ -188,6 +198,8 @@ void fxDisableUnit(int32_t unit)
 void fxResetToggles(void)
 {
     const DemoTraced traced("fxResetToggles", nullptr);
+    if (fxVariantsOwn(progLib))
+        return fxVariantsResetToggles();
     fxUseProgram(progLib);
     fxSetInt(progLib, "toggle_distort_v", 0);
     fxSetInt(progLib, "toggle_distort_h", 0);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
 
@@ -393,6 +394,23 @@ void ifeFree(ifeAnim* anim)
     anim->layerCount = 0;
 }
 
+bool ifeLayerVisible(uint8_t blend, float alpha, float x, float y, float angle, float width, float height)
+{
+    // Blending by source alpha leaves the frame as it is when that alpha is 0.
+    if ((blend == 2 || blend == 5) && alpha <= 0.0f)
+        return false;
+    const double a = static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double w = width / 2.0, h = height / 2.0;
+    // Half the extent of the turned rectangle on each axis.
+    const double ex = std::fabs(w * c) + std::fabs(h * s);
+    const double ey = std::fabs(w * s) + std::fabs(h * c);
+    if (!std::isfinite(ex) || !std::isfinite(ey))
+        return true;
+    // A unit of margin for the rounding of the transform.
+    return !(x + ex < -1.0 || x - ex > 1281.0 || y + ey < -1.0 || y - ey > 721.0);
+}
+
 float ifeInterpolate(uint8_t interp, float from, float to, float f)
 {
     const double pi = 3.14159265358979323846;
@@ -499,6 +517,9 @@ void ifeDraw(const ifeAnim* anim, float time)
                 glDisable(GL_TEXTURE_2D);
             else
                 glEnable(GL_TEXTURE_2D);
+
+            if (fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
+                continue; // the state is set as if drawn; only the pixels stay as they are
 
             const float w = width / 2.0f;
             const float h = height / 2.0f;

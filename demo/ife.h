@@ -51,6 +51,9 @@ void ifeFree(ifeAnim* anim);
 
 // Draws every layer at time position `time` into the 1280 x 720 plane over the viewport.
 void ifeDraw(const ifeAnim* anim, float time);
+// False when a layer cannot change a pixel of the 1280 x 720 plane: fully transparent
+// under a source-alpha blend (modes 2 and 5), or its turned rectangle wholly outside.
+bool ifeLayerVisible(uint8_t blend, float alpha, float x, float y, float angle, float width, float height);
 // Value between two keys: `f` in 0..1 with the given interpolation type (others: linear).
 float ifeInterpolate(uint8_t interp, float from, float to, float f);
 

@@ -63,6 +63,11 @@ int32_t demoRandom(int32_t n)
     return r;
 }
 
+uint32_t demoRandomState(void)
+{
+    return randomState;
+}
+
 void demoRandomSeed(uint32_t seed)
 {
     randomState = seed ? seed : 0x2545F491u; // xorshift must not start at 0

@@ -11,6 +11,8 @@
 int32_t demoRandom(int32_t n);
 // Restarts the sequence (tests and capture runs).
 void demoRandomSeed(uint32_t seed);
+// Where the sequence stands: demoRandomSeed(demoRandomState()) continues it unchanged.
+uint32_t demoRandomState(void);
 
 #define FX_NOISE_TEXTURES 10
 extern uint32_t noiseTextures[FX_NOISE_TEXTURES];

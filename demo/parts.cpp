@@ -18,6 +18,7 @@ ifeAnim endAnim{};
 ifeAnim byeAnim{};
 ifeAnim mainTitleAnim{};
 
+bool partStreamHold = false;
 bool partStreamTiming = false;
 uint64_t partStreamNs = 0;
 
@@ -50,6 +51,8 @@ void jitter()
 
 void stream(uint32_t now)
 {
+    if (partStreamHold)
+        return;
     if (!partStreamTiming) {
         streamUpdate(now);
         return;

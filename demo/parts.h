@@ -41,6 +41,9 @@ extern ifeAnim mainTitleAnim;  // "OmbrelMain5.ife"
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
 
+// While set, the parts draw the stream frame already uploaded instead of updating it.
+extern bool partStreamHold;
+
 // Time spent in the image stream's decode and upload, summed while timing is on.
 extern bool partStreamTiming;
 extern uint64_t partStreamNs;

@@ -17,6 +17,7 @@
 #include "demo/capture.h"
 #include "demo/chooser.h"
 #include "demo/fx.h"
+#include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
 #include "demo/timeline.h"
@@ -63,6 +64,7 @@ const OptionInfo options[] = {
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
     {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},
+    {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
     {"v", NO_VALUE, "log to the file debug.log beside the program"},
     {"c", NO_VALUE, "log to the file and to the console"},
     {"debug-ts", NO_VALUE, "time stamps in the log"},
@@ -326,6 +328,7 @@ void DemoLoadAssets(void)
     fxOldTvLoad();
 
     TimelinePrepare(Timeline, TIMELINE_PARTS);
+    PrepareDemoDrawing();
     DEMO_LOG("loading done: %d steps", loadingSteps);
 }
 
@@ -364,6 +367,7 @@ int DemoMain(int argc, char** argv)
     mountDataPack();
 
     demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
+    fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
     if (demoDebug)
         demoFullscreen = SYS_CfgGet("fs", SYS_CFG_BOOL) != 0;
 

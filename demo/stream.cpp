@@ -27,18 +27,24 @@ int32_t streamFrameIndex(uint32_t timeMs)
 void streamUpdate(uint32_t timeMs)
 {
     const DemoTraced traced("streamUpdate", nullptr, timeMs);
+    if (streamTryUpdate(timeMs))
+        return;
+    const int32_t frame = streamFrameIndex(timeMs);
+    std::printf("Fos textura: %s sec: %u frame: %d\n", streamFrames[frame], timeMs / 1000, frame);
+    DemoExit(1);
+}
+
+bool streamTryUpdate(uint32_t timeMs)
+{
     const int32_t frame = streamFrameIndex(timeMs);
     if (frame == lastFrame)
-        return;
+        return true;
     if (currentBitmap)
         txFree(&currentBitmap);
     currentBitmap = nullptr;
-    const char* name = streamFrames[frame];
-    currentBitmap = txLoad(name);
-    if (!currentBitmap) {
-        std::printf("Fos textura: %s sec: %u frame: %d\n", name, timeMs / 1000, frame);
-        DemoExit(1);
-    }
+    currentBitmap = txLoad(streamFrames[frame]);
+    if (!currentBitmap)
+        return false;
     lastFrame = frame;
     glBindTexture(GL_TEXTURE_2D, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -46,6 +52,7 @@ void streamUpdate(uint32_t timeMs)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
     txmUpload(currentBitmap, true);
+    return true;
 }
 
 void streamDraw(void)

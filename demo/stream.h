@@ -15,6 +15,8 @@ int32_t streamFrameIndex(uint32_t timeMs);
 // Brings the frame for `timeMs` into texture 0; a frame that cannot be loaded ends the
 // program with "Fos textura: ..." on standard output and exit code 1.
 void streamUpdate(uint32_t timeMs);
+// The same, except that a frame that cannot be loaded only returns false.
+bool streamTryUpdate(uint32_t timeMs);
 // Draws texture 0 over the whole viewport (image row 0 at the top).
 void streamDraw(void);
 // Forgets the current frame (tests: start from -1 again).

@@ -9,6 +9,10 @@
 #include <cstdlib>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
+#include "demo/overlay.h"
+#include "demo/parts.h"
+#include "demo/stream.h"
 #include "demo/timeline.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
@@ -23,6 +27,7 @@ int32_t viewHeight = 0;
 uint32_t now = 0;
 uint32_t clockBase = 0;
 uint8_t demoQuit = 0;
+bool demoCountSamples = false;
 
 namespace {
 SDL_Window* demoWindow = nullptr;
@@ -196,11 +201,10 @@ uint8_t PollMessages(void)
     return demoQuit;
 }
 
-bool DrawDemoFrame(uint32_t time)
+namespace {
+// The state every frame starts from, after the viewport.
+void frameState()
 {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetLetterboxViewport();
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);
@@ -216,7 +220,50 @@ bool DrawDemoFrame(uint32_t time)
     glDisable(GL_TEXTURE_2D);
     glColor3f(1, 1, 1);
     glEnable(GL_TEXTURE_2D);
+}
+} // namespace
+
+bool DrawDemoFrame(uint32_t time)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLetterboxViewport();
+    frameState();
     return TimelineRender(Timeline, TIMELINE_PARTS, time);
+}
+
+void PrepareDemoDrawing(void)
+{
+    if (!fxFastPath)
+        return;
+    const uint32_t random = demoRandomState();
+    // One stream frame stands for all: what matters is its format, not its picture. A
+    // pack without it is reported when (and if) the frame is played.
+    streamTryUpdate(0);
+    partStreamHold = true;
+    GLuint query = 0;
+    if (demoCountSamples && glGenQueries && glBeginQuery) {
+        glGenQueries(1, &query);
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+    }
+    const uint32_t end = Timeline[TIMELINE_PARTS - 1].endMs;
+    // Half a second into every two: that meets every effect window of the parts.
+    for (uint32_t t = 500; t < end; t += 2000) {
+        glViewport(0, 0, 16, 9);
+        frameState();
+        TimelineRender(Timeline, TIMELINE_PARTS, t);
+    }
+    if (query) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        glDeleteQueries(1, &query);
+    }
+    glFinish();
+    partStreamHold = false;
+    PartsReset();
+    demoRandomSeed(random);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLetterboxViewport();
 }
 
 void RunFrameLoop(void)

@@ -38,6 +38,14 @@ uint8_t PollMessages(void);
 // One frame of the loop without presenting it (steps 2-7): clear, viewport, matrices,
 // timeline. Returns true when no part holds `time` (the demo is over).
 bool DrawDemoFrame(uint32_t time);
+// Draws the whole timeline once, a frame every two seconds, into a few pixels of the back buffer
+// (cleared afterwards): the renderer compiles its code for every combination of program,
+// blending and texture the parts use now instead of on their first frame. Part clocks,
+// the random sequence and the stream position are as before. Fast path only.
+void PrepareDemoDrawing(void);
+// Set by the bench: frames are drawn inside a samples-passed query, which the renderer
+// compiles into its code, so the preparation draws inside one too.
+extern bool demoCountSamples;
 // Runs until the timeline has run out or the window is closed.
 void RunFrameLoop(void);
 // The SDL window (SDL_Window*), none when closed.

@@ -10,12 +10,24 @@
 uniform sampler2D tex;
 uniform sampler2D noise;
 
+// Built with FX_VARIANT defined, the toggles are the constants FX_DISTORT_V .. FX_MOVE
+// (0 or 1) and the compiler drops every stage that is off; the program then costs what
+// its own effects cost. Built as it is, the toggles are uniforms.
+#ifdef FX_VARIANT
+#define toggle_distort_v FX_DISTORT_V
+#define toggle_distort_h FX_DISTORT_H
+#define toggle_dreams_filter FX_DREAMS
+#define toggle_gamma FX_GAMMA
+#define toggle_brsaco FX_BRSACO
+#define toggle_move FX_MOVE
+#else
 uniform int toggle_distort_v;
 uniform int toggle_distort_h;
 uniform int toggle_dreams_filter;
 uniform int toggle_gamma;
 uniform int toggle_brsaco;
 uniform int toggle_move;
+#endif
 
 uniform float time;
 uniform float amplitude;

@@ -638,3 +638,45 @@ TEST_F(Demo, CapturedPart16AgainstPart15)
 }
 
 } // namespace
+
+// The fast path (specialised effect programs, invisible layers left out) against the one
+// general program: frames at every second of the timeline must match within 2 levels per
+// channel. The log must show the specialised programs, or the comparison proves nothing.
+TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
+{
+    const std::string dir = stage("fastpath", DEMO_PACK);
+    const std::vector<std::string> common = {"-v", "-fps", "1", "-frames", "114", "-size", "320x180"};
+    std::vector<std::string> fastArgs = {"-capture", dir + "/fast"}, slowArgs = {"-capture", dir + "/slow", "-no-fastpath"};
+    fastArgs.insert(fastArgs.end(), common.begin(), common.end());
+    slowArgs.insert(slowArgs.end(), common.begin(), common.end());
+    const Result fast = run(dir, fastArgs, 600);
+    ASSERT_EQ(fast.code, 0) << fast.err;
+    EXPECT_NE(fast.log.find("specialised builds of the library program"), std::string::npos)
+        << "the pack's effect program was not specialised: nothing to compare";
+    const Result slow = run(dir, slowArgs, 600);
+    ASSERT_EQ(slow.code, 0) << slow.err;
+    EXPECT_EQ(slow.log.find("specialised builds of the library program"), std::string::npos);
+
+    int worst = 0, worstFrame = -1;
+    size_t differing = 0, total = 0;
+    for (int i = 0; i < 114; i++) {
+        const Image a = readPng(frameName(dir + "/fast", i));
+        const Image b = readPng(frameName(dir + "/slow", i));
+        ASSERT_EQ(a.w, 320) << i;
+        ASSERT_EQ(b.w, 320) << i;
+        ASSERT_EQ(a.rgb.size(), b.rgb.size()) << i;
+        for (size_t k = 0; k < a.rgb.size(); k++) {
+            const int d = std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
+            differing += d != 0;
+            if (d > worst) {
+                worst = d;
+                worstFrame = i;
+            }
+        }
+        total += a.rgb.size();
+    }
+    std::printf("fast path against the general program: largest difference %d levels (frame %d), %zu of %zu "
+                "channel values differ\n",
+                worst, worstFrame, differing, total);
+    EXPECT_LE(worst, 2) << "frame " << worstFrame;
+}

@@ -11,6 +11,7 @@
 
 #include "demo/capture.h"
 #include "demo/chooser.h"
+#include "demo/ife.h"
 #include "demo/parts.h"
 #include "demo/startup.h"
 #include "demo/timeline.h"
@@ -217,6 +218,36 @@ TEST(Parts, EndAndClosingBlocks)
     EXPECT_EQ(fade, 999);
     EXPECT_TRUE(Part19Fade(10000, &fade));
     EXPECT_EQ(fade, 0);
+}
+
+// Layers the fast path may leave out: nothing they draw can change a pixel of the plane.
+TEST(Layers, VisibleUnlessTransparentOrOutsideThePlane)
+{
+    struct Case {
+        uint8_t blend;
+        float alpha, x, y, angle, w, h;
+        bool visible;
+    };
+    const Case cases[] = {
+        {2, 0.0f, 640, 360, 0, 1280, 720, false},   // alpha blend, fully transparent
+        {5, -0.1f, 640, 360, 0, 1280, 720, false},  // additive by alpha, below zero
+        {5, 0.01f, 640, 360, 0, 1280, 720, true},
+        {1, 0.0f, 640, 360, 0, 1280, 720, true},    // additive: alpha does not matter
+        {0, 0.0f, 640, 360, 0, 1280, 720, true},    // no blending: drawn as is
+        {3, 0.0f, 640, 360, 0, 1280, 720, true},
+        {5, 1.0f, 640, -60, 0, 1280, 90, false},    // the hum bar below the picture
+        {5, 1.0f, 640, 780, 0, 1280, 90, false},    // and above it
+        {5, 1.0f, 640, 700, 0, 1280, 90, true},     // partly inside
+        {2, 1.0f, -100, 360, 0, 150, 100, false},   // left of the plane
+        {2, 1.0f, -100, 360, 90, 150, 300, true},   // turned, it reaches in
+        {2, 1.0f, 1400, 360, 0, 200, 100, false},   // right of it (left edge at 1300)
+        {2, 1.0f, 1350, 360, 0, 200, 100, true},    // left edge at 1250
+        {2, 1.0f, 640, 360, 0, 1284, -724, true},   // negative height (upright ghost)
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ifeLayerVisible(c.blend, c.alpha, c.x, c.y, c.angle, c.w, c.h), c.visible)
+            << int(c.blend) << " " << c.alpha << " " << c.x << "," << c.y << " " << c.angle;
+    }
 }
 
 TEST(Chooser, CommandsAndCharacters)

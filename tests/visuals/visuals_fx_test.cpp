@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demo/fx.h"
+#include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
 #include "demo/stream.h"
@@ -328,6 +329,109 @@ TEST_F(FxTest, LoadTextureOutsideTheManager)
     const uint32_t missing = fxLoadTexture("nope.png");
     EXPECT_TRUE(glIsTexture(missing));
     EXPECT_NE(vt::readLog().find("Texture nope.png not found"), std::string::npos);
+}
+
+// The production's library program built once as it is and once specialised per toggle
+// set: the parts' sets and a few others (gamma, all on), with the effects' values and
+// under the gate, draw the same picture both ways (2 levels per channel at most), and
+// the handle and state rules hold.
+TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
+{
+    const char* src = std::getenv("TVL_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::string lib = vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs");
+    ASSERT_FALSE(lib.empty());
+    vt::writeFile("Shaders/shaders_lib.fs", lib);
+
+    // A picture with detail everywhere on unit 0 (texture 0, as the stream) and noise.
+    std::vector<unsigned char> image(64 * 64 * 3), grain(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i) {
+        image[i * 3] = static_cast<unsigned char>((i % 64) * 4);
+        image[i * 3 + 1] = static_cast<unsigned char>((i / 64) * 4);
+        image[i * 3 + 2] = static_cast<unsigned char>((i * 37) & 255);
+        grain[i] = static_cast<unsigned char>((i * 101 + (i >> 3) * 59) & 255);
+    }
+    GLuint noise = 0;
+    glGenTextures(1, &noise);
+    glBindTexture(GL_TEXTURE_2D, noise);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 64, 64, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, grain.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
+
+    // Bits in the toggles' order: distort_v, distort_h, dreams, gamma, brsaco, move.
+    const std::vector<uint32_t> sets = {0, 16, 18, 17, 20, 21, 48, 32, 8, 63, 3, 44};
+    const std::vector<uint32_t> gatedSets = {63, 48};
+    // Each set through the setters (gamma has none), values changing per set.
+    auto frames = [&](int32_t maxSize, const std::vector<uint32_t>& which) {
+        maxTextureSize = maxSize;
+        std::vector<std::vector<unsigned char>> out;
+        for (uint32_t set : which) {
+            vt::clearBlack();
+            glDisable(GL_BLEND);
+            fxResetToggles();
+            const float k = static_cast<float>(set) / 64.0f;
+            if (set & 1u)
+                fxDistortV(0, noise, 3.7f + k, 2.0f + k);
+            if (set & 2u)
+                fxDistortH(0, noise, 1.3f + k, 1.5f);
+            if (set & 4u)
+                fxDreams(4.0f + 20.0f * k);
+            if (set & 8u)
+                fxSetInt(progLib, "toggle_gamma", 1);
+            if (set & 16u)
+                fxBrSaCo(1.1f + k, 0.7f, 1.2f + k);
+            if (set & 32u)
+                fxMove(0.01f + k * 0.1f, 0.02f);
+            glActiveTextureARB(GL_TEXTURE0_ARB);
+            streamDraw();
+            std::vector<unsigned char> px(static_cast<size_t>(vt::kWidth) * vt::kHeight * 4);
+            glReadPixels(0, 0, vt::kWidth, vt::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            out.push_back(std::move(px));
+            fxEndFrame();
+            EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(progLib)) << set;
+            EXPECT_EQ(activeUnit(), GL_TEXTURE0_ARB) << set;
+        }
+        return out;
+    };
+
+    fxFastPath = false;
+    fxLoadShaders();
+    const int32_t general = progLib;
+    const auto want = frames(4096, sets), wantGated = frames(1024, gatedSets);
+    fxFastPath = true;
+    fxLoadShaders();
+    EXPECT_NE(progLib, general) << "the production's program was not specialised";
+    EXPECT_GE(fxVariantsBuilt(), 8);
+    const auto got = frames(4096, sets), gotGated = frames(1024, gatedSets);
+
+    int worst = 0;
+    std::string worstCase;
+    auto compare = [&](const auto& a, const auto& b, const std::vector<uint32_t>& which, const char* how) {
+        for (size_t f = 0; f < which.size(); ++f)
+            for (size_t i = 0; i < a[f].size(); ++i) {
+                const int d = std::abs(static_cast<int>(a[f][i]) - static_cast<int>(b[f][i]));
+                if (d > worst) {
+                    worst = d;
+                    worstCase = std::to_string(which[f]) + how;
+                }
+            }
+    };
+    compare(got, want, sets, "");
+    compare(gotGated, wantGated, gatedSets, " gated");
+    EXPECT_LE(worst, 2) << "toggle set " << worstCase;
+    std::printf("specialised against general: largest difference %d levels\n", worst);
+
+    // The other tests expect their own general program back.
+    glDeleteTextures(1, &noise);
+    vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
+    fxLoadShaders();
 }
 
 // Window position of an object-space point under the current matrices.

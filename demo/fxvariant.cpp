@@ -1,0 +1,265 @@
+// Specialised builds of the library program. A software rasteriser runs the whole
+// fragment program for every pixel, effects switched off included; the same source built
+// with the toggles as constants loses every stage that is off, so each layer costs what
+// its own effects cost. The values callers set are kept here and handed to whichever
+// build is current, so the choice stays invisible behind progLib.
+#include "demo/fxvariant.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/sys.h"
+#include "demo/fx.h"
+#include "wm/gl.h"
+
+bool fxFastPath = true;
+
+#define FXV_LOG(severity, fmt, ...) SYS_DbgMessage((severity), "[fx] " fmt, ##__VA_ARGS__)
+
+namespace {
+
+constexpr int kToggles = 6;
+constexpr int kVariants = 1 << kToggles;
+constexpr int kFirstSampler = 14;
+constexpr int kUniforms = 16;
+// The uniform interface: the six toggles in their order (bit i of a toggle set), the
+// float parameters, then the two samplers.
+const char* const kNames[kUniforms] = {
+    "toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma", "toggle_brsaco", "toggle_move",
+    "time", "amplitude", "dreams", "brightness", "saturation", "contrast", "move_x", "move_y",
+    "tex", "noise",
+};
+const char* const kDefines[kToggles] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS", "FX_GAMMA", "FX_BRSACO", "FX_MOVE"};
+
+constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, B = 1u << 4, M = 1u << 5;
+// The toggle sets the parts use (with the effect gate only move remains, a subset).
+const uint32_t kDemoSets[] = {0, B, B | H, B | V, B | D, B | V | D, B | M, M};
+
+struct Value {
+    float f;
+    int32_t i;
+    bool set;
+};
+
+struct Build {
+    GLhandleARB program;
+    bool tried;
+    GLint location[kUniforms];
+    Value sent[kUniforms];
+};
+
+bool active = false;
+std::string source;     // the library source as read
+size_t versionEnd = 0;  // where the defines go: after a "#version" line, if any
+int32_t libHandle = -1; // what callers hold as progLib
+Build generic{};        // toggles as uniforms: stands in for a set that does not build
+Build variants[kVariants];
+Value values[kUniforms];
+uint32_t toggles = 0;
+
+int indexOf(const char* name)
+{
+    for (int i = 0; i < kUniforms; ++i)
+        if (std::strcmp(kNames[i], name) == 0)
+            return i;
+    return -1;
+}
+
+bool clean(GLhandleARB object, GLenum status)
+{
+    GLint ok = 0;
+    glGetObjectParameterivARB(object, status, &ok);
+    char log[FX_LOG_MAX];
+    GLsizei length = 0;
+    log[0] = 0;
+    glGetInfoLogARB(object, FX_LOG_MAX, &length, log);
+    log[FX_LOG_MAX - 1] = 0;
+    if (ok && log[0] == 0)
+        return true;
+    FXV_LOG(SYS_DBG_ERROR, "specialised library program not built: %s\n", log);
+    return false;
+}
+
+void locate(Build& b)
+{
+    for (int i = 0; i < kUniforms; ++i) {
+        b.location[i] = glGetUniformLocationARB(b.program, kNames[i]);
+        b.sent[i] = Value{0.0f, 0, false};
+    }
+}
+
+GLhandleARB compile(uint32_t set)
+{
+    std::string defines = "#define FX_VARIANT 1\n";
+    for (int t = 0; t < kToggles; ++t)
+        defines += std::string("#define ") + kDefines[t] + ((set >> t) & 1u ? " 1\n" : " 0\n");
+    const std::string head = source.substr(0, versionEnd);
+    const std::string rest = source.substr(versionEnd);
+    const GLcharARB* parts[3] = {head.c_str(), defines.c_str(), rest.c_str()};
+    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
+    glShaderSourceARB(shader, 3, parts, nullptr);
+    glCompileShaderARB(shader);
+    if (!clean(shader, GL_OBJECT_COMPILE_STATUS_ARB)) {
+        glDeleteObjectARB(shader);
+        return 0;
+    }
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, shader);
+    glLinkProgramARB(program);
+    glDeleteObjectARB(shader); // stays with the program
+    if (!clean(program, GL_OBJECT_LINK_STATUS_ARB)) {
+        glDeleteObjectARB(program);
+        return 0;
+    }
+    return program;
+}
+
+Build* buildFor(uint32_t set)
+{
+    Build& b = variants[set];
+    if (!b.tried) {
+        b.tried = true;
+        b.program = compile(set);
+        if (b.program)
+            locate(b);
+    }
+    return b.program ? &b : &generic;
+}
+
+// Hands every kept value the build has not seen yet to it; `b` is current.
+void sendAll(Build& b)
+{
+    for (int i = 0; i < kUniforms; ++i) {
+        const Value& v = values[i];
+        Value& s = b.sent[i];
+        if (b.location[i] == -1 || !v.set || (s.set && s.f == v.f && s.i == v.i))
+            continue;
+        if (i >= kToggles && i < kFirstSampler)
+            glUniform1fARB(b.location[i], v.f);
+        else
+            glUniform1iARB(b.location[i], v.i);
+        s = v;
+    }
+}
+
+void use(Build& b)
+{
+    // Asked of GL each time: a caller may have switched programs without telling us.
+    if (glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != b.program)
+        glUseProgramObjectARB(b.program);
+    sendAll(b);
+}
+
+void set(const char* name, Value v, bool isFloat)
+{
+    const int i = indexOf(name);
+    if (i < 0) {
+        // Not part of the interface: straight to the current build, as GL would take it.
+        const GLint location = glGetUniformLocationARB(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), name);
+        if (isFloat)
+            glUniform1fARB(location, v.f);
+        else
+            glUniform1iARB(location, v.i);
+        return;
+    }
+    values[i] = v;
+    if (i < kToggles) {
+        // The shader tests a toggle against 0.
+        if (v.i != 0)
+            toggles |= 1u << i;
+        else
+            toggles &= ~(1u << i);
+    }
+    fxVariantsUse();
+}
+
+} // namespace
+
+int32_t fxVariantsInit(int32_t program, const char* fileName)
+{
+    fxVariantsClear();
+    if (program == -1 || !fxFastPath || !glGetObjectParameterivARB || !glGetHandleARB || !glDeleteObjectARB)
+        return program;
+    const char* name = fileName ? fileName : "";
+    const long size = SYS_FileSize(name);
+    SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
+    if (!file)
+        return program;
+    source.assign(size > 0 && size < FX_SOURCE_MAX ? static_cast<size_t>(size) : 0, '\0');
+    long got = source.empty() ? 0 : SYS_FileRead(file, source.data(), source.size());
+    SYS_FileClose(file);
+    source.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (source.find("FX_VARIANT") == std::string::npos)
+        return program; // a source that cannot be specialised keeps the one program
+    const size_t version = source.find("#version");
+    versionEnd = 0;
+    if (version != std::string::npos) {
+        const size_t eol = source.find('\n', version);
+        versionEnd = eol == std::string::npos ? source.size() : eol + 1;
+    }
+    generic.program = static_cast<GLhandleARB>(program);
+    generic.tried = true;
+    locate(generic);
+    for (uint32_t set : kDemoSets)
+        buildFor(set);
+    if (!variants[0].program) {
+        fxVariantsClear();
+        return program;
+    }
+    active = true;
+    FXV_LOG(SYS_DBG_INFO, "%d specialised builds of the library program\n", fxVariantsBuilt());
+    libHandle = static_cast<int32_t>(variants[0].program);
+    return libHandle;
+}
+
+void fxVariantsClear(void)
+{
+    for (Build& b : variants) {
+        if (b.program && glDeleteObjectARB)
+            glDeleteObjectARB(b.program);
+        b = Build{};
+    }
+    generic = Build{};
+    for (Value& v : values)
+        v = Value{0.0f, 0, false};
+    toggles = 0;
+    active = false;
+    libHandle = -1;
+    source.clear();
+}
+
+bool fxVariantsOwn(int32_t program)
+{
+    return active && program == libHandle;
+}
+
+void fxVariantsUse(void)
+{
+    use(*buildFor(toggles));
+}
+
+void fxVariantsResetToggles(void)
+{
+    for (int t = 0; t < kToggles; ++t)
+        values[t] = Value{0.0f, 0, true};
+    toggles = 0;
+    fxVariantsUse();
+}
+
+void fxVariantsSetInt(const char* name, int32_t value)
+{
+    set(name, Value{0.0f, value, true}, false);
+}
+
+void fxVariantsSetFloat(const char* name, float value)
+{
+    set(name, Value{value, 0, true}, true);
+}
+
+int32_t fxVariantsBuilt(void)
+{
+    int32_t n = 0;
+    for (const Build& b : variants)
+        n += b.program ? 1 : 0;
+    return n;
+}

@@ -1,0 +1,28 @@
+// Specialised builds of the library program: the same source compiled with its effect
+// toggles fixed, one program per toggle set, chosen behind progLib's handle and uniform
+// interface so that a layer pays only for the effects it has on.
+#pragma once
+
+#include <cstdint>
+
+// The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
+extern bool fxFastPath;
+
+// Takes over the library program `generic`, built from `fileName`. When the source can
+// be specialised (it tests FX_VARIANT), builds the variants of the demo's toggle sets and
+// returns the all-off variant, which becomes progLib; otherwise returns `generic`.
+int32_t fxVariantsInit(int32_t generic, const char* fileName);
+// Forgets every variant (the library program is rebuilt or released).
+void fxVariantsClear(void);
+// True when `program` is the library program and its variants stand behind it.
+bool fxVariantsOwn(int32_t program);
+// Makes the variant for the current toggles current.
+void fxVariantsUse(void);
+// A uniform of the library program: toggles choose the variant, values are kept and
+// passed on to whichever variant is or becomes current.
+void fxVariantsSetInt(const char* name, int32_t value);
+void fxVariantsSetFloat(const char* name, float value);
+// All six toggles off with one switch of program (the all-off variant is progLib).
+void fxVariantsResetToggles(void);
+// Number of variants built so far (their programs are drawn once during loading).
+int32_t fxVariantsBuilt(void);
