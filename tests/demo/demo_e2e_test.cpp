@@ -159,17 +159,20 @@ bool waitUntil(const std::function<bool()>& done, int seconds)
     return false;
 }
 
-std::string windowOf(const std::string& title)
+// The window of that title belonging to the child: other test programs may show demo
+// windows on the same display at the same time.
+std::string windowOf(const std::string& title, pid_t pid)
 {
-    std::string id = shell("xdotool search --name '^" + title + "$' 2>/dev/null | head -1");
+    std::string id = shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title +
+                           "$' 2>/dev/null | head -1");
     while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
         id.pop_back();
     return id;
 }
 
-bool waitWindow(const std::string& title, std::string* id, int seconds = 60)
+bool waitWindow(const std::string& title, pid_t pid, std::string* id, int seconds = 60)
 {
-    return waitUntil([&] { return !(*id = windowOf(title)).empty(); }, seconds);
+    return waitUntil([&] { return !(*id = windowOf(title, pid)).empty(); }, seconds);
 }
 
 void keyTo(const std::string& id, const char* key)
@@ -241,7 +244,7 @@ TEST_F(Demo, EscapeDuringTheFrameLoopEndsWithZero)
     ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading done") != std::string::npos; }, 120));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::string id;
-    ASSERT_TRUE(waitWindow("oru", &id));
+    ASSERT_TRUE(waitWindow("oru", c.pid, &id));
     keyTo(id, "Escape");
     const Result r = finish(c, 60);
     ASSERT_FALSE(r.timedOut);
@@ -255,7 +258,7 @@ TEST_F(Demo, EscapeDuringLoadingEndsWithOne)
     Child c = start(dir, {"-debug", "-v"});
     ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading step 1\n") != std::string::npos; }, 120));
     std::string id;
-    ASSERT_TRUE(waitWindow("oru", &id));
+    ASSERT_TRUE(waitWindow("oru", c.pid, &id));
     keyTo(id, "Escape");
     const Result r = finish(c, 60);
     ASSERT_FALSE(r.timedOut);
@@ -275,7 +278,7 @@ struct ChooserCase {
 void actOnChooser(Child& c, const std::function<void(const std::string& id)>& act)
 {
     std::string id;
-    ASSERT_TRUE(waitWindow("choose!", &id));
+    ASSERT_TRUE(waitWindow("choose!", c.pid, &id));
     ASSERT_TRUE(waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
     // Input sent before the dialog has drawn itself may be lost: act again while the
     // program still runs (every action here gives the same outcome when repeated).
