@@ -46,6 +46,7 @@ for entry in "${list[@]}"; do
   cp -r "$corpus"/. "$work/corpus"/ 2>/dev/null || true
   echo "== fuzz: $name for ${seconds}s"
   if TVL_NONINTERACTIVE=1 ASAN_OPTIONS="halt_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+       LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" \
        "$build/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$work/crash/" "$work/corpus" >"$work.log" 2>&1; then
     passed=$((passed + 1))
