@@ -25,9 +25,9 @@ uint8_t channel(int x, int y, int c)
 }
 uint8_t grey(int x, int y) { return static_cast<uint8_t>((y < 2 ? 60 : 190) + 3 * x); }
 
-// Pixels of the picture in a writer's layout: 0 blue first, 1 red first, 2 blue first
-// with alpha, 3 grey.
-Bytes picture(int subtype)
+// Pixels of the picture in a writer's layout (0 blue first, 1 red first, 2 blue first
+// with alpha, 3 grey), or with redFirst as the loader hands it back.
+Bytes picture(int subtype, bool redFirst = false)
 {
     Bytes b;
     for (int y = 0; y < 4; y++)
@@ -37,24 +37,9 @@ Bytes picture(int subtype)
                 continue;
             }
             const uint8_t r = channel(x, y, 0), g = channel(x, y, 1), bl = channel(x, y, 2);
-            if (subtype == 1) b.insert(b.end(), {r, g, bl});
+            if (subtype == 1 || redFirst) b.insert(b.end(), {r, g, bl});
             else b.insert(b.end(), {bl, g, r});
             if (subtype == TX_SUB_RGBA32) b.push_back(channel(x, y, 3));
-        }
-    return b;
-}
-
-// The picture as the loader hands it back with red first.
-Bytes redFirst(int subtype)
-{
-    Bytes b;
-    for (int y = 0; y < 4; y++)
-        for (int x = 0; x < 3; x++) {
-            if (subtype == TX_SUB_GREY8) {
-                b.push_back(grey(x, y));
-                continue;
-            }
-            for (int c = 0; c < (subtype == TX_SUB_RGBA32 ? 4 : 3); c++) b.push_back(channel(x, y, c));
         }
     return b;
 }
@@ -140,7 +125,7 @@ TEST_F(RoundTrip, EveryWriterAgreesWithItsReader)
         EXPECT_EQ(b->levels, 1);
         EXPECT_EQ(b->subtype, back);
         EXPECT_EQ(b->bits, back == TX_SUB_GREY8 ? 8 : back == TX_SUB_RGBA32 ? 32 : 24);
-        const Bytes want = redFirst(back), got = level0(b);
+        const Bytes want = picture(back, true), got = level0(b);
         ASSERT_EQ(got.size(), want.size());
         for (size_t i = 0; i < got.size(); i++) EXPECT_NEAR(got[i], want[i], c.tolerance) << "byte " << i;
         txFree(&b);
