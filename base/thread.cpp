@@ -192,7 +192,6 @@ int SYS_ThreadStopAll(uint32_t ms)
     SYS_Thread_Mutex_p lock = registryLock.load();
     if (!lock)
         return 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const pthread_t me = pthread_self();
 
     SYS_MutexLock(lock);
@@ -204,6 +203,9 @@ int SYS_ThreadStopAll(uint32_t ms)
         t->stop = 1;
     }
     SYS_MutexUnlock(lock);
+    /* The wait runs from the request: threads that poll SYS_ThreadSelf hold the lock most
+     * of the time, so taking it may itself have taken a while on a busy machine. */
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
 
     /* All of them are polled together, so that one that never stops does not use up the
      * time of the others; the lock keeps an owner's SYS_ThreadKill from freeing a record

@@ -239,7 +239,7 @@ TEST_F(Thread, ShutdownStopsWhatListensAndLeavesTheRecordsToTheirOwners)
     ASSERT_NE(deaf, nullptr);
     waitFor([&] { return p.sawRunning.load() == 1 && g.self.load() != nullptr; });
 
-    EXPECT_EQ(SYS_ThreadStopAll(300), 1); /* the one that never looks is still running */
+    EXPECT_EQ(SYS_ThreadStopAll(SYS_THREAD_STOP_WAIT_MS), 1); /* the one that never looks is still running */
     EXPECT_EQ(p.sawStop.load(), 1);
     EXPECT_EQ(polite->join.load(), SYS_THREAD_JOIN_DONE);
     EXPECT_EQ(deaf->join.load(), SYS_THREAD_JOIN_GAVE_UP);
