@@ -3,6 +3,7 @@
  */
 #include "base/sys_cfg.h"
 #include "base/sys_file.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -19,20 +20,12 @@ static int cfgCount = 0;
 int SYS_CfgAdd(const char* text)
 {
     errClear();
-    if (!text) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!text, SYS_ERR_ARGUMENT, -1);
     char* copy = SYS_StrDup(text);
-    if (!copy) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
-    if (!SYS_MemRealloc(&cfgEntries, sizeof(char*) * (size_t)(cfgCount + 1), "SYS_CfgAdd: list")) {
-        SYS_MemFree(&copy);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!copy, SYS_ERR_NO_MEMORY, -1);
+    SYS_BAIL_IF_DO(
+        !SYS_MemRealloc(&cfgEntries, sizeof(char*) * (size_t)(cfgCount + 1), "SYS_CfgAdd: list"),
+        SYS_ERR_NO_MEMORY, -1, SYS_MemFree(&copy));
     cfgEntries[cfgCount++] = copy;
     return 0;
 }
@@ -91,19 +84,13 @@ static double readDouble(const char* text)
 intptr_t SYS_CfgGet(const char* name, int kind)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, -1);
     if (kind < SYS_CFG_BOOL || kind > SYS_CFG_FLOAT) return 0;
     for (int i = 0; i < cfgCount; i++) {
         const char* entry = cfgEntries[i];
         if ((entry[0] != '-' && entry[0] != '/') || strcasecmp(entry + 1, name) != 0) continue;
         if (kind == SYS_CFG_BOOL) return 1;
-        if (i + 1 >= cfgCount) {
-            errSetLastError(SYS_ERR_ARGUMENT);
-            return -1;
-        }
+        SYS_BAIL_IF(i + 1 >= cfgCount, SYS_ERR_ARGUMENT, -1);
         const char* value = cfgEntries[i + 1];
         if (kind == SYS_CFG_STRING) return (intptr_t)value;
         if (kind == SYS_CFG_INT) return readInt(value);
@@ -171,13 +158,10 @@ int SYS_CfgLoad(const char* name, SYS_CFG_t* table)
 {
     errClear();
     setlocale(LC_NUMERIC, "C");
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, -1);
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_TEXT);
     if (!file) return -1;
-    SYS_DbgMessage(2, "[cfg][%s:%d:%s()] load config file: %s...\n", SYS_DBG_WHERE, name);
+    SYS_LOG(2, "[cfg]", "load config file: %s...\n", name);
 
     char line[SYS_CFG_LINE_MAX];
     int loaded = 0;
@@ -201,7 +185,7 @@ int SYS_CfgLoad(const char* name, SYS_CFG_t* table)
         loaded++;
     }
     SYS_FileClose(file);
-    SYS_DbgMessage(2, "[cfg][%s:%d:%s()] ...%d variables loaded.\n", SYS_DBG_WHERE, loaded);
+    SYS_LOG(2, "[cfg]", "...%d variables loaded.\n", loaded);
     setlocale(LC_NUMERIC, "");
     return 0;
 }
@@ -210,13 +194,10 @@ int SYS_CfgSave(const char* name, const SYS_CFG_t* table)
 {
     errClear();
     setlocale(LC_NUMERIC, "C");
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, -1);
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_WRITE | SYS_FILE_TEXT);
     if (!file) return -1;
-    SYS_DbgMessage(2, "[cfg][%s:%d:%s()] save config file: %s...\n", SYS_DBG_WHERE, name);
+    SYS_LOG(2, "[cfg]", "save config file: %s...\n", name);
 
     int saved = 0;
     for (const SYS_CFG_t* var = table; var && var->name; var++) {
@@ -242,7 +223,7 @@ int SYS_CfgSave(const char* name, const SYS_CFG_t* table)
         saved++;
     }
     SYS_FileClose(file);
-    SYS_DbgMessage(2, "[cfg][%s:%d:%s()] ... saved %d variable.\n", SYS_DBG_WHERE, saved);
+    SYS_LOG(2, "[cfg]", "... saved %d variable.\n", saved);
     setlocale(LC_NUMERIC, "");
     return 0;
 }

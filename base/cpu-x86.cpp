@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "base/sys_cfg.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_time.h"
 
@@ -409,16 +410,12 @@ SYS_PCPU_t SYS_GetCPU(void)
 #else
     unsigned int maxLeaf = 0;
 #endif
-    if (maxLeaf == 0) {
-        SYS_DbgMessage(sev, "[cpu][%s:%d:%s()] This processor dosent have CPUID instruction.\n",
-                       SYS_DBG_WHERE);
-        errSetLastError(SYS_ERR_NO_CPUID);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(maxLeaf == 0, SYS_ERR_NO_CPUID, nullptr,
+                   SYS_LOG(sev, "[cpu]", "This processor dosent have CPUID instruction.\n"));
 
 #ifdef TVL_HAVE_CPUID
     std::memset(&cpuRecord, 0, sizeof cpuRecord);
-    SYS_DbgMessage(sev, "[cpu][%s:%d:%s()] --- CPU\n", SYS_DBG_WHERE);
+    SYS_LOG(sev, "[cpu]", "--- CPU\n");
 
     unsigned int a, b, c, d;
     __cpuid(0, a, b, c, d);
@@ -443,9 +440,8 @@ SYS_PCPU_t SYS_GetCPU(void)
         if (cpuRecord.tsc) cpuRecord.SYS_CpuSpeed = measureSpeed();
         SYS_CpuFriendlyName(cpuRecord.name, sizeof cpuRecord.name, vendorId, a,
                             cpuRecord.SYS_CpuSpeed, cpuRecord.tsc);
-        SYS_DbgMessage(sev, "[cpu][%s:%d:%s()] %s (%d:%d:%d)\n", SYS_DBG_WHERE, cpuRecord.name,
-                       static_cast<int>(cpuRecord.family), static_cast<int>(cpuRecord.model),
-                       static_cast<int>(cpuRecord.stepping));
+        SYS_LOG(sev, "[cpu]", "%s (%d:%d:%d)\n", cpuRecord.name, static_cast<int>(cpuRecord.family),
+                static_cast<int>(cpuRecord.model), static_cast<int>(cpuRecord.stepping));
     }
 
     if (static_cast<unsigned int>(__get_cpuid_max(0x80000000u, nullptr)) >= 0x80000001u) {
@@ -482,7 +478,7 @@ SYS_PCPU_t SYS_GetCPU(void)
     for (const auto& t : tags)
         if (t.flag) std::strcat(line, t.tag);
     if (!line[0]) std::strcpy(line, "instruction set extensions not found.");
-    SYS_DbgMessage(sev, "[cpu][%s:%d:%s()]  - %s\n", SYS_DBG_WHERE, line);
+    SYS_LOG(sev, "[cpu]", " - %s\n", line);
 
     cpuDetected = true;
     errClear();

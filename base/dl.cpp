@@ -16,6 +16,7 @@
 #include <mutex>
 #include <strings.h>
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_main.h"
 #include "base/sys_mem.h"
@@ -53,17 +54,10 @@ bool notFound(const char* why)
 int SYS_DlAddLib(void* handle, const char* name)
 {
     errClear();
-    if (!handle || !name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!handle || !name, SYS_ERR_ARGUMENT, -1);
     auto* rec = static_cast<SYS_DlList_p>(SYS_MemGet(sizeof(SYS_DlList_t), "SYS_DlAddLib: module"));
     char* copy = rec ? SYS_StrDup(name) : nullptr;
-    if (!copy) {
-        SYS_MemFree(&rec);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!copy, SYS_ERR_NO_MEMORY, -1, SYS_MemFree(&rec));
     std::lock_guard<std::recursive_mutex> lock(dlLock);
     rec->name = copy;
     rec->handle = handle;
@@ -75,15 +69,12 @@ int SYS_DlAddLib(void* handle, const char* name)
 void* SYS_DlOpen(const char* name)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     std::lock_guard<std::recursive_mutex> lock(dlLock);
     int sev = dlSeverity();
     for (SYS_DlList_p r = moduleList; r; r = r->next) {
         if (std::strcmp(r->name, name) == 0) {
-            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] preloaded module: %s\n", SYS_DBG_WHERE, name);
+            SYS_LOG(sev, "[dl]", "preloaded module: %s\n", name);
             return r->handle;
         }
     }
@@ -93,14 +84,14 @@ void* SYS_DlOpen(const char* name)
         std::snprintf(file, sizeof file, "%s", name);
     else
         std::snprintf(file, sizeof file, SYS_DL_MODULE_PATTERN, name);
-    SYS_DbgMessage(sev, "[dl][%s:%d:%s()] Load lib: %s\n", SYS_DBG_WHERE, file);
+    SYS_LOG(sev, "[dl]", "Load lib: %s\n", file);
     void* handle = ::dlopen(file, RTLD_NOW);
     const char* why = nullptr;
     int sysError = 0;
     if (!handle) {
         ::dlerror();
         const char* plain = systemLibraryName(name);
-        SYS_DbgMessage(sev, "[dl][%s:%d:%s()] failed,  try %s.\n", SYS_DBG_WHERE, plain);
+        SYS_LOG(sev, "[dl]", "failed,  try %s.\n", plain);
         errno = 0;
         handle = ::dlopen(plain, RTLD_NOW);
         sysError = errno;
@@ -110,11 +101,10 @@ void* SYS_DlOpen(const char* name)
     if (!handle) {
         /* The error line is one message so that it stays whole in the log. */
         if (notFound(why)) {
-            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] error: lib (%s) not found.\n", SYS_DBG_WHERE, name);
+            SYS_LOG(sev, "[dl]", "error: lib (%s) not found.\n", name);
             errSetLastError(SYS_ERR_DL_NOT_FOUND);
         } else {
-            SYS_DbgMessage(sev, "[dl][%s:%d:%s()] error: unknown error (%d)\n", SYS_DBG_WHERE,
-                           sysError);
+            SYS_LOG(sev, "[dl]", "error: unknown error (%d)\n", sysError);
             errSetLastError(SYS_ERR_DL_LOAD);
         }
         return nullptr;
@@ -126,8 +116,7 @@ void* SYS_DlOpen(const char* name)
         ::dlclose(handle);
         return nullptr;
     }
-    SYS_DbgMessage(sev, "[dl][%s:%d:%s()] address: 0x%" PRIxPTR "\n", SYS_DBG_WHERE,
-                   reinterpret_cast<uintptr_t>(handle));
+    SYS_LOG(sev, "[dl]", "address: 0x%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(handle));
     errClear();
     return handle;
 }
@@ -135,37 +124,27 @@ void* SYS_DlOpen(const char* name)
 void* SYS_DlGetProc(void* handle, const char* symbol)
 {
     errClear();
-    if (!handle) {
-        errSetLastError(SYS_ERR_DL_SYMBOL);
-        return nullptr;
-    }
-    if (!symbol) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!handle, SYS_ERR_DL_SYMBOL, nullptr);
+    SYS_BAIL_IF(!symbol, SYS_ERR_ARGUMENT, nullptr);
     ::dlerror();
     errno = 0;
     void* address = ::dlsym(handle, symbol);
     if (!address && SYS_DbgFlagDlSymbols)
-        SYS_DbgMessage(2, "[dl][%s:%d:%s()] symbol not found: %s (%d)\n", SYS_DBG_WHERE, symbol,
-                       errno);
+        SYS_LOG(2, "[dl]", "symbol not found: %s (%d)\n", symbol, errno);
     return address;
 }
 
 int SYS_DlClose(void* handle)
 {
     errClear();
-    if (!handle) {
-        errSetLastError(SYS_ERR_DL_SYMBOL);
-        return -1;
-    }
+    SYS_BAIL_IF(!handle, SYS_ERR_DL_SYMBOL, -1);
     std::lock_guard<std::recursive_mutex> lock(dlLock);
     int sev = dlSeverity();
     SYS_DlList_p* link = &moduleList;
     bool listed = false;
     while (*link) {
         SYS_DlList_p r = *link;
-        SYS_DbgMessage(sev, "[dl][%s:%d:%s()] release: %s\n", SYS_DBG_WHERE, r->name);
+        SYS_LOG(sev, "[dl]", "release: %s\n", r->name);
         if (r->handle == handle) {
             *link = r->next;
             SYS_MemFree(&r->name);
@@ -177,10 +156,7 @@ int SYS_DlClose(void* handle)
     }
     /* A handle not in the list was never ours or is released already: the system's
      * release of it is undefined, or unloads the library under its other users. */
-    if (!listed || ::dlclose(handle) != 0) {
-        errSetLastError(SYS_ERR_DL_RELEASE);
-        return -1;
-    }
+    SYS_BAIL_IF(!listed || ::dlclose(handle) != 0, SYS_ERR_DL_RELEASE, -1);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/file-internal.h"
 #include "base/sys_list.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -79,7 +80,7 @@ int SYS_FilePackOpen_dir(const char* name)
     for (SYS_List_p node = dirList; node; node = node->next)
         if (std::strcmp(static_cast<DirPack*>(node->data)->name, name) == 0) return 0;
 
-    SYS_DbgMessage(sysFileSeverity(), "[file-dir][%s:%d:%s()] open new pack: %s\n", SYS_DBG_WHERE, name);
+    SYS_LOG(sysFileSeverity(), "[file-dir]", "open new pack: %s\n", name);
 
     std::string root(name);
     while (root.size() > 1 && root.back() == SYS_PATH_SEP) root.pop_back();
@@ -87,36 +88,23 @@ int SYS_FilePackOpen_dir(const char* name)
     if (SYS_FileMapDir(root, root.size() + 1, found) != 0) return -1;
 
     DirPack* dir = static_cast<DirPack*>(SYS_MemGet(sizeof(DirPack), "dir pack"));
-    if (!dir) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!dir, SYS_ERR_NO_MEMORY, -1);
     dir->name = SYS_StrDup(name);
     if (!found.empty())
         dir->entries = static_cast<DirEntry*>(SYS_MemGet(found.size() * sizeof(DirEntry), "dir pack: entries"));
-    if (!dir->name || (!found.empty() && !dir->entries)) {
-        dirFree(dir);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!dir->name || (!found.empty() && !dir->entries), SYS_ERR_NO_MEMORY, -1,
+                   dirFree(dir));
     for (const auto& [rel, size] : found) {
         DirEntry& e = dir->entries[dir->count];
         e.name = SYS_StrDup(rel.c_str());
-        if (!e.name) {
-            dirFree(dir);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(!e.name, SYS_ERR_NO_MEMORY, -1, dirFree(dir));
         e.size = size;
         dir->count++;
     }
     SYS_List_p list = nullptr;
-    if (sysFileIndexBuild(&dir->index, dir->count, dirEntryName, dir) != 0 ||
-        !(list = SYS_ListAddFirst(dirList, dir))) {
-        dirFree(dir);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(sysFileIndexBuild(&dir->index, dir->count, dirEntryName, dir) != 0 ||
+                   !(list = SYS_ListAddFirst(dirList, dir)), SYS_ERR_NO_MEMORY, -1,
+                   dirFree(dir));
     dirList = list;
     return 0;
 }
@@ -146,13 +134,10 @@ static int SYS_FileOpen_dir(SYS_File_t* file)
 {
     DirPack* dir = nullptr;
     DirEntry* entry = SYS_FileFind(file->name, &dir);
-    if (!entry) {
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return -1;
-    }
+    SYS_BAIL_IF(!entry, SYS_ERR_NOT_FOUND, -1);
     std::string path = realPath(dir, entry);
-    SYS_DbgMessage(sysFileSeverity(), "[file-dir][%s:%d:%s()] [SYS_FileOpen_dir] open : %s -> %s\n",
-                   SYS_DBG_WHERE, file->name, path.c_str());
+    SYS_LOG(sysFileSeverity(), "[file-dir]", "[SYS_FileOpen_dir] open : %s -> %s\n", file->name,
+            path.c_str());
     return sysFileRegOpenPath(file, path.c_str());
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/file-internal.h"
 #include "base/sys_list.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_str.h"
@@ -98,8 +99,7 @@ static int mountFail(Pack* pack, int code, const std::string& why)
 {
     packFault = why;
     if (pack) packFree(pack);
-    errSetLastError(code);
-    return -1;
+    SYS_BAIL(code, -1);
 }
 
 /* A Z block of nothing (which SYS_ZUncompress does not take): 0 when its CRC matches
@@ -131,23 +131,13 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
     *out = nullptr;
     *outLength = 0;
     const uint32_t length = pack->fileSize - pack->catalogOffset;
-    if (length < SYS_ZBLOCK_HEADER) {
-        packFault = "catalog is shorter than a Z block header";
-        errSetLastError(SYS_ERR_DAMAGED);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(length < SYS_ZBLOCK_HEADER, SYS_ERR_DAMAGED, -1,
+                   packFault = "catalog is shorter than a Z block header");
     uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(length, "pack: tree buffer"));
-    if (!buffer) {
-        packFault = "out of memory";
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
-    if (!packReadAt(pack, pack->catalogOffset, buffer, length)) {
-        SYS_MemFree(&buffer);
-        packFault = "catalog cannot be read";
-        errSetLastError(SYS_ERR_DAMAGED);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!buffer, SYS_ERR_NO_MEMORY, -1, packFault = "out of memory");
+    SYS_BAIL_IF_DO(!packReadAt(pack, pack->catalogOffset, buffer, length), SYS_ERR_DAMAGED, -1,
+                   SYS_MemFree(&buffer);
+                   packFault = "catalog cannot be read");
     const uint8_t* block = buffer;
 
     int rc = 0;
@@ -238,9 +228,9 @@ int SYS_FilePackOpen_pack(const char* name)
     pack->catalogOffset = le32(header + 8);
 
     const int sev = sysFileSeverity();
-    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()] %s\n", SYS_DBG_WHERE, name);
-    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - number of entrys: %d\n", SYS_DBG_WHERE, static_cast<int>(count));
-    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - catalog's offset: %u\n", SYS_DBG_WHERE, pack->catalogOffset);
+    SYS_LOG(sev, "[file-pack]", "%s\n", name);
+    SYS_LOG(sev, "[file-pack]", " - number of entrys: %d\n", static_cast<int>(count));
+    SYS_LOG(sev, "[file-pack]", " - catalog's offset: %u\n", pack->catalogOffset);
 
     if (pack->fileSize == UINT32_MAX) return mountFail(pack, SYS_ERR_NOT_PACK, "file is too large for a pack");
     if (pack->catalogOffset < SYS_PACK_HEADER || pack->catalogOffset > pack->fileSize)
@@ -275,7 +265,7 @@ int SYS_FilePackOpen_pack(const char* name)
         }
     }
 
-    SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]  - files:\n", SYS_DBG_WHERE);
+    SYS_LOG(sev, "[file-pack]", " - files:\n");
     uint32_t at = 0;
     for (uint32_t i = 0; i < count; i++) {
         if (catalogSize - at < SYS_PACK_RECORD) {
@@ -304,7 +294,7 @@ int SYS_FilePackOpen_pack(const char* name)
         e.flags = r[8];
         e.pack = pack;
         packCheckEntry(pack, e);
-        SYS_DbgMessage(sev, "[file-pack][%s:%d:%s()]     - %s\n", SYS_DBG_WHERE, e.name);
+        SYS_LOG(sev, "[file-pack]", "    - %s\n", e.name);
         at += SYS_PACK_RECORD + nameLength;
     }
     pack->catalogUsed = at;
@@ -376,15 +366,9 @@ static void packLoad(PackEntry* e)
 
 static int packOpen(SYS_File_t* file)
 {
-    if (file->mode & (SYS_FILE_WRITE | SYS_FILE_APPEND)) {
-        errSetLastError(SYS_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    SYS_BAIL_IF(file->mode & (SYS_FILE_WRITE | SYS_FILE_APPEND), SYS_ERR_NOT_SUPPORTED, -1);
     PackEntry* e = file->data ? static_cast<PackEntry*>(file->data) : packFind(file->name);
-    if (!e) {
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return -1;
-    }
+    SYS_BAIL_IF(!e, SYS_ERR_NOT_FOUND, -1);
     if (!e->content) packLoad(e);
     e->position = 0;
     e->users++;
@@ -412,10 +396,7 @@ static int packSeek(SYS_File_t* file, long position)
 static long packRead(SYS_File_t* file, void* buffer, size_t length)
 {
     PackEntry* e = entryOf(file);
-    if (!e->content) {
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return -1;
-    }
+    SYS_BAIL_IF(!e->content, SYS_ERR_NOT_FOUND, -1);
     size_t n = e->size - e->position;
     if (length < n) n = length;
     if (n) std::memcpy(buffer, e->content + e->position, n);
@@ -426,15 +407,9 @@ static long packRead(SYS_File_t* file, void* buffer, size_t length)
 /* A line with its end: the line feed (and a carriage return before it) stay. */
 static char* packGets(SYS_File_t* file, char* buffer, size_t size)
 {
-    if (!buffer || size == 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!buffer || size == 0, SYS_ERR_ARGUMENT, nullptr);
     PackEntry* e = entryOf(file);
-    if (!e->content) {
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!e->content, SYS_ERR_NOT_FOUND, nullptr);
     if (e->position >= e->size) return nullptr;
     std::memset(buffer, 0, size);
     size_t n = e->size - e->position;
@@ -448,14 +423,12 @@ static char* packGets(SYS_File_t* file, char* buffer, size_t size)
 
 static int packPuts(SYS_File_t*, const char*)
 {
-    errSetLastError(SYS_ERR_NOT_SUPPORTED);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_SUPPORTED, -1);
 }
 
 static int packWrite(SYS_File_t*, const void*, size_t)
 {
-    errSetLastError(SYS_ERR_NOT_SUPPORTED);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_SUPPORTED, -1);
 }
 
 static long packTell(SYS_File_t* file)
@@ -475,15 +448,13 @@ static void packClose(SYS_File_t* file)
 static int packExists(const char* name)
 {
     if (packFind(name)) return 0;
-    errSetLastError(SYS_ERR_NOT_FOUND);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
 static long packSize(const char* name)
 {
     if (PackEntry* e = packFind(name)) return e->size;
-    errSetLastError(SYS_ERR_NOT_FOUND);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
 /* ---- inspection and unmounting ---------------------------------------------------- */
@@ -517,10 +488,7 @@ SYS_File_t* sysFilePackOpenEntry(void* handle, uint32_t index)
 {
     errClear();
     Pack* pack = static_cast<Pack*>(handle);
-    if (!pack || index >= pack->count) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!pack || index >= pack->count, SYS_ERR_ARGUMENT, nullptr);
     PackEntry& e = pack->entries[index];
     return sysFileOpenWith(&SYS_FileHandlerPack, e.name, SYS_FILE_READ, &e);
 }

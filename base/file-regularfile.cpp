@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "base/file-internal.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -29,14 +30,11 @@ static FILE* streamOf(SYS_File_t* file)
 int sysFileRegOpenPath(SYS_File_t* file, const char* path)
 {
     char* native = SYS_StrDup(path);
-    if (!native) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!native, SYS_ERR_NO_MEMORY, -1);
     for (char* p = native; *p; p++)
         if (*p == '\\') *p = SYS_PATH_SEP;
-    SYS_DbgMessage(sysFileSeverity(), "[file-regularfile][%s:%d:%s()] [SYS_FileOpen_reg] open : %s -> %s\n",
-                   SYS_DBG_WHERE, path, native);
+    SYS_LOG(sysFileSeverity(), "[file-regularfile]", "[SYS_FileOpen_reg] open : %s -> %s\n", path,
+            native);
 
     char mode[4];
     int n = 0;
@@ -50,11 +48,10 @@ int sysFileRegOpenPath(SYS_File_t* file, const char* path)
     FILE* f = fopen(native, mode);
     if (!f) {
         int err = errno;
-        SYS_DbgMessage(sysFileSeverity(), "[file-regularfile][%s:%d:%s()] file open error: %s (%s) -> %s (%d)\n",
-                       SYS_DBG_WHERE, path, mode, strerror(err), err);
+        SYS_LOG(sysFileSeverity(), "[file-regularfile]", "file open error: %s (%s) -> %s (%d)\n",
+                path, mode, strerror(err), err);
         SYS_MemFree(&native);
-        errSetLastError(sysFileErrnoCode(err));
-        return -1;
+        SYS_BAIL(sysFileErrnoCode(err), -1);
     }
     SYS_MemFree(&native);
     file->stream = f;
@@ -85,10 +82,7 @@ long sysFileRegRead(SYS_File_t* file, void* buffer, size_t length)
 /* A line without its end: "\r\n" and "\n" both go. */
 char* sysFileRegGets(SYS_File_t* file, char* buffer, size_t size)
 {
-    if (!buffer || size == 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!buffer || size == 0, SYS_ERR_ARGUMENT, nullptr);
     int limit = size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
     if (!fgets(buffer, limit, streamOf(file))) return nullptr;
     size_t len = std::strlen(buffer);

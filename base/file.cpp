@@ -19,6 +19,7 @@
 
 #include "base/file-internal.h"
 #include "base/sys_list.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -68,18 +69,14 @@ int SYS_FilePackOpen(const char* name)
             return 0;
         }
     }
-    errSetLastError(SYS_ERR_NOT_SUPPORTED);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_SUPPORTED, -1);
 }
 
 SYS_File_t* SYS_FileOpen(const char* name, uint32_t mode)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
-    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] opening %s...\n", SYS_DBG_WHERE, name);
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
+    SYS_LOG(sysFileSeverity(), "[file]", "opening %s...\n", name);
 
     const SYS_FileHandler_t* handler = nullptr;
     for (const SYS_FileHandler_t* h : fileHandlers) {
@@ -90,10 +87,7 @@ SYS_File_t* SYS_FileOpen(const char* name, uint32_t mode)
     }
     errClear(); /* a handler that does not have the name may have left a code */
     if (!handler) {
-        if (!(mode & SYS_FILE_WRITE)) {
-            errSetLastErrorEx(SYS_ERR_NOT_SUPPORTED, name);
-            return nullptr;
-        }
+        SYS_BAIL_IF_MSG(!(mode & SYS_FILE_WRITE), SYS_ERR_NOT_SUPPORTED, name, nullptr);
         handler = &SYS_FileHandlerRegular;
     }
 
@@ -103,16 +97,9 @@ SYS_File_t* SYS_FileOpen(const char* name, uint32_t mode)
 SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, uint32_t mode, void* data)
 {
     SYS_File_t* file = static_cast<SYS_File_t*>(SYS_MemGet(sizeof(SYS_File_t), "SYS_FileOpen: file"));
-    if (!file) {
-        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
-        return nullptr;
-    }
+    SYS_BAIL_IF_MSG(!file, SYS_ERR_NO_MEMORY, name, nullptr);
     file->name = SYS_StrDup(name);
-    if (!file->name) {
-        SYS_MemFree(&file);
-        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO_MSG(!file->name, SYS_ERR_NO_MEMORY, name, nullptr, SYS_MemFree(&file));
     file->mode = mode;
     file->handler = handler;
     file->seek = handler->seek;
@@ -130,18 +117,14 @@ SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, 
         int code = errGetLastError();
         SYS_MemFree(&file->name);
         SYS_MemFree(&file);
-        errSetLastErrorEx(code, name);
-        return nullptr;
+        SYS_BAIL_MSG(code, name, nullptr);
     }
 
     SYS_List_p list = SYS_ListAddFirst(fileOpenList, file);
-    if (!list) {
-        file->close(file);
-        SYS_MemFree(&file->name);
-        SYS_MemFree(&file);
-        errSetLastErrorEx(SYS_ERR_NO_MEMORY, name);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO_MSG(!list, SYS_ERR_NO_MEMORY, name, nullptr,
+                       file->close(file);
+                       SYS_MemFree(&file->name);
+                       SYS_MemFree(&file));
     fileOpenList = list;
     return file;
 }
@@ -149,10 +132,7 @@ SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, 
 int SYS_FileClose(SYS_File_t* file)
 {
     errClear();
-    if (!file) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file, SYS_ERR_ARGUMENT, -1);
     SYS_List_p list = SYS_ListDelItem(fileOpenList, file);
     fileOpenList = list; /* none once the last file is gone */
     errClear();
@@ -165,60 +145,42 @@ int SYS_FileClose(SYS_File_t* file)
 int SYS_FileSeek(SYS_File_t* file, long position)
 {
     errClear();
-    if (!file || !file->stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file || !file->stream, SYS_ERR_ARGUMENT, -1);
     return file->seek(file, position);
 }
 
 long SYS_FileRead(SYS_File_t* file, void* buffer, size_t length)
 {
     errClear();
-    if (!file || !file->stream || (!buffer && length)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file || !file->stream || (!buffer && length), SYS_ERR_ARGUMENT, -1);
     return file->read(file, buffer, length);
 }
 
 int SYS_FileWrite(SYS_File_t* file, const void* data, size_t length)
 {
     errClear();
-    if (!file || !file->stream || (!data && length)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file || !file->stream || (!data && length), SYS_ERR_ARGUMENT, -1);
     return file->write(file, data, length);
 }
 
 char* SYS_FileGetStr(SYS_File_t* file, char* buffer, size_t size)
 {
     errClear();
-    if (!file || !file->stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!file || !file->stream, SYS_ERR_ARGUMENT, nullptr);
     return file->gets(file, buffer, size);
 }
 
 long SYS_FileTell(SYS_File_t* file)
 {
     errClear();
-    if (!file || !file->stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file || !file->stream, SYS_ERR_ARGUMENT, -1);
     return file->tell(file);
 }
 
 int SYS_FilePutStr(SYS_File_t* file, const char* format, ...)
 {
     errClear();
-    if (!file || !file->stream || !format) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!file || !file->stream || !format, SYS_ERR_ARGUMENT, -1);
     char text[2048];
     va_list args;
     va_start(args, format);
@@ -238,8 +200,7 @@ int SYS_FileExist(const char* name)
             }
         }
     }
-    errSetLastError(SYS_ERR_NOT_FOUND);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
 long SYS_FileSize(const char* name)
@@ -255,8 +216,7 @@ long SYS_FileSize(const char* name)
             }
         }
     }
-    errSetLastError(SYS_ERR_NOT_FOUND);
-    return -1;
+    SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
 void SYS_FileDone(void)
@@ -469,14 +429,10 @@ char* SYS_PathGet(int kind, const char* name)
     case 0:
         return nullptr;
     default:
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
+        SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }
     char* text = SYS_StrDup(result.c_str());
-    if (!text) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!text, SYS_ERR_NO_MEMORY, nullptr);
     toNativeSeparators(text);
     return text;
 }
@@ -503,20 +459,14 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
 {
     errClear();
     if (result) *result = nullptr;
-    if (!pattern || !result || !*pattern) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!pattern || !result || !*pattern, SYS_ERR_ARGUMENT, -1);
     SYS_Glob_t* glob = static_cast<SYS_Glob_t*>(SYS_MemGet(sizeof(SYS_Glob_t), "SYS_Glob: result"));
-    if (!glob) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!glob, SYS_ERR_NO_MEMORY, -1);
     *result = glob;
 
     std::string filter(pattern);
     toNativeSeparators(filter.data());
-    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] filter: %s\n", SYS_DBG_WHERE, filter.c_str());
+    SYS_LOG(sysFileSeverity(), "[file]", "[glob] filter: %s\n", filter.c_str());
 
     size_t cut = filter.rfind(SYS_PATH_SEP);
     std::string base = cut == std::string::npos ? std::string() : filter.substr(0, cut + 1);
@@ -537,33 +487,26 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
         closedir(d);
     }
     if (raw == 0) {
-        SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] !!! FindFirstFile returned with NULL.\n",
-                       SYS_DBG_WHERE);
+        SYS_LOG(sysFileSeverity(), "[file]", "[glob] !!! FindFirstFile returned with NULL.\n");
         return 0;
     }
-    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] %d file(s) found.\n", SYS_DBG_WHERE,
-                   static_cast<int>(names.size()));
+    SYS_LOG(sysFileSeverity(), "[file]", "[glob] %d file(s) found.\n",
+            static_cast<int>(names.size()));
     if (names.empty()) return 0;
-    SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] base: %s\n", SYS_DBG_WHERE, base.c_str());
+    SYS_LOG(sysFileSeverity(), "[file]", "[glob] base: %s\n", base.c_str());
 
     /* directory order is arbitrary here; sorted names keep listings reproducible */
     std::sort(names.begin(), names.end());
     glob->names = static_cast<char**>(SYS_MemGet(names.size() * sizeof(char*), "SYS_Glob: list"));
-    if (!glob->names) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!glob->names, SYS_ERR_NO_MEMORY, -1);
     for (const std::string& n : names) {
         std::string full = base + n;
         char* copy = static_cast<char*>(SYS_MemGet(full.size() + 1, "SYS_Glob: entry"));
-        if (!copy) {
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return -1;
-        }
+        SYS_BAIL_IF(!copy, SYS_ERR_NO_MEMORY, -1);
         std::memcpy(copy, full.c_str(), full.size() + 1);
         glob->names[glob->count] = copy;
-        SYS_DbgMessage(sysFileSeverity(), "[file][%s:%d:%s()] [glob] entry %d: %s\n", SYS_DBG_WHERE,
-                       static_cast<int>(glob->count), copy);
+        SYS_LOG(sysFileSeverity(), "[file]", "[glob] entry %d: %s\n", static_cast<int>(glob->count),
+                copy);
         glob->count++;
     }
     return 0;
@@ -572,10 +515,7 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
 int SYS_GlobFree(SYS_Glob_t** result)
 {
     errClear();
-    if (!result || !*result) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!result || !*result, SYS_ERR_ARGUMENT, -1);
     SYS_Glob_t* glob = *result;
     for (uint32_t i = 0; i < glob->count; i++) SYS_MemFree(&glob->names[i]);
     SYS_MemFree(&glob->names);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -85,14 +86,13 @@ int SYS_DetectSystem(void)
         std::lock_guard<std::mutex> lock(infoLock);
         buildDescription();
         int sev = SYS_DbgFlagInfo * 2;
-        SYS_DbgMessage(sev, "[info][%s:%d:%s()] OS type: %s\n", SYS_DBG_WHERE, osType ? osType : "");
-        SYS_DbgMessage(sev, "[info][%s:%d:%s()] Distrib: %s\n", SYS_DBG_WHERE, distrib ? distrib : "");
-        SYS_DbgMessage(sev, "[info][%s:%d:%s()] Kernel version: %s\n", SYS_DBG_WHERE,
-                       kernel ? kernel : "");
-        SYS_DbgMessage(sev, "[info][%s:%d:%s()] Total memory: %u KB\n", SYS_DBG_WHERE,
-                       static_cast<unsigned>(SYS_MemTotal() / 1024));
-        SYS_DbgMessage(sev, "[info][%s:%d:%s()] Free memory: %u KB\n", SYS_DBG_WHERE,
-                       static_cast<unsigned>(SYS_MemAvail() / 1024));
+        SYS_LOG(sev, "[info]", "OS type: %s\n", osType ? osType : "");
+        SYS_LOG(sev, "[info]", "Distrib: %s\n", distrib ? distrib : "");
+        SYS_LOG(sev, "[info]", "Kernel version: %s\n", kernel ? kernel : "");
+        SYS_LOG(sev, "[info]", "Total memory: %u KB\n",
+                static_cast<unsigned>(SYS_MemTotal() / 1024));
+        SYS_LOG(sev, "[info]", "Free memory: %u KB\n",
+                static_cast<unsigned>(SYS_MemAvail() / 1024));
     }
     SYS_GetCPU();
     return 0;
@@ -101,10 +101,7 @@ int SYS_DetectSystem(void)
 char* SYS_GetString(int kind)
 {
     errClear();
-    if (kind < SYS_STRING_OSTYPE || kind > SYS_STRING_CPU) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(kind < SYS_STRING_OSTYPE || kind > SYS_STRING_CPU, SYS_ERR_ARGUMENT, nullptr);
     if (kind <= SYS_STRING_KERNEL) {
         std::lock_guard<std::mutex> lock(infoLock);
         /* Without logging the description was never built at start-up. */

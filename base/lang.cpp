@@ -3,6 +3,7 @@
  */
 #include "base/sys_list.h"
 #include "base/sys_file.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_str.h"
@@ -58,32 +59,18 @@ static SYS_LangItem_t* langItem(char* text)
 SYS_List_p SYS_LangSetFile(const char* name)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     char* path = SYS_PathGet(SYS_PATH_SYSTEM_DIR, name);
     if (!path) return nullptr;
-    SYS_DbgMessage(2, "[lang][%s:%d:%s()] language file: %s...\n", SYS_DBG_WHERE, path);
-    if (SYS_FileExist(path) != 0) {
-        SYS_DbgMessage(2, "[lang][%s:%d:%s()] ...not found.\n", SYS_DBG_WHERE);
-        SYS_MemFree(&path);
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return nullptr;
-    }
+    SYS_LOG(2, "[lang]", "language file: %s...\n", path);
+    SYS_BAIL_IF_DO(SYS_FileExist(path) != 0, SYS_ERR_NOT_FOUND, nullptr,
+                   SYS_LOG(2, "[lang]", "...not found.\n");
+                   SYS_MemFree(&path));
     SYS_File_t* file = SYS_FileOpen(path, SYS_FILE_TEXT);
     SYS_MemFree(&path);
-    if (!file) {
-        SYS_DbgMessage(2, "[lang][%s:%d:%s()] ...open error.\n", SYS_DBG_WHERE);
-        errSetLastError(SYS_ERR_OPEN);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!file, SYS_ERR_OPEN, nullptr, SYS_LOG(2, "[lang]", "...open error.\n"));
     char* line = (char*)SYS_MemGet(SYS_LANG_LINE_MAX, "SYS_LangSetFile: temp buffer");
-    if (!line) {
-        SYS_FileClose(file);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!line, SYS_ERR_NO_MEMORY, nullptr, SYS_FileClose(file));
 
     SYS_List_p list = nullptr;
     SYS_List_p last = nullptr;
@@ -111,7 +98,7 @@ SYS_List_p SYS_LangSetFile(const char* name)
         last = tail;
         count++;
     }
-    SYS_DbgMessage(2, "[lang][%s:%d:%s()] ...added %d items.\n", SYS_DBG_WHERE, count);
+    SYS_LOG(2, "[lang]", "...added %d items.\n", count);
     SYS_FileClose(file);
     SYS_MemFree(&line);
     errClear();
@@ -121,26 +108,20 @@ SYS_List_p SYS_LangSetFile(const char* name)
 const char* SYS_LangGetPhrase(SYS_List_p list, const char* key)
 {
     errClear();
-    if (!list || !key) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!list || !key, SYS_ERR_ARGUMENT, nullptr);
     uint32_t hash = langHash(key);
     for (SYS_List_p node = list; node; node = node->next) {
         const SYS_LangItem_t* item = (const SYS_LangItem_t*)node->data;
         if (item->hash == hash) return item->phrase;
     }
-    SYS_DbgMessage(2, "[lang][%s:%d:%s()] unknown phrase: '%s'\n", SYS_DBG_WHERE, key);
+    SYS_LOG(2, "[lang]", "unknown phrase: '%s'\n", key);
     return key;
 }
 
 int SYS_LangDestroy(SYS_List_p list)
 {
     errClear();
-    if (!list) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!list, SYS_ERR_ARGUMENT, -1);
     for (SYS_List_p node = list; node; node = node->next)
         langItemFree((SYS_LangItem_t*)node->data);
     return SYS_ListRemove(list);

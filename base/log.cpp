@@ -3,6 +3,7 @@
  * process-wide last-error code with its callback.
  */
 #include "base/sys_log.h"
+#include "base/sys_bail.h"
 #include "base/sys_cfg.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
@@ -163,15 +164,9 @@ uint32_t SYS_DbgGetFlag(void)
 int SYS_DbgLogFile(const char* name)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, -1);
     char* copy = SYS_StrDup(name);
-    if (!copy) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!copy, SYS_ERR_NO_MEMORY, -1);
     SYS_Thread_Mutex_p lock = logLock.load();
     SYS_MutexLock(lock);
     char* old = logName;

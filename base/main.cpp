@@ -17,6 +17,7 @@
 #include "base/sys_file.h"
 #include "base/sys_info.h"
 #include "base/sys_list.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_net.h"
@@ -47,10 +48,10 @@ int SYS_BaseInit(void* module, int argc, char** argv, SYS_PCPU_t* cpu)
 
     int sev = SYS_CfgGet("debug-base", SYS_CFG_BOOL) > 0 ? 2 : 0;
     char* home = SYS_PathGet(SYS_PATH_HOME_DIR, "");
-    SYS_DbgMessage(sev, "[base][%s:%d:%s()] HOME: '%s'\n", SYS_DBG_WHERE, home ? home : "");
+    SYS_LOG(sev, "[base]", "HOME: '%s'\n", home ? home : "");
     SYS_MemFree(&home);
     char* system = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
-    SYS_DbgMessage(sev, "[base][%s:%d:%s()] SYSTEM DIR: '%s'\n", SYS_DBG_WHERE, system ? system : "");
+    SYS_LOG(sev, "[base]", "SYSTEM DIR: '%s'\n", system ? system : "");
     SYS_MemFree(&system);
     return 0;
 }
@@ -61,7 +62,7 @@ int SYS_BaseDone(void)
     /* A thread that outlived its stop request may still use any of the library's state:
      * all of it stays, and the end of the process takes it. */
     if (SYS_ThreadStopAll(SYS_THREAD_STOP_WAIT_MS) > 0) {
-        SYS_DbgMessage(3, "[base][%s:%d:%s()] threads still running: the library stays in place\n", SYS_DBG_WHERE);
+        SYS_LOG(3, "[base]", "threads still running: the library stays in place\n");
         return 0;
     }
     SYS_ThreadDone();
@@ -90,10 +91,7 @@ bool exiting = false;
 
 void registerSlot(Slot* table, const char* name, int slot, SYS_TExitProc proc)
 {
-    if (slot < 0 || slot >= SYS_REGISTRY_SLOTS) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return;
-    }
+    SYS_BAIL_IF(slot < 0 || slot >= SYS_REGISTRY_SLOTS, SYS_ERR_ARGUMENT, );
     Slot& s = table[slot];
     std::memset(s.name, 0, sizeof s.name);
     if (name) std::strncpy(s.name, name, SYS_REGISTRY_NAMELEN);

@@ -5,6 +5,7 @@
 #include "base/sys_mem.h"
 #include "base/msgbox.h"
 #include "base/sys_cfg.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_time.h"
 
@@ -88,8 +89,8 @@ void* _SYS_MemGet(size_t size, const char* file, int line, const char* purpose)
 
     if (memLogAlloc.load() && !memInLog) {
         memInLog++;
-        SYS_DbgMessage(2, "[mem][%s:%d:%s()]  - allocated: 0x%" PRIxPTR " '%s'\n", SYS_DBG_WHERE,
-                       (uintptr_t)h, purpose ? purpose : "");
+        SYS_LOG(2, "[mem]", " - allocated: 0x%" PRIxPTR " '%s'\n", (uintptr_t)h,
+                purpose ? purpose : "");
         memInLog--;
     }
 
@@ -188,10 +189,7 @@ char* _SYS_StrDup(const char* text, const char* file, int line)
 int SYS_MemSize(const void* block)
 {
     errClear();
-    if (!block) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!block, SYS_ERR_ARGUMENT, -1);
     return memHeaderOf(block)->size;
 }
 
@@ -206,12 +204,9 @@ int SYS_MemInfo(const char* name)
 {
     errClear();
     if (!name) name = MEM_REPORT_DEFAULT;
-    SYS_DbgMessage(2, "[mem][%s:%d:%s()] dump allocation list to '%s'.\n", SYS_DBG_WHERE, name);
+    SYS_LOG(2, "[mem]", "dump allocation list to '%s'.\n", name);
     FILE* f = fopen(name, "w");
-    if (!f) {
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     char* started = SYS_TimeString();
     fprintf(f, "\n--- Tarvolin memory manager\n");
     fprintf(f, "--- started : %s\n", started ? started : "");
@@ -240,10 +235,7 @@ int SYS_MemDump(const void* block)
 {
     errClear();
     const char* info = SYS_MemGetInfo(block);
-    if (!info) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!info, SYS_ERR_ARGUMENT, -1);
     char name[256];
     snprintf(name, sizeof(name), "%s.memdump", info);
     /* The allocator text may hold a path taken from a duplicated string; the dump goes
@@ -251,10 +243,7 @@ int SYS_MemDump(const void* block)
     for (char* p = name; *p; p++)
         if (*p == '/' || *p == '\\') *p = '_';
     FILE* f = fopen(name, "wb");
-    if (!f) {
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     fwrite(block, 1, (size_t)memHeaderOf(block)->size, f);
     fclose(f);
     return 0;

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -45,15 +46,13 @@ bool createSocket(SYS_Socket_p sock)
     sock->sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock->sock >= 0) return true;
     int e = errno;
-    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] !!! socket creation error ( %d -> %s ).\n",
-                   SYS_DBG_WHERE, e, std::strerror(e));
+    SYS_LOG(2, "[netzwerk]", "!!! socket creation error ( %d -> %s ).\n", e, std::strerror(e));
     if (sock->errorCB) {
         char msg[300];
         std::snprintf(msg, sizeof msg, "socket: %s", std::strerror(e));
         sock->errorCB(sock, msg);
     }
-    errSetLastError(SYS_ERR_SOCK_CREATE);
-    return false;
+    SYS_BAIL(SYS_ERR_SOCK_CREATE, false);
 }
 
 void closeDescriptor(SYS_Socket_p sock)
@@ -72,23 +71,18 @@ int SYS_NetDone(void) { return SYS_SocketDone(); }
 char* SYS_SocketResolve(const char* host)
 {
     errClear();
-    if (!host) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!host, SYS_ERR_ARGUMENT, nullptr);
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
-    if (::getaddrinfo(host, nullptr, &hints, &res) != 0 || !res) {
-        errSetLastError(SYS_ERR_SOCK_RESOLVE);
-        return nullptr;
-    }
+    SYS_BAIL_IF(::getaddrinfo(host, nullptr, &hints, &res) != 0 || !res, SYS_ERR_SOCK_RESOLVE,
+                nullptr);
     char text[INET_ADDRSTRLEN] = "";
     auto* in = reinterpret_cast<sockaddr_in*>(res->ai_addr);
     ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
     ::freeaddrinfo(res);
-    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] resolve '%s' to '%s'\n", SYS_DBG_WHERE, host, text);
+    SYS_LOG(2, "[netzwerk]", "resolve '%s' to '%s'\n", host, text);
     char* copy = SYS_StrDup(text);
     if (!copy) errSetLastError(SYS_ERR_NO_MEMORY);
     return copy;
@@ -97,17 +91,11 @@ char* SYS_SocketResolve(const char* host)
 int SYS_SocketNew(SYS_Socket_p sock, const char* host, int port)
 {
     errClear();
-    if (!sock || !host) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock || !host, SYS_ERR_ARGUMENT, -1);
     std::memset(sock, 0, sizeof *sock);
     sock->sock = -1;
     sock->host = SYS_StrDup(host);
-    if (!sock->host) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock->host, SYS_ERR_NO_MEMORY, -1);
     sock->port = port;
 
     addrinfo hints{};
@@ -115,30 +103,23 @@ int SYS_SocketNew(SYS_Socket_p sock, const char* host, int port)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
     int rc = ::getaddrinfo(host, nullptr, &hints, &res);
-    if (rc != 0 || !res) {
-        SYS_MemFree(&sock->host);
-        errSetLastError(rc == EAI_NONAME || rc == EAI_NODATA ? SYS_ERR_SOCK_PREP_HOST
-                                                             : SYS_ERR_SOCK_PREP_RESOLVE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(rc != 0 || !res, rc == EAI_NONAME || rc == EAI_NODATA ?
+                   SYS_ERR_SOCK_PREP_HOST : SYS_ERR_SOCK_PREP_RESOLVE, -1,
+                   SYS_MemFree(&sock->host));
     sock->addr.sin_family = AF_INET;
     sock->addr.sin_port = htons(static_cast<uint16_t>(port));
     sock->addr.sin_addr = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
     sock->addrLen = sizeof sock->addr;
     ::freeaddrinfo(res);
-    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] new socket: %s:%d\n", SYS_DBG_WHERE, host, port);
+    SYS_LOG(2, "[netzwerk]", "new socket: %s:%d\n", host, port);
     return 0;
 }
 
 int SYS_SocketConnect(SYS_Socket_p sock)
 {
     errClear();
-    if (!sock) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
-    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] connect: %s:%d\n", SYS_DBG_WHERE,
-                   sock->host ? sock->host : "", sock->port);
+    SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
+    SYS_LOG(2, "[netzwerk]", "connect: %s:%d\n", sock->host ? sock->host : "", sock->port);
     if (sock->connectingCB) sock->connectingCB(sock);
     if (!createSocket(sock)) return -1;
 
@@ -150,11 +131,10 @@ int SYS_SocketConnect(SYS_Socket_p sock)
         lastConnectError = errno;
         char msg[300];
         std::snprintf(msg, sizeof msg, "connect error: %s", std::strerror(lastConnectError));
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s (%d)\n", SYS_DBG_WHERE, msg, lastConnectError);
+        SYS_LOG(2, "[netzwerk]", "%s (%d)\n", msg, lastConnectError);
         closeDescriptor(sock);
         if (sock->errorCB) sock->errorCB(sock, msg);
-        errSetLastError(SYS_ERR_SOCK_CONNECT);
-        return -1;
+        SYS_BAIL(SYS_ERR_SOCK_CONNECT, -1);
     }
     sock->connected = 1;
     if (sock->connectedCB) sock->connectedCB(sock);
@@ -164,10 +144,7 @@ int SYS_SocketConnect(SYS_Socket_p sock)
 int SYS_SocketListen(SYS_Socket_p sock)
 {
     errClear();
-    if (!sock) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
     if (sock->connectingCB) sock->connectingCB(sock);
     if (!createSocket(sock)) return -1;
 
@@ -175,13 +152,11 @@ int SYS_SocketListen(SYS_Socket_p sock)
     int yes = 1;
     ::setsockopt(sock->sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 
-    if (::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0) {
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable to bind to socket (%s)...\n",
-                       SYS_DBG_WHERE, std::strerror(errno));
-        closeDescriptor(sock);
-        errSetLastError(SYS_ERR_SOCK_BIND);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(
+        ::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0,
+        SYS_ERR_SOCK_BIND, -1,
+        SYS_LOG(2, "[netzwerk]", "unable to bind to socket (%s)...\n", std::strerror(errno));
+        closeDescriptor(sock));
     /* Port 0 asks the system for a free one; the record then carries the port chosen. */
     if (sock->port == 0) {
         sockaddr_in bound{};
@@ -191,13 +166,9 @@ int SYS_SocketListen(SYS_Socket_p sock)
             sock->port = ntohs(bound.sin_port);
         }
     }
-    if (::listen(sock->sock, SYS_SOCKET_BACKLOG) < 0) {
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable listen (%s)...\n", SYS_DBG_WHERE,
-                       std::strerror(errno));
-        closeDescriptor(sock);
-        errSetLastError(SYS_ERR_SOCK_LISTEN);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(::listen(sock->sock, SYS_SOCKET_BACKLOG) < 0, SYS_ERR_SOCK_LISTEN, -1,
+                   SYS_LOG(2, "[netzwerk]", "unable listen (%s)...\n", std::strerror(errno));
+                   closeDescriptor(sock));
     sock->watched.count = 1;
     sock->watched.fd[0] = sock->sock;
     return 0;
@@ -206,23 +177,15 @@ int SYS_SocketListen(SYS_Socket_p sock)
 int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
 {
     errClear();
-    if (!listening || !out) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!listening || !out, SYS_ERR_ARGUMENT, -1);
     *out = nullptr;
     if (listening->watched.count <= 0 || listening->sock < 0) {
         /* Nothing to wait for: waiting would never end. */
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] select() error: %s\n", SYS_DBG_WHERE,
-                       "not listening");
-        errSetLastError(SYS_ERR_SOCK_ACCEPT);
-        return -1;
+        SYS_LOG(2, "[netzwerk]", "select() error: %s\n", "not listening");
+        SYS_BAIL(SYS_ERR_SOCK_ACCEPT, -1);
     }
     auto* rec = static_cast<SYS_Socket_p>(SYS_MemGet(sizeof(SYS_Socket_t), " in: SYS_SocketAccept"));
-    if (!rec) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!rec, SYS_ERR_NO_MEMORY, -1);
     *rec = *listening;
     rec->host = nullptr;
 
@@ -254,13 +217,10 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
             else if (readyFd < 0)
                 readyFd = fds[i].fd;
         }
-        if (rc < 0 || listenerGone) {
-            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] select() error: %s\n", SYS_DBG_WHERE,
-                           std::strerror(rc < 0 ? errno : EBADF));
-            SYS_MemFree(&rec);
-            errSetLastError(SYS_ERR_SOCK_ACCEPT);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(rc < 0 || listenerGone, SYS_ERR_SOCK_ACCEPT, -1,
+                       SYS_LOG(2, "[netzwerk]", "select() error: %s\n",
+                               std::strerror(rc < 0 ? errno : EBADF));
+                       SYS_MemFree(&rec));
     }
 
     if (listenerReady) {
@@ -270,13 +230,10 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
         do {
             fd = ::accept4(listening->sock, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
-        if (fd < 0) {
-            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] unable to accept new connection (%s)...\n",
-                           SYS_DBG_WHERE, std::strerror(errno));
-            SYS_MemFree(&rec);
-            errSetLastError(SYS_ERR_SOCK_ACCEPT);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(fd < 0, SYS_ERR_SOCK_ACCEPT, -1,
+                       SYS_LOG(2, "[netzwerk]", "unable to accept new connection (%s)...\n",
+                               std::strerror(errno));
+                       SYS_MemFree(&rec));
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         rec->sock = fd;
@@ -284,8 +241,7 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
         rec->addrLen = len;
         rec->port = ntohs(peer.sin_port);
         rec->host = SYS_StrDup(text);
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] incoming connection from %s:%d (%d)\n",
-                       SYS_DBG_WHERE, text, rec->port, fd);
+        SYS_LOG(2, "[netzwerk]", "incoming connection from %s:%d (%d)\n", text, rec->port, fd);
         if (!watchHas(listening->watched, fd) && listening->watched.count < SYS_SOCKET_MAXWATCH)
             listening->watched.fd[listening->watched.count++] = fd;
         rec->incoming = 1;
@@ -314,10 +270,7 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
 int SYS_SocketClear(SYS_Socket_p sock)
 {
     errClear();
-    if (!sock) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
     if (sock->listener && sock->sock >= 0) watchRemove(sock->listener->watched, sock->sock);
     return 0;
 }
@@ -325,14 +278,10 @@ int SYS_SocketClear(SYS_Socket_p sock)
 int SYS_SocketClose(SYS_Socket_p sock)
 {
     errClear();
-    if (!sock) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
     if (sock->disconnectCB) sock->disconnectCB(sock, 0);
     SYS_SocketClear(sock);
-    SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] close: %s:%d\n", SYS_DBG_WHERE,
-                   sock->host ? sock->host : "", sock->port);
+    SYS_LOG(2, "[netzwerk]", "close: %s:%d\n", sock->host ? sock->host : "", sock->port);
     if (sock->sock >= 0) ::shutdown(sock->sock, SHUT_RDWR);
     closeDescriptor(sock);
     SYS_MemFree(&sock->host);
@@ -344,15 +293,9 @@ int SYS_SocketClose(SYS_Socket_p sock)
 int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
 {
     errClear();
-    if (!sock || !data || length <= 0) {
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : wrong parameter.\n", SYS_DBG_WHERE, __func__);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
-    if (!sock->connected || sock->sock < 0) {
-        errSetLastError(SYS_ERR_SOCK_SEND);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!sock || !data || length <= 0, SYS_ERR_ARGUMENT, -1,
+                   SYS_LOG(2, "[netzwerk]", "%s : wrong parameter.\n", __func__));
+    SYS_BAIL_IF(!sock->connected || sock->sock < 0, SYS_ERR_SOCK_SEND, -1);
     const char* p = static_cast<const char*>(data);
     size_t left = static_cast<size_t>(length);
     while (left > 0) {
@@ -364,12 +307,9 @@ int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
             pollfd pf{sock->sock, POLLOUT, 0};
             if (::poll(&pf, 1, -1) >= 0 || errno == EINTR) continue;
         }
-        if (n <= 0) {
-            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : sending error : %s\n", SYS_DBG_WHERE,
-                           __func__, std::strerror(errno));
-            errSetLastError(SYS_ERR_SOCK_SEND);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(n <= 0, SYS_ERR_SOCK_SEND, -1,
+                       SYS_LOG(2, "[netzwerk]", "%s : sending error : %s\n", __func__,
+                               std::strerror(errno)));
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -379,52 +319,32 @@ int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
 int SYS_SocketRead(SYS_Socket_p sock, void* buffer, int size)
 {
     errClear();
-    if (!sock || !buffer || size <= 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock || !buffer || size <= 0, SYS_ERR_ARGUMENT, -1);
     ssize_t n;
     do {
         n = ::recv(sock->sock, buffer, static_cast<size_t>(size), 0);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : receive error : %s\n", SYS_DBG_WHERE,
-                       __func__, std::strerror(errno));
-        errSetLastError(SYS_ERR_SOCK_RECV);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1,
+                   SYS_LOG(2, "[netzwerk]", "%s : receive error : %s\n", __func__,
+                           std::strerror(errno)));
     return static_cast<int>(n);
 }
 
 int SYS_SocketFGets(SYS_Socket_p sock, char* buffer, int size)
 {
     errClear();
-    if (!sock || !buffer || size <= 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sock || !buffer || size <= 0, SYS_ERR_ARGUMENT, -1);
     int stored = 0;
     for (;;) {
-        if (stored >= size - 1) {
-            buffer[stored] = 0;
-            errSetLastError(SYS_ERR_SOCK_LINE);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(stored >= size - 1, SYS_ERR_SOCK_LINE, -1, buffer[stored] = 0);
         char c;
         ssize_t n = ::recv(sock->sock, &c, 1, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0) {
-            buffer[stored] = 0;
-            errSetLastError(SYS_ERR_SOCK_CLOSED);
-            return -1;
-        }
-        if (n < 0) {
-            buffer[stored] = 0;
-            SYS_DbgMessage(2, "[netzwerk][%s:%d:%s()] %s : error in receving : %s\n",
-                           SYS_DBG_WHERE, __func__, std::strerror(errno));
-            errSetLastError(SYS_ERR_SOCK_RECV);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(n == 0, SYS_ERR_SOCK_CLOSED, -1, buffer[stored] = 0);
+        SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1,
+                       buffer[stored] = 0;
+                       SYS_LOG(2, "[netzwerk]", "%s : error in receving : %s\n", __func__,
+                               std::strerror(errno)));
         buffer[stored++] = c;
         if (c == '\n') {
             buffer[stored] = 0;

@@ -371,14 +371,8 @@ int SYS_IConvToUCS(int sourceSet, int targetSet, const uint8_t *bytes, uint32_t 
 {
     errClear();
     const Charset *cs = findCharset(sourceSet, targetSet);
-    if (!cs) {
-        errSetLastError(11);
-        return -1;
-    }
-    if ((!bytes || !out) && count) {
-        errSetLastError(10);
-        return -1;
-    }
+    SYS_BAIL_IF(!cs, 11, -1);
+    SYS_BAIL_IF((!bytes || !out) && count, 10, -1);
     uint8_t *o = out;
     for (uint32_t i = 0; i < count; i++) {
         const uint32_t cp = cs->table[bytes[i]];

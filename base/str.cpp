@@ -82,10 +82,7 @@ char *SYS_StrSwap(char *text, char character, char replacement)
 char *SYS_StrRep(const char *text, const char *search, const char *replacement)
 {
     errClear();
-    if (!text || !search || !replacement) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!text || !search || !replacement, SYS_ERR_ARGUMENT, nullptr);
     const size_t len = strlen(text);
     const size_t slen = strlen(search);
     const size_t rlen = strlen(replacement);
@@ -95,15 +92,9 @@ char *SYS_StrRep(const char *text, const char *search, const char *replacement)
     if (slen)
         for (const char *p = strstr(text, search); p; p = strstr(p + 1, search))
             count++;
-    if (rlen && count > (SIZE_MAX - len - 1) / rlen) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(rlen && count > (SIZE_MAX - len - 1) / rlen, SYS_ERR_NO_MEMORY, nullptr);
     char *out = static_cast<char *>(SYS_MemGet(len + rlen * count + 1, "SYS_StrRep: new buffer"));
-    if (!out) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!out, SYS_ERR_NO_MEMORY, nullptr);
     if (!slen) {
         memcpy(out, text, len);
         return out;
@@ -178,10 +169,7 @@ namespace {
 char *cutCopy(const char *text, char separator, int index)
 {
     char *tmp = static_cast<char *>(SYS_MemGet(strlen(text) + 1, "SYS_Cut: tmp"));
-    if (!tmp) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!tmp, SYS_ERR_NO_MEMORY, nullptr);
     if (!SYS_Cut(text, tmp, separator, index))
         tmp[0] = 0;
     return tmp;
@@ -271,10 +259,7 @@ char *SYS_Uri2Str(const char *text, char *out)
 int SYS_ZSetCompLevel(int level)
 {
     errClear();
-    if (level < 0 || level > 9) {
-        errSetLastError(SYS_ERR_RANGE);
-        return -1;
-    }
+    SYS_BAIL_IF(level < 0 || level > 9, SYS_ERR_RANGE, -1);
     zLevel.store(level);
     return 0;
 }
@@ -282,50 +267,31 @@ int SYS_ZSetCompLevel(int level)
 uint32_t SYS_ZCrc32(const void *data, uint32_t length)
 {
     errClear();
-    if (!data || !length) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return 0xFFFFFFFFu;
-    }
+    SYS_BAIL_IF(!data || !length, SYS_ERR_ARGUMENT, 0xFFFFFFFFu);
     return static_cast<uint32_t>(crc32(0, static_cast<const Bytef *>(data), length));
 }
 
 uint32_t SYS_ZAdler(const void *data, uint32_t length)
 {
     errClear();
-    if (!data || !length) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return 0xFFFFFFFFu;
-    }
+    SYS_BAIL_IF(!data || !length, SYS_ERR_ARGUMENT, 0xFFFFFFFFu);
     return static_cast<uint32_t>(adler32(1, static_cast<const Bytef *>(data), length));
 }
 
 int SYS_ZCompress(const void *data, uint32_t length, uint8_t **block, uint32_t *blockLength)
 {
     errClear();
-    if (!data || !length || !block || !blockLength) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!data || !length || !block || !blockLength, SYS_ERR_ARGUMENT, -1);
     z_stream zs{};
-    if (deflateInit2(&zs, zLevel.load(), Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
-        errSetLastError(SYS_ERR_ZLIB);
-        return -1;
-    }
+    SYS_BAIL_IF(deflateInit2(&zs, zLevel.load(), Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK,
+                SYS_ERR_ZLIB, -1);
     /* Room for the whole stream, so the finishing call can always complete it.
      * deflateBound alone falls short at level 0 with memory level 9 on zlib before 1.3
      * (11 bytes for a 12-byte stream of one byte); compressBound covers that case. */
     const uLong bound = std::max(deflateBound(&zs, length), compressBound(length));
-    if (bound > 0xFFFFFFFFu - SYS_ZBLOCK_HEADER) {
-        deflateEnd(&zs);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(bound > 0xFFFFFFFFu - SYS_ZBLOCK_HEADER, SYS_ERR_ARGUMENT, -1, deflateEnd(&zs));
     uint8_t *tmp = static_cast<uint8_t *>(SYS_MemGet(bound, "z compress tmp"));
-    if (!tmp) {
-        deflateEnd(&zs);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!tmp, SYS_ERR_NO_MEMORY, -1, deflateEnd(&zs));
     zs.next_in = static_cast<Bytef *>(const_cast<void *>(data));
     zs.avail_in = length;
     zs.next_out = tmp;
@@ -336,18 +302,10 @@ int SYS_ZCompress(const void *data, uint32_t length, uint8_t **block, uint32_t *
     rc = deflate(&zs, Z_FINISH);
     const uint32_t clen = static_cast<uint32_t>(zs.total_out);
     deflateEnd(&zs);
-    if (rc != Z_STREAM_END) {
-        SYS_MemFree(&tmp);
-        errSetLastError(SYS_ERR_ZLIB);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(rc != Z_STREAM_END, SYS_ERR_ZLIB, -1, SYS_MemFree(&tmp));
 
     uint8_t *out = static_cast<uint8_t *>(SYS_MemGet(SYS_ZBLOCK_HEADER + static_cast<size_t>(clen), "z compress"));
-    if (!out) {
-        SYS_MemFree(&tmp);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!out, SYS_ERR_NO_MEMORY, -1, SYS_MemFree(&tmp));
     putLE32(out, length);
     putLE32(out + 4, clen);
     putLE32(out + 8, static_cast<uint32_t>(crc32(0, tmp, clen)));
@@ -361,37 +319,22 @@ int SYS_ZCompress(const void *data, uint32_t length, uint8_t **block, uint32_t *
 int SYS_ZUncompress(const void *block, uint32_t blockLength, uint8_t **data, uint32_t *dataLength)
 {
     errClear();
-    if (!block || !data || !dataLength) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!block || !data || !dataLength, SYS_ERR_ARGUMENT, -1);
     *data = nullptr;
     const uint8_t *b = static_cast<const uint8_t *>(block);
     /* Every size of the header is checked against the bytes really present, and the
      * claimed output against what deflate could possibly produce from them. */
-    if (blockLength < SYS_ZBLOCK_HEADER) {
-        errSetLastError(SYS_ERR_DAMAGED);
-        return -1;
-    }
+    SYS_BAIL_IF(blockLength < SYS_ZBLOCK_HEADER, SYS_ERR_DAMAGED, -1);
     const uint32_t ulen = getLE32(b);
     const uint32_t clen = getLE32(b + 4);
     const uint32_t crc = getLE32(b + 8);
     const uint8_t *stream = b + SYS_ZBLOCK_HEADER;
-    if (clen == 0 || clen > blockLength - SYS_ZBLOCK_HEADER || ulen == 0 ||
-        ulen > static_cast<uint64_t>(clen) * kMaxInflateRatio) {
-        errSetLastError(SYS_ERR_DAMAGED);
-        return -1;
-    }
-    if (static_cast<uint32_t>(crc32(0, stream, clen)) != crc) {
-        errSetLastError(SYS_ERR_DAMAGED);
-        return -1;
-    }
+    SYS_BAIL_IF(clen == 0 || clen > blockLength - SYS_ZBLOCK_HEADER || ulen == 0 ||
+                ulen > static_cast<uint64_t>(clen) * kMaxInflateRatio, SYS_ERR_DAMAGED, -1);
+    SYS_BAIL_IF(static_cast<uint32_t>(crc32(0, stream, clen)) != crc, SYS_ERR_DAMAGED, -1);
 
     uint8_t *out = static_cast<uint8_t *>(SYS_MemGet(ulen, "z uncompress"));
-    if (!out) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!out, SYS_ERR_NO_MEMORY, -1);
     z_stream zs{};
     zs.next_in = const_cast<Bytef *>(stream);
     zs.avail_in = clen;
@@ -413,6 +356,5 @@ int SYS_ZUncompress(const void *block, uint32_t blockLength, uint8_t **data, uin
     }
     SYS_MemFree(&out);
     *data = nullptr;
-    errSetLastError(SYS_ERR_ZLIB);
-    return -1;
+    SYS_BAIL(SYS_ERR_ZLIB, -1);
 }

@@ -7,6 +7,7 @@
 #define TVL_BASE_SYS_H
 
 #include "base/sys_log.h"    /* logging, debug flags, last-error code */
+#include "base/sys_bail.h"   /* failure paths and call-site log lines */
 #include "base/sys_mem.h"    /* tracked memory */
 #include "base/sys_time.h"   /* timer */
 #include "base/sys_cfg.h"    /* option store, configuration files */

@@ -69,8 +69,8 @@ void applyPriority(SYS_Thread_p t)
         return;
     if (setpriority(PRIO_PROCESS, tid, base + offset) != 0) {
         char why[128];
-        SYS_DbgMessage(1, "[thread][%s:%d:%s()] priority %d refused (%s), default kept: \"%s\"\n",
-                       SYS_DBG_WHERE, t->priority, strerror_r(errno, why, sizeof why), t->name);
+        SYS_LOG(1, "[thread]", "priority %d refused (%s), default kept: \"%s\"\n", t->priority,
+                strerror_r(errno, why, sizeof why), t->name);
     }
 }
 
@@ -119,15 +119,8 @@ SYS_Thread_Mutex_p SYS_MutexCreate(void)
     const bool cs = useSections.load();
     auto *m = static_cast<SYS_Thread_Mutex_t *>(
         SYS_MemGet(sizeof(SYS_Thread_Mutex_t), cs ? "SYS_MutexCreate: CS" : "SYS_MutexCreate: Mutex"));
-    if (!m) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
-    if (initMutex(m) != 0) {
-        SYS_MemFree(&m);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!m, SYS_ERR_NO_MEMORY, nullptr);
+    SYS_BAIL_IF_DO(initMutex(m) != 0, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&m));
     return m;
 }
 
@@ -182,7 +175,7 @@ int SYS_ThreadDone(void)
     SYS_MutexDestroy(test);
     for (SYS_List_p n = registry; n; n = n->next) {
         SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
-        SYS_DbgMessage(2, "[thread][%s:%d:%s()] !!! Unterminated thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
+        SYS_LOG(2, "[thread]", "!!! Unterminated thread: \"%s\"\n", t->name);
     }
     return 0;
 }
@@ -243,7 +236,7 @@ int SYS_ThreadStopAll(uint32_t ms)
         SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
         int32_t s = SYS_THREAD_JOIN_NONE;
         if (!pthread_equal(t->handle, me) && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_GAVE_UP))
-            SYS_DbgMessage(3, "[thread][%s:%d:%s()] !!! thread did not stop: \"%s\"\n", SYS_DBG_WHERE, t->name);
+            SYS_LOG(3, "[thread]", "!!! thread did not stop: \"%s\"\n", t->name);
     }
     SYS_MutexUnlock(lock);
     return running;
@@ -254,18 +247,12 @@ int SYS_ThreadStopAll(uint32_t ms)
 SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name)
 {
     errClear();
-    if (!proc) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!proc, SYS_ERR_ARGUMENT, nullptr);
     void *mem = SYS_MemGet(sizeof(SYS_Thread_t), "SYS_ThreadCreate: new entry");
     char *copy = SYS_StrDup(name ? name : "");
-    if (!mem || !copy) {
-        SYS_MemFree(&mem);
-        SYS_MemFree(&copy);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!mem || !copy, SYS_ERR_NO_MEMORY, nullptr,
+                   SYS_MemFree(&mem);
+                   SYS_MemFree(&copy));
     SYS_Thread_p t = new (mem) SYS_Thread_t{};
     t->name = copy;
     t->proc = proc;
@@ -273,7 +260,7 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     t->priority = priority;
     t->state = SYS_THREAD_STARTING;
 
-    SYS_DbgMessage(2, "[thread][%s:%d:%s()] create thread: \"%s\"\n", SYS_DBG_WHERE, t->name);
+    SYS_LOG(2, "[thread]", "create thread: \"%s\"\n", t->name);
     /* Registered and started in one step under the lock, so that the shutdown never
      * finds a record without its system thread. */
     SYS_Thread_Mutex_p lock = registryLock.load();
@@ -293,18 +280,16 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     if (!head || rc != 0) {
         char why[128];
         if (refused)
-            SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started, the library is shutting down: \"%s\"\n",
-                           SYS_DBG_WHERE, t->name);
+            SYS_LOG(3, "[thread]", "thread not started, the library is shutting down: \"%s\"\n",
+                    t->name);
         else if (rc != 0)
-            SYS_DbgMessage(3, "[thread][%s:%d:%s()] thread not started: \"%s\" (%s)\n", SYS_DBG_WHERE, t->name,
-                           strerror_r(rc, why, sizeof why));
+            SYS_LOG(3, "[thread]", "thread not started: \"%s\" (%s)\n", t->name,
+                    strerror_r(rc, why, sizeof why));
         releaseRecord(t);
         errClear();
-        errSetLastError(refused ? SYS_ERR_NOT_SUPPORTED : SYS_ERR_NO_MEMORY);
-        return nullptr;
+        SYS_BAIL(refused ? SYS_ERR_NOT_SUPPORTED : SYS_ERR_NO_MEMORY, nullptr);
     }
-    SYS_DbgMessage(2, "[thread][%s:%d:%s()] thread created: \"%s\" (priority: %d)\n", SYS_DBG_WHERE, t->name,
-                   priority);
+    SYS_LOG(2, "[thread]", "thread created: \"%s\" (priority: %d)\n", t->name, priority);
     return t;
 }
 
@@ -340,20 +325,16 @@ int SYS_ThreadExit(SYS_Thread_p thread)
 
     self->stop = 0;
     self->state = SYS_THREAD_FINISHED;
-    SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadExit] thread: '%s' state: %d\n", SYS_DBG_WHERE,
-                   self->name, SYS_THREAD_FINISHED);
+    SYS_LOG(2, "[thread]", "[SYS_ThreadExit] thread: '%s' state: %d\n", self->name,
+            SYS_THREAD_FINISHED);
     pthread_exit(nullptr);
 }
 
 int SYS_ThreadKill(SYS_Thread_p thread)
 {
     errClear();
-    if (!thread) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
-    SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadKill] terminate thread: \"%s\"\n", SYS_DBG_WHERE,
-                   thread->name);
+    SYS_BAIL_IF(!thread, SYS_ERR_ARGUMENT, -1);
+    SYS_LOG(2, "[thread]", "[SYS_ThreadKill] terminate thread: \"%s\"\n", thread->name);
     if (thread->state.load() != SYS_THREAD_FINISHED)
         thread->state = SYS_THREAD_STOPPING;
     thread->stop = 1;
@@ -364,8 +345,7 @@ int SYS_ThreadKill(SYS_Thread_p thread)
     thread->state = SYS_THREAD_FINISHED;
     for (;;) {
         const int state = thread->state.load();
-        SYS_DbgMessage(2, "[thread][%s:%d:%s()] [SYS_ThreadKill] thread: '%s' state: %d\n", SYS_DBG_WHERE,
-                       thread->name, state);
+        SYS_LOG(2, "[thread]", "[SYS_ThreadKill] thread: '%s' state: %d\n", thread->name, state);
         if (state == SYS_THREAD_FINISHED)
             break;
         SYS_Sleep(100);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/sys_file.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -118,47 +119,32 @@ const char* parseTag(SYS_XML_p xml, char* tag)
 SYS_XML_p SYS_XMLOpen(int kind, const char* source)
 {
     errClear();
-    if ((kind != SYS_XML_BUFFER && kind != SYS_XML_FILE) || !source) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF((kind != SYS_XML_BUFFER && kind != SYS_XML_FILE) || !source, SYS_ERR_ARGUMENT,
+                nullptr);
     SYS_XML_p xml = static_cast<SYS_XML_p>(SYS_MemGet(sizeof(SYS_XML_t), "XML handle"));
-    if (!xml) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!xml, SYS_ERR_NO_MEMORY, nullptr);
     xml->kind = kind;
 
     if (kind == SYS_XML_BUFFER) {
-        SYS_DbgMessage(xmlSeverity(), "[xml][%s:%d:%s()] open input buffer: 0x%" PRIxPTR "\n",
-                       SYS_DBG_WHERE, reinterpret_cast<uintptr_t>(source));
+        SYS_LOG(xmlSeverity(), "[xml]", "open input buffer: 0x%" PRIxPTR "\n",
+                reinterpret_cast<uintptr_t>(source));
         size_t n = std::strlen(source);
         xml->doc = static_cast<char*>(SYS_MemGet(n + 1, "XML document"));
-        if (!xml->doc) {
-            SYS_MemFree(&xml);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!xml->doc, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&xml));
         std::memcpy(xml->doc, source, n);
         return xml;
     }
 
-    SYS_DbgMessage(xmlSeverity(), "[xml][%s:%d:%s()] open input file: %s\n", SYS_DBG_WHERE,
-                   source);
+    SYS_LOG(xmlSeverity(), "[xml]", "open input file: %s\n", source);
     xml->fileName = SYS_StrDup(source);
-    if (!xml->fileName) {
-        SYS_MemFree(&xml);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!xml->fileName, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&xml));
     SYS_File_t* f = SYS_FileOpen(source, SYS_FILE_TEXT);
     if (!f) {
         /* The file layer's code stays set for the caller. */
         int code = errGetLastError();
         SYS_MemFree(&xml->fileName);
         SYS_MemFree(&xml);
-        errSetLastError(code);
-        return nullptr;
+        SYS_BAIL(code, nullptr);
     }
     /* Read until the layer delivers nothing more: the size it reports is only a hint. */
     size_t cap = static_cast<size_t>(f->size) + 1, used = 0;
@@ -177,13 +163,10 @@ SYS_XML_p SYS_XMLOpen(int kind, const char* source)
         used += static_cast<size_t>(got) < room ? static_cast<size_t>(got) : room;
     }
     SYS_FileClose(f);
-    if (!ok) {
-        SYS_MemFree(&xml->doc);
-        SYS_MemFree(&xml->fileName);
-        SYS_MemFree(&xml);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!ok, SYS_ERR_NO_MEMORY, nullptr,
+                   SYS_MemFree(&xml->doc);
+                   SYS_MemFree(&xml->fileName);
+                   SYS_MemFree(&xml));
     xml->doc[used] = 0;
     errClear();
     return xml;
@@ -193,10 +176,7 @@ int SYS_XMLSetCB(SYS_XML_p xml, SYS_XMLStart_t start, SYS_XMLText_t text, SYS_XM
                  void* user)
 {
     errClear();
-    if (!xml) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!xml, SYS_ERR_ARGUMENT, -1);
     xml->start = start;
     xml->text = text;
     xml->end = end;
@@ -207,19 +187,13 @@ int SYS_XMLSetCB(SYS_XML_p xml, SYS_XMLStart_t start, SYS_XMLText_t text, SYS_XM
 int SYS_XMLParse(SYS_XML_p xml)
 {
     errClear();
-    if (!xml || !xml->doc) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!xml || !xml->doc, SYS_ERR_ARGUMENT, -1);
     size_t docLen = std::strlen(xml->doc);
     char* tagBuf = static_cast<char*>(SYS_MemGet(docLen + 1, "XML tag buffer"));
     char* valueBuf = static_cast<char*>(SYS_MemGet(docLen + 1, "XML value buffer"));
-    if (!tagBuf || !valueBuf) {
-        SYS_MemFree(&tagBuf);
-        SYS_MemFree(&valueBuf);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!tagBuf || !valueBuf, SYS_ERR_NO_MEMORY, -1,
+                   SYS_MemFree(&tagBuf);
+                   SYS_MemFree(&valueBuf));
 
     int result = 0;
     const char* pos = xml->doc;
@@ -273,10 +247,7 @@ int SYS_XMLParse(SYS_XML_p xml)
 int SYS_XMLClose(SYS_XML_p xml)
 {
     errClear();
-    if (!xml) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!xml, SYS_ERR_ARGUMENT, -1);
     freeAttributes(xml);
     SYS_MemFree(&xml->doc);
     SYS_MemFree(&xml->fileName);

@@ -30,9 +30,6 @@
 #include "texture/txm.h"
 #include "wm/gl.h"
 
-#define CAPTURE_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 bool CaptureFrameTime(uint32_t startMs, uint32_t fps, uint64_t index, uint32_t* time)
 {
     if (fps == 0)
@@ -436,7 +433,7 @@ int CaptureMain(void)
     }
     partStreamTiming = false;
     const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
-    CAPTURE_LOG("captured %llu frames", static_cast<unsigned long long>(written));
+    SYS_LOG(2, "[ombrl]", "captured %llu frames\n", static_cast<unsigned long long>(written));
 
     if (bench) {
         std::vector<double> steady(frameMs.size() > kWarmFrames ? frameMs.begin() + kWarmFrames : frameMs.end(),

@@ -14,9 +14,6 @@
 #include "base/sys.h"
 #include "demo/window.h"
 
-#define CHOOSER_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 const char* const chooserLabels[CHOOSER_MODES] = {
     "800x600 4:3",     "1024x768 4:3",   "1280x720 16:9 <-----", "1280x800 16:10",  "1280x1024 5:4",
     "1440x900 16:10",  "1600x1200 4:3",  "1680x1050 16:10",      "1920x1080 16:9",  "1920x1200 16:10",
@@ -154,9 +151,9 @@ TTF_Font* openFontconfigFont()
             FcPatternGetInteger(match, FC_INDEX, 0, &index);
             font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 10, index);
             if (font)
-                CHOOSER_LOG("chooser font: %s", file);
+                SYS_LOG(2, "[ombrl]", "chooser font: %s\n", file);
             else
-                CHOOSER_LOG("fontconfig's font %s does not open: %s", file, TTF_GetError());
+                SYS_LOG(2, "[ombrl]", "fontconfig's font %s does not open: %s\n", file, TTF_GetError());
         }
         if (match)
             FcPatternDestroy(match);
@@ -180,7 +177,7 @@ TTF_Font* openFallbackFont(std::string* tried)
         const char* path = override ? override : p;
         *tried += std::string(tried->empty() ? "" : ", ") + path;
         if (TTF_Font* f = TTF_OpenFont(path, 10)) {
-            CHOOSER_LOG("chooser font: %s", path);
+            SYS_LOG(2, "[ombrl]", "chooser font: %s\n", path);
             return f;
         }
         if (override)
@@ -213,14 +210,16 @@ void ChooseDisplayMode(void)
 {
     buildControls();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        CHOOSER_LOG("no video for the chooser (%s): running at %dx%d", SDL_GetError(), chosenWidth, chosenHeight);
+        SYS_LOG(2, "[ombrl]", "no video for the chooser (%s): running at %dx%d\n", SDL_GetError(), chosenWidth,
+                chosenHeight);
         return;
     }
     SDL_Window* window = SDL_CreateWindow("choose!", 100, 100, kWidth, kHeight, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!window || !renderer) {
         // Without a dialog the preset mode is taken, as if "[run]" had been pressed.
-        CHOOSER_LOG("chooser window not available (%s): running at %dx%d", SDL_GetError(), chosenWidth, chosenHeight);
+        SYS_LOG(2, "[ombrl]", "chooser window not available (%s): running at %dx%d\n", SDL_GetError(), chosenWidth,
+                chosenHeight);
         if (window)
             SDL_DestroyWindow(window);
         return;
@@ -230,7 +229,7 @@ void ChooseDisplayMode(void)
     int pressed = 0;
     draw(renderer, font, selected, pressed);
     SDL_RaiseWindow(window);
-    CHOOSER_LOG("chooser shown");
+    SYS_LOG(2, "[ombrl]", "chooser shown\n");
 
     ChooserOutcome outcome = CHOOSER_CONTINUE;
     while (outcome == CHOOSER_CONTINUE) {
@@ -275,7 +274,7 @@ void ChooseDisplayMode(void)
         if (outcome == CHOOSER_CONTINUE)
             draw(renderer, font, selected, pressed);
     }
-    CHOOSER_LOG("chooser: %s, %dx%d", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
+    SYS_LOG(2, "[ombrl]", "chooser: %s, %dx%d\n", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
     if (outcome == CHOOSER_EXIT_0)
         endProgram(0);
     if (outcome == CHOOSER_EXIT_1)

@@ -21,16 +21,7 @@ int32_t progVDistort = -1;
 int32_t progLib = -1;
 uint32_t noiseTexture = 0;
 
-#define FX_LOG(severity, fmt, ...) \
-    SYS_DbgMessage((severity), "[fx][%s:%d:%s()] " fmt, fxBaseName(__FILE__), __LINE__, __func__, ##__VA_ARGS__)
-
 namespace {
-
-const char* fxBaseName(const char* path)
-{
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
-}
 
 // Scratch space reused for every compile.
 char sourceBuffer[FX_SOURCE_MAX];
@@ -72,7 +63,7 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
     const char* name = fileName ? fileName : "";
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
     if (!file) {
-        FX_LOG(SYS_DBG_ERROR, "file not found: %s\n", name);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", "file not found: %s\n", name);
         return -1;
     }
     const long size = SYS_FileSize(name);
@@ -80,8 +71,8 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
         // The source and its terminating zero must fit the buffer: refused like a shader
         // that does not compile.
         SYS_FileClose(file);
-        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: source of %ld bytes is too large\n",
-               name, size);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]",
+                "unable to compile shader: %s, error message: source of %ld bytes is too large\n", name, size);
         return -1;
     }
     long got = size > 0 ? SYS_FileRead(file, sourceBuffer, static_cast<size_t>(size)) : 0;
@@ -93,7 +84,7 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
     sourceBuffer[got] = 0;
 
     if (!shaderEntryPoints()) {
-        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: no shader support\n", name);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", "unable to compile shader: %s, error message: no shader support\n", name);
         return -1;
     }
     GLhandleARB shader = glCreateShaderObjectARB(shaderType);
@@ -101,7 +92,7 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
     glShaderSourceARB(shader, 1, &text, nullptr);
     glCompileShaderARB(shader);
     if (readInfoLog(shader) > 0) {
-        FX_LOG(SYS_DBG_ERROR, "unable to compile shader: %s, error message: %s\n", name, logBuffer);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", "unable to compile shader: %s, error message: %s\n", name, logBuffer);
         return -1;
     }
     return static_cast<int32_t>(shader);
@@ -110,7 +101,7 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
 int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile)
 {
     if (!shaderEntryPoints()) {
-        FX_LOG(SYS_DBG_ERROR, " - unable to link shader program.no shader support\n");
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", " - unable to link shader program.no shader support\n");
         return -1;
     }
     GLhandleARB program = glCreateProgramObjectARB();
@@ -129,7 +120,7 @@ int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile)
     glLinkProgramARB(program);
     // Any message from the linker, a warning included, means the program is not trusted.
     if (readInfoLog(program) > 0) {
-        FX_LOG(SYS_DBG_ERROR, " - unable to link shader program.%s\n", logBuffer);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", " - unable to link shader program.%s\n", logBuffer);
         return -1;
     }
     return static_cast<int32_t>(program);
@@ -288,7 +279,7 @@ uint32_t fxLoadTexture(const char* fileName)
     txBitmap* bitmap = txLoad(name);
     if (!bitmap) {
         // The empty texture is still a valid name: drawing with it shows nothing harmful.
-        FX_LOG(SYS_DBG_ERROR, "Texture %s not found\n", name);
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", "Texture %s not found\n", name);
         return texture;
     }
     txmUpload(bitmap, true);

@@ -14,8 +14,6 @@
 
 bool fxFastPath = true;
 
-#define FXV_LOG(severity, fmt, ...) SYS_DbgMessage((severity), "[fx] " fmt, ##__VA_ARGS__)
-
 namespace {
 
 constexpr int kToggles = 6;
@@ -76,7 +74,7 @@ bool clean(GLhandleARB object, GLenum status)
     log[FX_LOG_MAX - 1] = 0;
     if (ok && log[0] == 0)
         return true;
-    FXV_LOG(SYS_DBG_ERROR, "specialised library program not built: %s\n", log);
+    SYS_DbgMessage(SYS_DBG_ERROR, "[fx] specialised library program not built: %s\n", log);
     return false;
 }
 
@@ -207,7 +205,7 @@ int32_t fxVariantsInit(int32_t program, const char* fileName)
         return program;
     }
     active = true;
-    FXV_LOG(SYS_DBG_INFO, "%d specialised builds of the library program\n", fxVariantsBuilt());
+    SYS_DbgMessage(SYS_DBG_INFO, "[fx] %d specialised builds of the library program\n", fxVariantsBuilt());
     libHandle = static_cast<int32_t>(variants[0].program);
     return libHandle;
 }

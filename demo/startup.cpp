@@ -27,9 +27,6 @@
 #include "wm/gl.h"
 #include "wm/wm.h"
 
-#define DEMO_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 int32_t demoDebug = 0;
 int32_t loadingSteps = 0;
 FSS_Music_t* demoMusic = nullptr;
@@ -255,7 +252,7 @@ int DemoCheckOptions(int argc, char** argv)
 void DemoLoadingStep(void)
 {
     loadingSteps++;
-    DEMO_LOG("loading step %d", loadingSteps);
+    SYS_LOG(2, "[ombrl]", "loading step %d\n", loadingSteps);
     SetLetterboxViewport();
     // The bar's backdrop covers the whole frame, so a drawing that would be replaced
     // before the display could show it is left out: the bar is drawn and presented at
@@ -329,7 +326,7 @@ void DemoLoadAssets(void)
 
     TimelinePrepare(Timeline, TIMELINE_PARTS);
     PrepareDemoDrawing();
-    DEMO_LOG("loading done: %d steps", loadingSteps);
+    SYS_LOG(2, "[ombrl]", "loading done: %d steps\n", loadingSteps);
 }
 
 int DemoMain(int argc, char** argv)
@@ -382,7 +379,7 @@ int DemoMain(int argc, char** argv)
         demoWidth = 1440;
         demoHeight = 900;
     }
-    DEMO_LOG("screen %dx%d%s", demoWidth, demoHeight, demoFullscreen ? " full screen" : "");
+    SYS_LOG(2, "[ombrl]", "screen %dx%d%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "");
 
     DemoLoad();
 
@@ -407,7 +404,7 @@ int DemoMain(int argc, char** argv)
 
     RunFrameLoop();
 
-    DEMO_LOG("demo ended at %u ms", now);
+    SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", now);
     FSS_StopMusic(demoMusic);
     CloseDemoWindow();
     endProgram(0);

@@ -17,9 +17,6 @@
 #include "wm/gl.h"
 #include "wm/wm.h"
 
-#define DEMO_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 int32_t demoFullscreen = 1;
 int32_t demoWidth = 1024;
 int32_t demoHeight = 576;
@@ -45,7 +42,7 @@ void readDrawableSize()
         h = demoHeight;
     }
     if (w != drawableWidth || h != drawableHeight)
-        DEMO_LOG("drawable %dx%d for a %dx%d window", w, h, demoWidth, demoHeight);
+        SYS_LOG(2, "[ombrl]", "drawable %dx%d for a %dx%d window\n", w, h, demoWidth, demoHeight);
     drawableWidth = w;
     drawableHeight = h;
 }
@@ -79,7 +76,7 @@ void* DemoWindowHandle(void) { return demoWindow; }
 bool CreateDemoWindow(void)
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        DEMO_LOG("no video: %s", SDL_GetError());
+        SYS_LOG(2, "[ombrl]", "no video: %s\n", SDL_GetError());
         return false;
     }
     // The pixel format asked for: 32 colour bits (8 per channel), 24 depth bits, no
@@ -105,15 +102,15 @@ bool CreateDemoWindow(void)
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     SDL_DisplayMode desktop{};
     if (demoFullscreen && !modeAvailable && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        DEMO_LOG("display mode %dx%dx32 not available: full screen at the desktop's %dx%d", demoWidth, demoHeight,
-                 desktop.w, desktop.h);
+        SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n", demoWidth,
+                demoHeight, desktop.w, desktop.h);
         createWidth = desktop.w;
         createHeight = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     demoWindow = SDL_CreateWindow("oru", 0, 0, createWidth, createHeight, flags);
     if (!demoWindow) {
-        DEMO_LOG("window: %s", SDL_GetError());
+        SYS_LOG(2, "[ombrl]", "window: %s\n", SDL_GetError());
         return false;
     }
     SDL_ShowWindow(demoWindow);
@@ -124,17 +121,17 @@ bool CreateDemoWindow(void)
         // The result of the switch is ignored: the window keeps its size on a refusal.
         if (SDL_SetWindowDisplayMode(demoWindow, modeAvailable ? &closest : &mode) != 0 ||
             SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
-            DEMO_LOG("display mode %dx%dx32 refused: %s", demoWidth, demoHeight, SDL_GetError());
+            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %s\n", demoWidth, demoHeight, SDL_GetError());
     }
     if (demoFullscreen)
         wmKeepVideoMode(demoWindow); // every exit from here on switches back
     demoContext = SDL_GL_CreateContext(demoWindow);
     if (!demoContext) {
-        DEMO_LOG("GL context: %s", SDL_GetError());
+        SYS_LOG(2, "[ombrl]", "GL context: %s\n", SDL_GetError());
         return false;
     }
     if (SDL_GL_MakeCurrent(demoWindow, demoContext) != 0) {
-        DEMO_LOG("make current: %s", SDL_GetError());
+        SYS_LOG(2, "[ombrl]", "make current: %s\n", SDL_GetError());
         return false;
     }
     // Let a pending fullscreen switch settle so the drawable size read is the real one.

@@ -7,6 +7,7 @@
  */
 #include "sound/fss.h"
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 
 #include <AL/al.h>
@@ -23,16 +24,13 @@ static const char* fssText(const char* text)
 int FSS_Init(uint32_t mode)
 {
     errClear();
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()] initialize...\n", SYS_DBG_WHERE);
+    SYS_LOG(2, "[fss]", "initialize...\n");
 
     static const ALCint rates[] = {0, 11025, 22050, 44100, 48000, 88200, 96000};
     const uint32_t rateSel = mode & 0xff;
     const uint32_t mixSel = (mode >> 8) & 0xff;
-    if (rateSel < 1 || rateSel > 6) {
-        SYS_DbgMessage(2, "[fss][%s:%d:%s()] no output rate for selector %u\n", SYS_DBG_WHERE, rateSel);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(rateSel < 1 || rateSel > 6, SYS_ERR_ARGUMENT, -1,
+                   SYS_LOG(2, "[fss]", "no output rate for selector %u\n", rateSel));
     ALCint mono, stereo;
     if (mixSel == 1) {
         mono = 1;
@@ -41,32 +39,30 @@ int FSS_Init(uint32_t mode)
         mono = 0;
         stereo = 1;
     } else {
-        SYS_DbgMessage(2, "[fss][%s:%d:%s()] no source mix for selector %u\n", SYS_DBG_WHERE, mixSel);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
+        SYS_LOG(2, "[fss]", "no source mix for selector %u\n", mixSel);
+        SYS_BAIL(SYS_ERR_ARGUMENT, -1);
     }
     const ALCint rate = rates[rateSel];
 
     ALCdevice* device = alcOpenDevice("DirectSound3D");
     if (!device) {
-        SYS_DbgMessage(2, "[fss][%s:%d:%s()] device \"DirectSound3D\" refused, opening the default device\n",
-                       SYS_DBG_WHERE);
+        SYS_LOG(2, "[fss]", "device \"DirectSound3D\" refused, opening the default device\n");
         device = alcOpenDevice(nullptr);
     }
     if (!device) {
-        SYS_DbgMessage(3, "[fss][%s:%d:%s()] no audio device\n", SYS_DBG_WHERE);
+        SYS_LOG(3, "[fss]", "no audio device\n");
         return -1;
     }
     const ALCint attributes[] = {ALC_FREQUENCY, rate, ALC_MONO_SOURCES, mono, ALC_STEREO_SOURCES, stereo,
                                  ALC_SYNC, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
-        SYS_DbgMessage(3, "[fss][%s:%d:%s()] no context on the device\n", SYS_DBG_WHERE);
+        SYS_LOG(3, "[fss]", "no context on the device\n");
         alcCloseDevice(device);
         return -1;
     }
     if (!alcMakeContextCurrent(context)) {
-        SYS_DbgMessage(3, "[fss][%s:%d:%s()] the context cannot be made current\n", SYS_DBG_WHERE);
+        SYS_LOG(3, "[fss]", "the context cannot be made current\n");
         alcDestroyContext(context);
         alcCloseDevice(device);
         return -1;
@@ -78,24 +74,22 @@ int FSS_Init(uint32_t mode)
     fssDevice = device;
     fssContext = context;
 
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - default device: %s\n", SYS_DBG_WHERE,
-                   fssText(alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER)));
+    SYS_LOG(2, "[fss]", " - default device: %s\n",
+            fssText(alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER)));
     const char* specifier = alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
     if (specifier && *specifier)
-        SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - device specifier: %s\n", SYS_DBG_WHERE, specifier);
+        SYS_LOG(2, "[fss]", " - device specifier: %s\n", specifier);
     ALCint major = 0, minor = 0;
     alcGetIntegerv(device, ALC_MAJOR_VERSION, 1, &major);
     alcGetIntegerv(device, ALC_MINOR_VERSION, 1, &minor);
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - ALC version: %d.%d\n", SYS_DBG_WHERE, major, minor);
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - ALC extensions: %s\n", SYS_DBG_WHERE,
-                   fssText(alcGetString(device, ALC_EXTENSIONS)));
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL vendor: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_VENDOR)));
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL version: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_VERSION)));
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL renderer: %s\n", SYS_DBG_WHERE, fssText(alGetString(AL_RENDERER)));
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL extensions: %s\n", SYS_DBG_WHERE,
-                   fssText(alGetString(AL_EXTENSIONS)));
-    SYS_DbgMessage(2, "[fss][%s:%d:%s()]  - AL speed of sound: %.2f\n", SYS_DBG_WHERE,
-                   static_cast<double>(alGetFloat(AL_SPEED_OF_SOUND)));
+    SYS_LOG(2, "[fss]", " - ALC version: %d.%d\n", major, minor);
+    SYS_LOG(2, "[fss]", " - ALC extensions: %s\n", fssText(alcGetString(device, ALC_EXTENSIONS)));
+    SYS_LOG(2, "[fss]", " - AL vendor: %s\n", fssText(alGetString(AL_VENDOR)));
+    SYS_LOG(2, "[fss]", " - AL version: %s\n", fssText(alGetString(AL_VERSION)));
+    SYS_LOG(2, "[fss]", " - AL renderer: %s\n", fssText(alGetString(AL_RENDERER)));
+    SYS_LOG(2, "[fss]", " - AL extensions: %s\n", fssText(alGetString(AL_EXTENSIONS)));
+    SYS_LOG(2, "[fss]", " - AL speed of sound: %.2f\n",
+            static_cast<double>(alGetFloat(AL_SPEED_OF_SOUND)));
     return 0;
 }
 

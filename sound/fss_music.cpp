@@ -9,6 +9,7 @@
  */
 #include "sound/fss.h"
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
@@ -80,8 +81,7 @@ static bool musicRestartDry(FSS_Music_t* music)
     }
     alSourcePlay(music->source);
     int restarts = music->restarts.fetch_add(1) + 1;
-    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] source ran dry, restarted (%d)\n",
-                   SYS_DBG_WHERE, restarts);
+    SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] source ran dry, restarted (%d)\n", restarts);
     return !ended;
 }
 
@@ -131,14 +131,13 @@ static void musicDrain(FSS_Music_t* music)
 static int _FSS_MusicPlayer(void* data)
 {
     FSS_Music_t* music = static_cast<FSS_Music_t*>(data);
-    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] start playing...\n", SYS_DBG_WHERE);
+    SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] start playing...\n");
 
     int filled = 0;
     while (filled < FSS_MUSIC_BUFFERS && music->fill(music, music->buffers[filled]) != 0)
         filled++;
     if (filled == FSS_MUSIC_BUFFERS) {
-        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] prefilled buffers: %d\n", SYS_DBG_WHERE,
-                       filled);
+        SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
         alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
         alSourcePlay(music->source);
         if (musicRefill(music)) musicDrain(music);
@@ -146,11 +145,10 @@ static int _FSS_MusicPlayer(void* data)
 
     alSourceStop(music->source);
     music->state.store(FSS_MUSIC_FINISHED);
-    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] stop playing...\n", SYS_DBG_WHERE);
+    SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] stop playing...\n");
     int restarts = music->restarts.load();
     if (restarts)
-        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [_FSS_MusicPlayer] restarts after running dry: %d\n",
-                       SYS_DBG_WHERE, restarts);
+        SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] restarts after running dry: %d\n", restarts);
     SYS_ThreadExit(nullptr);
     return 0;
 }
@@ -168,48 +166,32 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
 {
     (void)reserved;
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     void* block = SYS_MemGet(sizeof(FSS_Music_t), "new handle");
-    if (!block) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!block, SYS_ERR_NO_MEMORY, nullptr);
     FSS_Music_t* music = new (block) FSS_Music_t();
     music->name = SYS_StrDup(name);
-    if (!music->name) {
-        musicRelease(&music);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
-    if (kind != FSS_MUSIC_STREAM) {
-        musicRelease(&music);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!music->name, SYS_ERR_NO_MEMORY, nullptr, musicRelease(&music));
+    SYS_BAIL_IF_DO(kind != FSS_MUSIC_STREAM, SYS_ERR_ARGUMENT, nullptr, musicRelease(&music));
     music->kind = kind;
 
     music->stream = VorbisOpen(name);
     if (!music->stream) {
         int code = errGetLastError();
-        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()]   ! error when tried to loading vorbis file: %s -> %d\n",
-                       SYS_DBG_WHERE, name, code);
+        SYS_LOG(2, "[fss][music]", "  ! error when tried to loading vorbis file: %s -> %d\n", name,
+                code);
         musicRelease(&music);
-        errSetLastError(code);
-        return nullptr;
+        SYS_BAIL(code, nullptr);
     }
     switch (music->stream->channels) {
     case 1: music->format = AL_FORMAT_MONO16; break;
     case 2: music->format = AL_FORMAT_STEREO16; break;
     default:
-        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_NewMusic] too many channels (%d)...\n", SYS_DBG_WHERE,
-                       music->stream->channels);
+        SYS_LOG(2, "[fss][music]", "[FSS_NewMusic] too many channels (%d)...\n",
+                music->stream->channels);
         VorbisClose(music->stream);
         musicRelease(&music);
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
+        SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }
     music->fill = _FSS_MusicFill;
 
@@ -224,22 +206,18 @@ static bool musicArgument(const FSS_Music_t* music)
 {
     errClear();
     if (music) return true;
-    errSetLastError(SYS_ERR_ARGUMENT);
-    return false;
+    SYS_BAIL(SYS_ERR_ARGUMENT, false);
 }
 
 int FSS_FreeMusic(FSS_Music_t* music)
 {
     if (!musicArgument(music)) return -1;
-    SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_FreeMusic] freeing: %s\n", SYS_DBG_WHERE, music->name);
+    SYS_LOG(2, "[fss][music]", "[FSS_FreeMusic] freeing: %s\n", music->name);
     FSS_StopMusic(music);
     alSourceUnqueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
     alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
     alDeleteSources(1, &music->source);
-    if (music->kind != FSS_MUSIC_STREAM) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(music->kind != FSS_MUSIC_STREAM, SYS_ERR_ARGUMENT, -1);
     VorbisClose(music->stream);
     SYS_MutexDestroy(music->mutex);
     musicRelease(&music);

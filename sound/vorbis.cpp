@@ -5,6 +5,7 @@
 #include "sound/fss.h"
 
 #include "base/sys_file.h"
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -68,45 +69,27 @@ static void vorbisRelease(Vorbis_t** stream)
 Vorbis_t* VorbisOpen(const char* name)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     Vorbis_t* stream = static_cast<Vorbis_t*>(SYS_MemGet(sizeof(Vorbis_t), "struct"));
-    if (!stream) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_NO_MEMORY, nullptr);
     stream->vf = static_cast<OggVorbis_File*>(SYS_MemGet(sizeof(OggVorbis_File), "file struct"));
-    if (!stream->vf) {
-        SYS_MemFree(&stream);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!stream->vf, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&stream));
 
     stream->file = SYS_FileOpen(name, SYS_FILE_READ);
-    if (!stream->file) {
-        vorbisRelease(&stream);
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!stream->file, SYS_ERR_NOT_FOUND, nullptr, vorbisRelease(&stream));
     if (ov_open_callbacks(stream->file, stream->vf, nullptr, 0, vorbisCallbacks) < 0) {
         /* a failed open leaves the data source to its owner */
         SYS_FileClose(stream->file);
         vorbisRelease(&stream);
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return nullptr;
+        SYS_BAIL(SYS_ERR_NOT_FOUND, nullptr);
     }
 
     vorbis_info* info = ov_info(stream->vf, -1);
     ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
-    if (!info || info->channels <= 0 || info->rate <= 0 || samples < 0 ||
-        samples > LONG_MAX / 2 / info->channels) {
-        ov_clear(stream->vf);
-        vorbisRelease(&stream);
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!info || info->channels <= 0 || info->rate <= 0 || samples < 0 ||
+                   samples > LONG_MAX / 2 / info->channels, SYS_ERR_NOT_FOUND, nullptr,
+                   ov_clear(stream->vf);
+                   vorbisRelease(&stream));
     stream->channels = info->channels;
     stream->rate = static_cast<int>(info->rate);
     stream->length = static_cast<long>(samples) * stream->channels * 2;
@@ -120,10 +103,7 @@ Vorbis_t* VorbisOpen(const char* name)
 
 int VorbisClose(Vorbis_t* stream)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     ov_clear(stream->vf); /* closes the file through the close callback */
     vorbisRelease(&stream);
     return 0;
@@ -131,10 +111,7 @@ int VorbisClose(Vorbis_t* stream)
 
 long VorbisRead(Vorbis_t* stream, void* buffer, long length)
 {
-    if (!stream || !buffer) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream || !buffer, SYS_ERR_ARGUMENT, -1);
     if (length <= 0) return 0;
     int ask = length > INT_MAX ? INT_MAX : static_cast<int>(length);
     return ov_read(stream->vf, static_cast<char*>(buffer), ask, 0, 2, 1, nullptr);
@@ -143,10 +120,7 @@ long VorbisRead(Vorbis_t* stream, void* buffer, long length)
 void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
 {
     if (bytes) *bytes = 0;
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, nullptr);
     /* The length comes from the last page's granule position, which a damaged file can
      * state as anything: the buffer grows with the data actually decoded and stops at
      * the stated length. */
@@ -155,21 +129,16 @@ void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
     long cap = want < first ? want : first;
     if (cap <= 0) return nullptr;
     char* buffer = static_cast<char*>(SYS_MemGet(static_cast<size_t>(cap), "buffer"));
-    if (!buffer) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!buffer, SYS_ERR_NO_MEMORY, nullptr);
     long used = 0;
     int holes = 0;
     for (;;) {
         if (used == cap) {
             if (cap >= want) break;
             long grown = cap > want / 2 ? want : cap * 2;
-            if (!SYS_MemRealloc(&buffer, static_cast<size_t>(grown), "buffer")) {
-                SYS_MemFree(&buffer);
-                errSetLastError(SYS_ERR_NO_MEMORY);
-                return nullptr;
-            }
+            SYS_BAIL_IF_DO(!SYS_MemRealloc(&buffer, static_cast<size_t>(grown), "buffer"),
+                           SYS_ERR_NO_MEMORY, nullptr,
+                           SYS_MemFree(&buffer));
             cap = grown;
         }
         long room = cap - used;
@@ -191,10 +160,7 @@ void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
 
 long VorbisTell(Vorbis_t* stream)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     ogg_int64_t samples = ov_pcm_tell(stream->vf);
     if (samples < 0) return -1;
     return static_cast<long>(samples) * stream->channels * 2;
@@ -202,19 +168,13 @@ long VorbisTell(Vorbis_t* stream)
 
 double VorbisTimeTell(Vorbis_t* stream)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     return ov_time_tell(stream->vf);
 }
 
 long VorbisSize(Vorbis_t* stream)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
     if (samples < 0) return -1;
     return static_cast<long>(samples) * stream->channels * 2;
@@ -222,18 +182,12 @@ long VorbisSize(Vorbis_t* stream)
 
 int VorbisSeek(Vorbis_t* stream, long bytes)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     return ov_pcm_seek(stream->vf, bytes / stream->channels / 2) == 0 ? 0 : -1;
 }
 
 int VorbisTimeSeek(Vorbis_t* stream, long milliseconds)
 {
-    if (!stream) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     return ov_time_seek(stream->vf, static_cast<double>(milliseconds) / 1000.0) == 0 ? 0 : -1;
 }

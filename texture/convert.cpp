@@ -22,15 +22,10 @@ uint64_t pixelsPresent(const txBitmap* b, uint32_t bytesPerPixel)
 uint8_t* newLevel(const txBitmap* b, uint32_t bytesPerPixel, const char* tag, uint32_t* size)
 {
     uint32_t bytes;
-    if (!txPixelBytes(b->width, b->height, static_cast<int64_t>(bytesPerPixel) * 8, &bytes)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!txPixelBytes(b->width, b->height, static_cast<int64_t>(bytesPerPixel) * 8, &bytes),
+                SYS_ERR_ARGUMENT, nullptr);
     auto* p = static_cast<uint8_t*>(SYS_MemGet(bytes, tag));
-    if (!p) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!p, SYS_ERR_NO_MEMORY, nullptr);
     *size = bytes;
     return p;
 }
@@ -46,10 +41,7 @@ void replaceLevel0(txBitmap* b, uint8_t* pixels, uint32_t size)
 
 int32_t txSwapRB(txBitmap* bitmap)
 {
-    if (!bitmap || bitmap->bits < 24) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return -1;
-    }
+    SYS_BAIL_IF(!bitmap || bitmap->bits < 24, TX_ERR_UNKNOWN_FORMAT, -1);
     const uint32_t step = static_cast<uint32_t>(bitmap->bits) / 8;
     for (int l = 0; l < TX_MAX_LEVELS; l++) {
         uint8_t* p = bitmap->image[l];
@@ -104,14 +96,8 @@ int32_t tx24to32(txBitmap* bitmap)
 
 int32_t tx24to8(txBitmap* bitmap, int32_t channel)
 {
-    if (!bitmap || bitmap->bits < 24) {
-        errSetLastError(TX_ERR_TOO_SHALLOW);
-        return -1;
-    }
-    if (channel < 0 || channel > 2) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!bitmap || bitmap->bits < 24, TX_ERR_TOO_SHALLOW, -1);
+    SYS_BAIL_IF(channel < 0 || channel > 2, SYS_ERR_ARGUMENT, -1);
     uint32_t size;
     uint8_t* out = newLevel(bitmap, 1, "tx24to8", &size);
     if (!out) return -1;
@@ -127,30 +113,14 @@ int32_t tx24to8(txBitmap* bitmap, int32_t channel)
 
 txBitmap* txIntensity(const txBitmap* bitmap, int32_t weighted)
 {
-    if (!bitmap) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
-    if (bitmap->bits < 24) {
-        errSetLastError(TX_ERR_TOO_SHALLOW);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!bitmap, TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(bitmap->bits < 24, TX_ERR_TOO_SHALLOW, nullptr);
     uint32_t size;
-    if (!txPixelBytes(bitmap->width, bitmap->height, 8, &size)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!txPixelBytes(bitmap->width, bitmap->height, 8, &size), SYS_ERR_ARGUMENT, nullptr);
     auto* out = static_cast<txBitmap*>(SYS_MemGet(sizeof(txBitmap), "txIntensity: struct"));
-    if (!out) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!out, SYS_ERR_NO_MEMORY, nullptr);
     out->image[0] = static_cast<uint8_t*>(SYS_MemGet(size, "txIntensity: bitmap"));
-    if (!out->image[0]) {
-        SYS_MemFree(&out);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!out->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&out));
     out->type = bitmap->type;
     out->subtype = TX_SUB_GREY8;
     out->filter = bitmap->filter;
@@ -173,10 +143,7 @@ txBitmap* txIntensity(const txBitmap* bitmap, int32_t weighted)
 int32_t txScale(txBitmap* bitmap, int32_t width, int32_t height)
 {
     SYS_DbgPrintf(1, "[TL] !!! --- scale to %dx%d\n", width, height);
-    if (!bitmap) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!bitmap, SYS_ERR_ARGUMENT, -1);
     if (width <= bitmap->width && height <= bitmap->height) return _Shrink(bitmap, width, height);
     if (width > bitmap->width && height > bitmap->height)
         SYS_DbgPrintf(1, "[TL] !!! Magnify ... please implement me.\n");
@@ -189,37 +156,24 @@ int32_t _Shrink(txBitmap* bitmap, int32_t width, int32_t height)
 {
     /* Compressed blocks, packed pixels and 16-bit samples cannot be averaged byte by
      * byte, and an empty target has no pixels: the bitmap stays as it is. */
-    if (!bitmap || width <= 0 || height <= 0 || bitmap->type == TX_TYPE_S3TC || bitmap->bits < 8 || bitmap->bits > 32 ||
-        bitmap->width <= 0 || bitmap->height <= 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!bitmap || width <= 0 || height <= 0 || bitmap->type == TX_TYPE_S3TC ||
+                bitmap->bits < 8 || bitmap->bits > 32 || bitmap->width <= 0 || bitmap->height <= 0,
+                SYS_ERR_ARGUMENT, -1);
     const uint32_t bpp = static_cast<uint32_t>(bitmap->bits) / 8;
-    if (pixelsPresent(bitmap, bpp) < static_cast<uint64_t>(bitmap->width) * static_cast<uint64_t>(bitmap->height)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(pixelsPresent(bitmap, bpp) <
+                    static_cast<uint64_t>(bitmap->width) * static_cast<uint64_t>(bitmap->height),
+                SYS_ERR_ARGUMENT, -1);
     uint32_t size;
-    if (!txPixelBytes(width, height, bitmap->bits, &size)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!txPixelBytes(width, height, bitmap->bits, &size), SYS_ERR_ARGUMENT, -1);
     struct Acc {
         uint32_t sum[4];
         uint32_t count;
     };
     const size_t targets = static_cast<size_t>(width) * static_cast<size_t>(height);
     auto* acc = static_cast<Acc*>(SYS_MemGet(targets * sizeof(Acc), "_Shrink: pixel buffer"));
-    if (!acc) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!acc, SYS_ERR_NO_MEMORY, -1);
     auto* out = static_cast<uint8_t*>(SYS_MemGet(size, "_Shrink: bitmap"));
-    if (!out) {
-        SYS_MemFree(&acc);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!out, SYS_ERR_NO_MEMORY, -1, SYS_MemFree(&acc));
     const float rx = static_cast<float>(bitmap->width) / static_cast<float>(width);
     const float ry = static_cast<float>(bitmap->height) / static_cast<float>(height);
     /* Channel 0 always, 1 and 2 above 15 bits, 3 above 31 bits; never past the pixel. */

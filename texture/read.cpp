@@ -25,18 +25,12 @@ int32_t txIOpen(const char* name)
 {
     if (gFile) txIClose();
     gFile = SYS_FileOpen(name, SYS_FILE_READ);
-    if (!gFile) {
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return -1;
-    }
+    SYS_BAIL_IF(!gFile, SYS_ERR_NOT_FOUND, -1);
     /* The open file knows its size; the name is asked only when it does not. */
     long size = gFile->size != UINT32_MAX ? static_cast<long>(gFile->size) : SYS_FileSize(name);
-    if (size < 0 || size > 0x7FFFFFFFL) {
-        SYS_FileClose(gFile);
-        gFile = nullptr;
-        errSetLastError(SYS_ERR_NOT_FOUND);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(size < 0 || size > 0x7FFFFFFFL, SYS_ERR_NOT_FOUND, -1,
+                   SYS_FileClose(gFile);
+                   gFile = nullptr);
     gSize = static_cast<int32_t>(size);
     gOpenName = SYS_StrDup(name);
     return 0;
@@ -44,24 +38,15 @@ int32_t txIOpen(const char* name)
 
 void* txIRead(void)
 {
-    if (!gFile || gSize <= 0) {
-        errSetLastError(3);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!gFile || gSize <= 0, 3, nullptr);
     /* Twice the file size, as the filters have always been given. */
     void* buffer = SYS_MemGet(static_cast<size_t>(gSize) * 2, "txIRead");
-    if (!buffer) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!buffer, SYS_ERR_NO_MEMORY, nullptr);
     errno = 0;
     const long got = SYS_FileRead(gFile, buffer, static_cast<size_t>(gSize));
-    if (got != gSize) {
-        std::printf("! %s\n", std::strerror(errno ? errno : EIO));
-        SYS_MemFree(&buffer);
-        errSetLastError(3);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(got != gSize, 3, nullptr,
+                   std::printf("! %s\n", std::strerror(errno ? errno : EIO));
+                   SYS_MemFree(&buffer));
     return buffer;
 }
 

@@ -87,11 +87,7 @@ void alphaName(const char* name, char* out, size_t outSize)
 bool mergeAlpha(txBitmap* target, const char* name)
 {
     txBitmap* alpha = txLoad(name);
-    if (!alpha) {
-        TXDBG("[TL] alpha map not found.\n");
-        errSetLastError(TX_ERR_NO_ALPHA);
-        return false;
-    }
+    SYS_BAIL_IF_DO(!alpha, TX_ERR_NO_ALPHA, false, TXDBG("[TL] alpha map not found.\n"));
     int32_t step = 0;
     switch (alpha->bits) {
     case 8: step = 1; break;
@@ -142,10 +138,7 @@ int32_t txAlphaMerged(void) { return gAlphaMerged; }
 txBitmap* txNewBitmap(const char* tag)
 {
     auto* b = static_cast<txBitmap*>(SYS_MemGet(sizeof(txBitmap), tag));
-    if (!b) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!b, SYS_ERR_NO_MEMORY, nullptr);
     b->levels = 1;
     return b;
 }
@@ -211,10 +204,7 @@ int32_t txSetParam(int32_t key, int32_t value)
     errClear();
     if (key == TX_PARAM_GET_ORDER) return gSet.order;
     int32_t* p = slot(key);
-    if (!p) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!p, SYS_ERR_ARGUMENT, -1);
     if ((key == TX_GL_DXT1 && gDisable1) || (key == TX_GL_DXT3 && gDisable3) || (key == TX_GL_DXT5 && gDisable5))
         return 0;
     *p = value;
@@ -225,10 +215,7 @@ int32_t txGetParam(int32_t key)
 {
     if (key == TX_PARAM_GET_ORDER) return gSet.order;
     const int32_t* p = slot(key);
-    if (!p) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!p, SYS_ERR_ARGUMENT, -1);
     return *p;
 }
 
@@ -249,10 +236,7 @@ const txFilter* txFilterById(int32_t id)
 txBitmap* txLoad(const char* name)
 {
     errClear();
-    if (!name) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     const bool topLevel = gAlphaSearch;
     if (topLevel) gAlphaMerged = 0;
     setName(name);
@@ -268,8 +252,7 @@ txBitmap* txLoad(const char* name)
         TXDBG("[TL]  ! unable to read texture (%s).\n", name);
         const int code = errGetLastError();
         gFn.fClose(); /* the file is not left open until the next load */
-        errSetLastError(code);
-        return nullptr;
+        SYS_BAIL(code, nullptr);
     }
     const int32_t fsize = gFn.fFSize();
     gFn.fClose();
@@ -282,11 +265,7 @@ txBitmap* txLoad(const char* name)
             filter = &f;
             break;
         }
-    if (!filter) {
-        SYS_MemFree(&buffer);
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!filter, TX_ERR_UNKNOWN_FORMAT, nullptr, SYS_MemFree(&buffer));
     TXDBG("[TL] type: %s\n", filter->description);
     txBitmap* bmp = filter->read(buffer, size);
     SYS_MemFree(&buffer);
@@ -314,11 +293,9 @@ txBitmap* txLoad(const char* name)
         const uint32_t rowBytes = static_cast<uint32_t>((static_cast<uint64_t>(bmp->width) * static_cast<uint32_t>(bmp->bits) + 7) / 8);
         uint32_t rows = static_cast<uint32_t>(bmp->height);
         if (rowBytes && bmp->imagesize[0] / rowBytes < rows) rows = bmp->imagesize[0] / rowBytes;
-        if (!txFlipRows(bmp->image[0], rowBytes, rows, "txLoad: flipping")) {
-            txFree(&bmp);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!txFlipRows(bmp->image[0], rowBytes, rows, "txLoad: flipping"),
+                       SYS_ERR_NO_MEMORY, nullptr,
+                       txFree(&bmp));
     }
 
     if (gSet.quality != 0 && bmp->levels == 1) {
@@ -332,15 +309,8 @@ int32_t txSave(int32_t filterId, const char* name, txBitmap* bitmap)
 {
     errClear();
     const txFilter* f = txFilterById(filterId);
-    if (!f || !f->write) {
-        TXDBG("[TL]  ! unknown format.\n");
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return -1;
-    }
-    if (!name || !bitmap) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!f || !f->write, TX_ERR_UNKNOWN_FORMAT, -1, TXDBG("[TL]  ! unknown format.\n"));
+    SYS_BAIL_IF(!name || !bitmap, SYS_ERR_ARGUMENT, -1);
     TXDBG("[TL]  ! saving with %s\n", f->name);
     const int32_t rc = f->write(name, bitmap);
     if (rc != 0) {
@@ -353,10 +323,7 @@ int32_t txSave(int32_t filterId, const char* name, txBitmap* bitmap)
 
 int32_t txFree(txBitmap** bitmap)
 {
-    if (!bitmap || !*bitmap) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!bitmap || !*bitmap, SYS_ERR_ARGUMENT, -1);
     /* The palette goes too: nobody else holds it (txDup gives copies their own). */
     txDiscard(bitmap);
     return 0;
@@ -365,15 +332,9 @@ int32_t txFree(txBitmap** bitmap)
 txBitmap* txDup(const txBitmap* bitmap)
 {
     errClear();
-    if (!bitmap) {
-        errSetLastError(TX_ERR_NULL_BITMAP);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!bitmap, TX_ERR_NULL_BITMAP, nullptr);
     auto* d = static_cast<txBitmap*>(SYS_MemGet(sizeof(txBitmap), "txDup: struct"));
-    if (!d) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!d, SYS_ERR_NO_MEMORY, nullptr);
     *d = *bitmap;
     /* Only level 0 is copied: the copy shares no buffer with its source. */
     for (int i = 0; i < TX_MAX_LEVELS; i++) {
@@ -384,22 +345,14 @@ txBitmap* txDup(const txBitmap* bitmap)
     if (d->levels > 1) d->levels = 1;
     if (bitmap->image[0] && bitmap->imagesize[0]) {
         d->image[0] = static_cast<uint8_t*>(SYS_MemGet(bitmap->imagesize[0], "txDup: bitmap"));
-        if (!d->image[0]) {
-            SYS_MemFree(&d);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!d->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&d));
         std::memcpy(d->image[0], bitmap->image[0], bitmap->imagesize[0]);
     } else {
         d->imagesize[0] = 0;
     }
     if (bitmap->palette) {
         d->palette = static_cast<uint8_t*>(SYS_MemGet(1024, "txDup: palette"));
-        if (!d->palette) {
-            txDiscard(&d);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!d->palette, SYS_ERR_NO_MEMORY, nullptr, txDiscard(&d));
         std::memcpy(d->palette, bitmap->palette, 1024);
     }
     return d;
@@ -414,21 +367,14 @@ txBitmap* txCreateDummy(int32_t kind, int32_t width, int32_t height)
     case 1: bits = 24; break;
     case 2: bits = 32; break;
     case 3: bits = 8; break;
-    default: errSetLastError(SYS_ERR_ARGUMENT); return nullptr;
+    default: SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }
     uint32_t bytes;
-    if (!txPixelBytes(width, height, bits, &bytes)) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes), SYS_ERR_ARGUMENT, nullptr);
     txBitmap* b = txNewBitmap("txCreateDummy: struct");
     if (!b) return nullptr;
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "txCreateDummy: bitmap"));
-    if (!b->image[0]) {
-        SYS_MemFree(&b);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&b));
     b->type = kind;
     b->subtype = kind;
     b->width = width;

@@ -81,17 +81,11 @@ int32_t bmpCheck(const uint8_t* buffer, uint32_t size)
 
 txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 54) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 54, TX_ERR_TOO_SHORT, nullptr);
     const uint32_t bitCount = txRd16(buffer + 28);
     const uint32_t compression = txRd32(buffer + 30);
     const bool rle = (compression == kRle8 && bitCount == 8) || (compression == kRle4 && bitCount == 4);
-    if (!rle && (bitCount < 8 || bitCount == 16)) {
-        errSetLastError(TX_ERR_TOO_SHALLOW);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!rle && (bitCount < 8 || bitCount == 16), TX_ERR_TOO_SHALLOW, nullptr);
     const int32_t width = txRdS32(buffer + 18);
     const int32_t height = txRdS32(buffer + 22);
     const int32_t clrUsed = txRdS32(buffer + 46);
@@ -99,25 +93,20 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
     const uint32_t dataOffset = txRd32(buffer + 10);
     /* Other compressions (JPEG, PNG, odd masks) would be read as raw pixels: refuse. */
     const bool fields = (compression == kBitFields || compression == kAlphaBitFields) && bitCount == 32;
-    if (!(compression == kRgb || rle || fields) || (fields && !standardMasks(buffer, size, dataOffset, compression))) {
-        errSetLastError(SYS_ERR_NOT_SUPPORTED);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!(compression == kRgb || rle || fields) ||
+                (fields && !standardMasks(buffer, size, dataOffset, compression)),
+                SYS_ERR_NOT_SUPPORTED, nullptr);
     const uint32_t bits = rle ? 8 : bitCount;
 
     uint32_t bytes;
-    if (!txPixelBytes(width, height, bits, &bytes) || (!rle && bitCount % 8 != 0)) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes) || (!rle && bitCount % 8 != 0),
+                TX_ERR_UNKNOWN_FORMAT, nullptr);
     const uint32_t rowBytes = static_cast<uint32_t>(width) * (bits / 8);
     const uint64_t stride = (static_cast<uint64_t>(width) * bitCount + 31) / 32 * 4;
     /* The last row may lack its padding; every other row is taken at the full stride. */
-    if (dataOffset < 54 || dataOffset > size ||
-        (!rle && stride * static_cast<uint64_t>(height - 1) + rowBytes > size - dataOffset)) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(dataOffset < 54 || dataOffset > size ||
+                (!rle && stride * static_cast<uint64_t>(height - 1) + rowBytes > size - dataOffset),
+                TX_ERR_TOO_SHORT, nullptr);
 
     txBitmap* b = txNewBitmap("bmpRead: struct");
     if (!b) return nullptr;
@@ -142,30 +131,18 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
         /* The colour table follows the info header (40 bytes, or more in later versions)
          * and ends where the pixels start; 4 bytes an entry. */
         b->palette = static_cast<uint8_t*>(SYS_MemGet(1024, "bmpRead: palette"));
-        if (!b->palette) {
-            txDiscard(&b);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!b->palette, SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
         const uint32_t start = headerSize >= 40 && headerSize <= dataOffset - 14 ? 14 + headerSize : 54;
         uint32_t len = dataOffset - start;
         if (len > 1024) len = 1024;
         std::memcpy(b->palette, buffer + start, len);
     }
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "bmpRead: bitmap"));
-    if (!b->image[0]) {
-        txDiscard(&b);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
     const uint8_t* src = buffer + dataOffset;
     if (rle) {
         const int32_t code = decodeRle(src, buffer + size, bitCount == 4, width, height, b->image[0]);
-        if (code != 0) {
-            txDiscard(&b);
-            errSetLastError(code);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(code != 0, code, nullptr, txDiscard(&b));
         return b;
     }
     /* Rows are stored bottom-up: file row r is bitmap row height-1-r. */

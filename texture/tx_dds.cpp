@@ -152,10 +152,7 @@ int32_t ddsCheck(const uint8_t* buffer, uint32_t size)
 
 txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 128) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 128, TX_ERR_TOO_SHORT, nullptr);
     const uint32_t height = txRd32(buffer + 12);
     const uint32_t width = txRd32(buffer + 16);
     int64_t levels = txRd32(buffer + 28);
@@ -167,11 +164,8 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     const auto decoder = format.decoder;
     /* Sizes beyond what a 32-bit pixel count can describe are not textures. */
     uint32_t dummy;
-    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
-        !txPixelBytes(width, height, 32, &dummy)) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
+                !txPixelBytes(width, height, 32, &dummy), TX_ERR_UNKNOWN_FORMAT, nullptr);
     /* The chain ends where both sizes reach 0, whatever the header promises; the bitmap
      * holds 13 levels at most, so larger chains keep their first 13. */
     int64_t chain = 0;
@@ -209,29 +203,20 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
         if (offset + bytes > size) {
             /* The header promises more level data than the file holds. */
             txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
+            SYS_BAIL(TX_ERR_TOO_SHORT, nullptr);
         }
         if (i >= drop) {
             const int32_t l = i - drop;
             if (keep) {
                 b->image[l] = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(bytes), "ddsRead: bitmap (mipmap)"));
-                if (!b->image[l]) {
-                    txDiscard(&b);
-                    errSetLastError(SYS_ERR_NO_MEMORY);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(!b->image[l], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 std::memcpy(b->image[l], buffer + offset, static_cast<size_t>(bytes));
                 b->imagesize[l] = static_cast<uint32_t>(bytes);
             } else {
                 uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * h * static_cast<uint32_t>(bits) / 8);
                 if (out < 64) out = 64;
                 b->image[l] = static_cast<uint8_t*>(SYS_MemGet(out, "ddsRead: bitmap (mipmap, decompress)"));
-                if (!b->image[l]) {
-                    txDiscard(&b);
-                    errSetLastError(SYS_ERR_NO_MEMORY);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(!b->image[l], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 b->imagesize[l] = out;
                 decoder(buffer + offset, b->image[l], static_cast<int32_t>(w), static_cast<int32_t>(h), bits,
                         static_cast<size_t>(bytes));

@@ -32,30 +32,21 @@ bool readRecord(const uint8_t* buffer, uint32_t size, uint64_t offset, Record* r
 uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, const char* tag, uint32_t* outSize)
 {
     if (r.length <= 0) {
-        if (r.bytes == 0 || r.bytes > maxBytes) {
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
-        }
+        SYS_BAIL_IF(r.bytes == 0 || r.bytes > maxBytes, TX_ERR_TOO_SHORT, nullptr);
         auto* p = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(r.bytes), tag));
-        if (!p) {
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF(!p, SYS_ERR_NO_MEMORY, nullptr);
         std::memcpy(p, buffer + r.data, static_cast<size_t>(r.bytes));
         *outSize = static_cast<uint32_t>(r.bytes);
         return p;
     }
-    if (r.bytes < SYS_ZBLOCK_HEADER || txRd32(buffer + r.data) > maxBytes) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(r.bytes < SYS_ZBLOCK_HEADER || txRd32(buffer + r.data) > maxBytes, TX_ERR_TOO_SHORT,
+                nullptr);
     uint8_t* out = nullptr;
     uint32_t outLen = 0;
     if (SYS_ZUncompress(buffer + r.data, static_cast<uint32_t>(r.bytes), &out, &outLen) != 0) {
         const int code = errGetLastError();
         SYS_MemFree(&out);
-        errSetLastError(code ? code : SYS_ERR_DAMAGED);
-        return nullptr;
+        SYS_BAIL(code ? code : SYS_ERR_DAMAGED, nullptr);
     }
     *outSize = outLen;
     return out;
@@ -82,18 +73,12 @@ int32_t ddzCheck(const uint8_t* buffer, uint32_t size)
 
 txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 14) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 14, TX_ERR_TOO_SHORT, nullptr);
     const int32_t width = txRdS16(buffer + 4);
     const int32_t height = txRdS16(buffer + 6);
     const uint32_t fourcc = txRd32(buffer + 8);
     int32_t levels = txRdS16(buffer + 12);
-    if (width <= 0 || height <= 0 || levels <= 0) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(width <= 0 || height <= 0 || levels <= 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
     if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
     const txDxtFormat format = txDxtFormatOf(fourcc);
     const int32_t bits = format.bits, subtype = format.subtype;
@@ -125,19 +110,16 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
         if (!readRecord(buffer, size, offset, &r)) {
             /* A level record that runs past the end of the file. */
             txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
+            SYS_BAIL(TX_ERR_TOO_SHORT, nullptr);
         }
         if (i >= drop) {
             const int32_t l = i - drop;
             if (r.length == 0) {
                 /* A level stored without blocks: kept it stays empty, decoded it stays
                  * zero (pixel buffers are zero-filled). */
-                if (!keep && !(b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l]))) {
-                    txDiscard(&b);
-                    errSetLastError(SYS_ERR_NO_MEMORY);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(!keep && !(b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l])),
+                               SYS_ERR_NO_MEMORY, nullptr,
+                               txDiscard(&b));
             } else if (keep) {
                 uint32_t got = 0;
                 b->image[l] = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
@@ -148,11 +130,7 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
                 b->imagesize[l] = got;
             } else {
                 b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l]);
-                if (!b->image[l]) {
-                    txDiscard(&b);
-                    errSetLastError(SYS_ERR_NO_MEMORY);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(!b->image[l], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 if (decoder) {
                     uint32_t got = 0;
                     uint8_t* blocks = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
@@ -160,8 +138,7 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
                         const int code = blocks ? TX_ERR_TOO_SHORT : errGetLastError();
                         SYS_MemFree(&blocks);
                         txDiscard(&b);
-                        errSetLastError(code);
-                        return nullptr;
+                        SYS_BAIL(code, nullptr);
                     }
                     decoder(blocks, b->image[l], w, h, bits, got);
                     SYS_MemFree(&blocks);
@@ -185,24 +162,15 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
 
 int32_t ddzWrite(const char* name, txBitmap* bitmap)
 {
-    if (bitmap->filter != TX_FILTER_DDS) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->filter != TX_FILTER_DDS, TX_ERR_UNKNOWN_FORMAT, -1);
     /* Decoded pixels under a DXT header would read back as garbage. */
-    if (bitmap->type != TX_TYPE_S3TC) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->type != TX_TYPE_S3TC, TX_ERR_CANNOT_STORE, -1);
     TXDBG("[TL][ddz]  write : %s\n", name);
     TXDBG("[TL][ddz]   - size : %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][ddz]   - mipmap level: %d\n", bitmap->levels);
     TXDBG("[TL][ddz]   - fourcc : %s\n", txFourccName(bitmap->fourcc));
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    if (!f) {
-        errSetLastError(SYS_ERR_OPEN);
-        return -1;
-    }
+    SYS_BAIL_IF(!f, SYS_ERR_OPEN, -1);
     int32_t levels = bitmap->levels;
     if (levels < 0) levels = 0;
     if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
@@ -237,10 +205,7 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
     }
     TXDBG("[TL][ddz]   - compressed : %.2f%%\n", total > 0.0f ? static_cast<double>(stored / total * 100.0f) : 0.0);
     SYS_FileClose(f);
-    if (!ok) {
-        errSetLastError(SYS_ERR_OPEN);
-        return -1;
-    }
+    SYS_BAIL_IF(!ok, SYS_ERR_OPEN, -1);
     errClear(); /* a level that would not compress is stored raw, not an error */
     return 0;
 }

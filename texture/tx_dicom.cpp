@@ -15,21 +15,14 @@ int32_t dicomCheck(const uint8_t* b, uint32_t size)
 
 txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 132) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 132, TX_ERR_TOO_SHORT, nullptr);
     txBitmap* b = txNewBitmap("bmpRead: struct");
     if (!b) return nullptr;
     uint64_t offset = 132;
     int obSeen = 0;
     uint32_t pixelLength = 0;
     while (offset < size) {
-        if (offset + 8 > size) {
-            txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(offset + 8 > size, TX_ERR_TOO_SHORT, nullptr, txDiscard(&b));
         const uint8_t* e = buffer + offset;
         const uint16_t group = txRd16(e), element = txRd16(e + 2);
         uint64_t header = 8, length = txRd16(e + 6);
@@ -41,11 +34,7 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
                 continue;
             }
             if (obSeen == 2) {
-                if (offset + 12 > size) {
-                    txDiscard(&b);
-                    errSetLastError(TX_ERR_TOO_SHORT);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(offset + 12 > size, TX_ERR_TOO_SHORT, nullptr, txDiscard(&b));
                 header = 12;
                 length = txRd32(e + 8);
                 pixelLength = static_cast<uint32_t>(length);
@@ -56,8 +45,7 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
         if (value + length > size) {
             /* An element whose value runs past the end of the file. */
             txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
+            SYS_BAIL(TX_ERR_TOO_SHORT, nullptr);
         }
         if (group == 0x0028 && length >= 2) {
             const uint16_t v = txRd16(buffer + value);
@@ -69,17 +57,10 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
             b->imagesize[0] = pixelLength;
             if (pixelLength > 0) {
                 b->image[0] = static_cast<uint8_t*>(SYS_MemGet(pixelLength, "buffer"));
-                if (!b->image[0]) {
-                    txDiscard(&b);
-                    errSetLastError(SYS_ERR_NO_MEMORY);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 /* imagesize bytes are copied from the value: they must all be there. */
-                if (value + pixelLength > size) {
-                    txDiscard(&b);
-                    errSetLastError(TX_ERR_TOO_SHORT);
-                    return nullptr;
-                }
+                SYS_BAIL_IF_DO(value + pixelLength > size, TX_ERR_TOO_SHORT, nullptr,
+                               txDiscard(&b));
                 std::memcpy(b->image[0], buffer + value, static_cast<size_t>(pixelLength));
             }
         }
@@ -91,8 +72,7 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
     if (!b->image[0] || !txPixelBytes(b->width, b->height, b->bits, &bytes) || b->imagesize[0] < bytes) {
         const bool shortData = b->image[0] && txPixelBytes(b->width, b->height, b->bits, &bytes);
         txDiscard(&b);
-        errSetLastError(shortData ? TX_ERR_TOO_SHORT : TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
+        SYS_BAIL(shortData ? TX_ERR_TOO_SHORT : TX_ERR_UNKNOWN_FORMAT, nullptr);
     }
     b->type = TX_TYPE_BGR;
     b->subtype = b->bits == 8 ? TX_SUB_GREY8 : TX_SUB_OTHER;

@@ -116,16 +116,11 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
         JpegDest* d = destv;
         SYS_MemFree(&d);
         if (filev) SYS_FileClose(filev);
-        errSetLastError(jerr.code);
-        return -1;
+        SYS_BAIL(jerr.code, -1);
     }
     jpeg_create_compress(&cinfo);
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    if (!f) {
-        jpeg_destroy_compress(&cinfo);
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!f, SYS_ERR_REPORT_FILE, -1, jpeg_destroy_compress(&cinfo));
     filev = f;
     auto* dest = static_cast<JpegDest*>(SYS_MemGet(sizeof(JpegDest), "jpegWrite: dest"));
     destv = dest;
@@ -198,8 +193,7 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
         jpeg_destroy_decompress(&cinfo);
         txBitmap* b = bmpv;
         txDiscard(&b);
-        errSetLastError(jerr.code);
-        return nullptr;
+        SYS_BAIL(jerr.code, nullptr);
     }
     jpeg_create_decompress(&cinfo);
     src.pub.init_source = srcInit;
@@ -270,10 +264,8 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
 
 int32_t jpegWrite(const char* name, txBitmap* bitmap)
 {
-    if ((bitmap->type != 0 && bitmap->type != 1) || bitmap->subtype > 3 || bitmap->subtype < 0) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF((bitmap->type != 0 && bitmap->type != 1) || bitmap->subtype > 3 ||
+                bitmap->subtype < 0, TX_ERR_CANNOT_STORE, -1);
     int32_t q = txParam(TX_PARAM_JPEG_QUALITY);
     q = q < 0 ? 0 : q > 100 ? 100 : q;
     txSetParam(TX_PARAM_JPEG_QUALITY, q);
@@ -282,11 +274,8 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
     if (bitmap->subtype != 2) {
         const int comps = bitmap->bits / 8;
         uint32_t bytes;
-        if ((comps != 1 && comps != 3) || !txPixelBytes(w, h, bitmap->bits, &bytes) || !bitmap->image[0] ||
-            bitmap->imagesize[0] < bytes) {
-            errSetLastError(TX_ERR_CANNOT_STORE);
-            return -1;
-        }
+        SYS_BAIL_IF((comps != 1 && comps != 3) || !txPixelBytes(w, h, bitmap->bits, &bytes) ||
+                    !bitmap->image[0] || bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
         const bool swap = bitmap->subtype == 0 && comps == 3;
         if (swap) txSwapRB(bitmap);
         const int32_t rc = writeOne(name, bitmap->image[0], w, h, comps);
@@ -299,16 +288,11 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
     /* 32 bits: the colour as a 3-component JPEG under the name, the alpha bytes as a
      * grey JPEG under the alpha-map name that the loader merges back. */
     uint32_t bytes, rgbBytes;
-    if (bitmap->bits != 32 || !txPixelBytes(w, h, 32, &bytes) || !txPixelBytes(w, h, 24, &rgbBytes) ||
-        !bitmap->image[0] || bitmap->imagesize[0] < bytes) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->bits != 32 || !txPixelBytes(w, h, 32, &bytes) ||
+                !txPixelBytes(w, h, 24, &rgbBytes) || !bitmap->image[0] ||
+                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
     auto* tmp = static_cast<uint8_t*>(SYS_MemGet(rgbBytes, "jpegWrite: temp buffer"));
-    if (!tmp) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF(!tmp, SYS_ERR_NO_MEMORY, -1);
     const uint8_t* in = bitmap->image[0];
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     /* Blue, green, red, alpha like the other writers' 32-bit layout; JPEG wants red first. */

@@ -76,30 +76,16 @@ int32_t pngCheck(const uint8_t* buffer, uint32_t size)
 
 txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 8) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 8, TX_ERR_TOO_SHORT, nullptr);
     PngRead r;
     PngSource src{buffer, size, 8};
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngSilent);
-    if (!r.png) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!r.png, SYS_ERR_NO_MEMORY, nullptr);
     r.info = png_create_info_struct(r.png);
     r.endInfo = png_create_info_struct(r.png);
-    if (!r.info || !r.endInfo) {
-        pngReadCleanup(&r);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!r.info || !r.endInfo, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
     PngRead* volatile rp = &r; /* what the error path sees after the jump */
-    if (setjmp(png_jmpbuf(r.png))) {
-        pngReadCleanup(rp);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(setjmp(png_jmpbuf(r.png)), SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(rp));
     png_set_read_fn(r.png, &src, pngReadMem);
     png_set_sig_bytes(r.png, 8);
     png_read_info(r.png, r.info);
@@ -128,36 +114,23 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
     uint32_t pixelBytes;
     const uint64_t total = static_cast<uint64_t>(rowBytes) * height;
-    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !txPixelBytes(width, height, bits, &pixelBytes) ||
-        total > 0xFFFFFFFFull || total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate) {
-        pngReadCleanup(&r);
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
+                   !txPixelBytes(width, height, bits, &pixelBytes) || total > 0xFFFFFFFFull ||
+                   total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate,
+                   TX_ERR_UNKNOWN_FORMAT, nullptr,
+                   pngReadCleanup(&r));
     r.bmp = txNewBitmap("pngRead: struct");
-    if (!r.bmp) {
-        pngReadCleanup(&r);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!r.bmp, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
     r.bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(total), "pngRead: bitmap"));
     r.rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * height, "pngRead: row"));
-    if (!r.bmp->image[0] || !r.rows) {
-        pngReadCleanup(&r);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!r.bmp->image[0] || !r.rows, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
     for (png_uint_32 y = 0; y < height; y++) r.rows[y] = r.bmp->image[0] + static_cast<size_t>(y) * rowBytes;
     png_read_image(r.png, r.rows);
     SYS_MemFree(&r.rows);
 
     if (colour == PNG_COLOR_TYPE_PALETTE && !keyed) {
         r.bmp->palette = static_cast<uint8_t*>(SYS_MemGet(1024, "pngRead: palette"));
-        if (!r.bmp->palette) {
-            pngReadCleanup(&r);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!r.bmp->palette, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
         png_colorp plte = nullptr;
         int count = 0;
         if (png_get_PLTE(r.png, r.info, &plte, &count) && plte) {
@@ -189,10 +162,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
 
 int32_t pngWrite(const char* name, txBitmap* bitmap)
 {
-    if (bitmap->type > 2 || bitmap->subtype > 3 || bitmap->subtype < 0) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->type > 2 || bitmap->subtype > 3 || bitmap->subtype < 0, TX_ERR_CANNOT_STORE,
+                -1);
     TXDBG("[TL][png] PNG write: %s\n", name);
     TXDBG("[TL][png]  size: %dx%d %dbits\n", bitmap->width, bitmap->height, bitmap->bits);
     TXDBG("[TL][png]  type: %d subtype: %d\n", bitmap->type, bitmap->subtype);
@@ -206,47 +177,28 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
     }
     uint32_t bytes;
     /* The rows handed to libpng must lie inside level 0. */
-    if (bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) ||
-        !bitmap->image[0] || bitmap->imagesize[0] < bytes) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->bits != need ||
+                !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
+                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngSilent);
-    if (!png) {
-        errSetLastError(TX_ERR_PNG_WRITE);
-        return -1;
-    }
+    SYS_BAIL_IF(!png, TX_ERR_PNG_WRITE, -1);
     png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!info, SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, nullptr));
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    if (!f) {
-        png_destroy_write_struct(&png, &info);
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!f, SYS_ERR_REPORT_FILE, -1, png_destroy_write_struct(&png, &info));
     const size_t stride = static_cast<size_t>(bitmap->width) * static_cast<size_t>(need / 8);
     auto** rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * static_cast<size_t>(bitmap->height), "pngWrite: rows"));
-    if (!rows) {
-        png_destroy_write_struct(&png, &info);
-        SYS_FileClose(f);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!rows, SYS_ERR_NO_MEMORY, -1,
+                   png_destroy_write_struct(&png, &info);
+                   SYS_FileClose(f));
     for (int32_t y = 0; y < bitmap->height; y++) rows[y] = bitmap->image[0] + static_cast<size_t>(y) * stride;
 
     png_bytep** volatile rowsp = &rows;
     SYS_File_t* volatile fp = f;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        SYS_MemFree(rowsp);
-        SYS_FileClose(fp);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(setjmp(png_jmpbuf(png)), SYS_ERR_NO_MEMORY, -1,
+                   png_destroy_write_struct(&png, &info);
+                   SYS_MemFree(rowsp);
+                   SYS_FileClose(fp));
     png_set_write_fn(png, f, pngWriteFile, pngFlushFile);
     int level = txParam(TX_PARAM_PNG_LEVEL);
     if (level < 0) level = 0;

@@ -40,41 +40,25 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     int counted = 0, magic = 0;
     int32_t width = 0, height = 0;
     for (;;) {
-        if (!nextLine(buffer, size, &pos, line)) {
-            errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-            return nullptr;
-        }
+        SYS_BAIL_IF(!nextLine(buffer, size, &pos, line), TX_ERR_UNKNOWN_FORMAT, nullptr);
         if (line[0] == '#') continue;
         counted++;
         if (counted == 1) {
-            if (line[0] != 'P' || line[1] < '1' || line[1] > '6' || line[2] != 0) {
-                errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-                return nullptr;
-            }
+            SYS_BAIL_IF(line[0] != 'P' || line[1] < '1' || line[1] > '6' || line[2] != 0,
+                        TX_ERR_UNKNOWN_FORMAT, nullptr);
             magic = line[1] - '0';
         } else if (counted == 2) {
-            if (std::sscanf(line, "%d %d", &width, &height) != 2) {
-                errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-                return nullptr;
-            }
+            SYS_BAIL_IF(std::sscanf(line, "%d %d", &width, &height) != 2, TX_ERR_UNKNOWN_FORMAT,
+                        nullptr);
         } else if (std::strcmp(line, "255") == 0) {
             break;
         }
     }
-    if (magic != 5 && magic != 6) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(magic != 5 && magic != 6, TX_ERR_UNKNOWN_FORMAT, nullptr);
     const int32_t bits = magic == 5 ? 8 : 24;
     uint32_t bytes;
-    if (!txPixelBytes(width, height, bits, &bytes)) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
-    if (bytes > size - pos) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes), TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(bytes > size - pos, TX_ERR_TOO_SHORT, nullptr);
     txBitmap* b = txNewBitmap("pnmRead: struct");
     if (!b) return nullptr;
     b->width = width;
@@ -87,11 +71,7 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     TXDBG("[TL][pnm]  size: %dx%d bits: %d\n", width, height, bits);
     TXDBG("[TL][pnm]  imagesize[0]: %lu\n", static_cast<unsigned long>(bytes));
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "bmpRead: bitmap"));
-    if (!b->image[0]) {
-        txDiscard(&b);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
     std::memcpy(b->image[0], buffer + pos, bytes);
     if (magic == 6) txSwapRB(b);
     return b;
@@ -99,27 +79,20 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
 
 int32_t pnmWrite(const char* name, txBitmap* bitmap)
 {
-    if (bitmap->subtype != 0 && bitmap->subtype != 1 && bitmap->subtype != 3) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->subtype != 0 && bitmap->subtype != 1 && bitmap->subtype != 3,
+                TX_ERR_UNKNOWN_FORMAT, -1);
     const int32_t need = bitmap->subtype == 3 ? 8 : 24;
     uint32_t bytes;
-    if (bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
-        bitmap->imagesize[0] < bytes) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->bits != need ||
+                !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
+                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
     TXDBG("[TL][pnm] filename ( write ): %s\n", name);
     TXDBG("[TL][pnm]  size: %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][pnm]  bits: %d\n", bitmap->bits);
     TXDBG("[TL][pnm]  imagesize[0]: %u\n", bitmap->imagesize[0]);
     TXDBG("[TL][pnm]  comment: %s\n", kComment);
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    if (!f) {
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     bool ok = SYS_FilePutStr(f, "%s\n# %s\n%d %d\n255\n", bitmap->subtype == 3 ? "P5" : "P6", kComment, bitmap->width,
                              bitmap->height) == 0;
     /* The file holds red, green, blue: blue-first data is swapped for the write. */
@@ -128,9 +101,6 @@ int32_t pnmWrite(const char* name, txBitmap* bitmap)
     ok = ok && txWriteAll(f, bitmap->image[0], bytes);
     if (swap) txSwapRB(bitmap);
     SYS_FileClose(f);
-    if (!ok) {
-        errSetLastError(SYS_ERR_REPORT_FILE);
-        return -1;
-    }
+    SYS_BAIL_IF(!ok, SYS_ERR_REPORT_FILE, -1);
     return 0;
 }

@@ -25,10 +25,7 @@ int32_t tgaCheck(const uint8_t* b, uint32_t size)
 
 txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 18) {
-        errSetLastError(TX_ERR_TOO_SHORT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(size < 18, TX_ERR_TOO_SHORT, nullptr);
     uint8_t hdr[18];
     std::memcpy(hdr, buffer, 18);
     const int32_t width = txRdS16(hdr + 12);
@@ -38,10 +35,8 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
     uint64_t start = 18u + hdr[0];
 
     uint32_t bytes;
-    if (bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes)) {
-        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-        return nullptr;
-    }
+    SYS_BAIL_IF(bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes),
+                TX_ERR_UNKNOWN_FORMAT, nullptr);
     txBitmap* b = txNewBitmap("tgaRead: struct");
     if (!b) return nullptr;
     b->width = width;
@@ -51,19 +46,13 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
 
     if (mapLength != 0) {
         uint8_t* pal = static_cast<uint8_t*>(SYS_MemGet(1024, "tgaRead: palette"));
-        if (!pal) {
-            txDiscard(&b);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!pal, SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
         if (hdr[7] == 24) {
             /* Entries stored reversed; only 256 fit the palette, the rest are skipped. */
-            if (start + static_cast<uint64_t>(mapLength) * 3 > size) {
-                SYS_MemFree(&pal);
-                txDiscard(&b);
-                errSetLastError(TX_ERR_TOO_SHORT);
-                return nullptr;
-            }
+            SYS_BAIL_IF_DO(start + static_cast<uint64_t>(mapLength) * 3 > size, TX_ERR_TOO_SHORT,
+                           nullptr,
+                           SYS_MemFree(&pal);
+                           txDiscard(&b));
             const uint8_t* m = buffer + start;
             for (uint32_t j = 0; j < mapLength && j < 256; j++) {
                 pal[j * 4 + 0] = m[j * 3 + 2];
@@ -75,25 +64,14 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
         /* One 8-bit index per pixel becomes the first three bytes of its entry. */
         const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
         uint32_t outBytes;
-        if (!txPixelBytes(width, height, 24, &outBytes)) {
-            SYS_MemFree(&pal);
-            txDiscard(&b);
-            errSetLastError(TX_ERR_UNKNOWN_FORMAT);
-            return nullptr;
-        }
-        if (start + pixels > size) {
-            SYS_MemFree(&pal);
-            txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!txPixelBytes(width, height, 24, &outBytes), TX_ERR_UNKNOWN_FORMAT, nullptr,
+                       SYS_MemFree(&pal);
+                       txDiscard(&b));
+        SYS_BAIL_IF_DO(start + pixels > size, TX_ERR_TOO_SHORT, nullptr,
+                       SYS_MemFree(&pal);
+                       txDiscard(&b));
         b->image[0] = static_cast<uint8_t*>(SYS_MemGet(outBytes, "tgaRead: bitmap"));
-        if (!b->image[0]) {
-            SYS_MemFree(&pal);
-            txDiscard(&b);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&pal); txDiscard(&b));
         const uint8_t* idx = buffer + start;
         uint8_t* o = b->image[0];
         for (uint64_t i = 0; i < pixels; i++, o += 3) std::memcpy(o, pal + idx[i] * 4, 3);
@@ -101,17 +79,9 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
         b->bits = 24;
         b->imagesize[0] = outBytes;
     } else {
-        if (start + bytes > size) {
-            txDiscard(&b);
-            errSetLastError(TX_ERR_TOO_SHORT);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(start + bytes > size, TX_ERR_TOO_SHORT, nullptr, txDiscard(&b));
         b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "tgaRead: bitmap"));
-        if (!b->image[0]) {
-            txDiscard(&b);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
         std::memcpy(b->image[0], buffer + start, bytes);
         b->imagesize[0] = bytes;
     }
@@ -124,11 +94,9 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
     /* Bit 5 clear: origin bottom-left, so the rows are turned to top first. */
     if (!(hdr[17] & 0x20)) {
         const uint32_t rowBytes = static_cast<uint32_t>(width) * static_cast<uint32_t>(b->bits / 8);
-        if (!txFlipRows(b->image[0], rowBytes, static_cast<uint32_t>(height), "tgaRead: line")) {
-            txDiscard(&b);
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            return nullptr;
-        }
+        SYS_BAIL_IF_DO(
+            !txFlipRows(b->image[0], rowBytes, static_cast<uint32_t>(height), "tgaRead: line"),
+            SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
     }
     return b;
 }
@@ -137,17 +105,14 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
 {
     SYS_DbgPrintf(1, "[TL][tga] %s: %d\n", "smp->type", bitmap->type);
     SYS_DbgPrintf(1, "[TL][tga] %s: %d\n", "smp->subtype", bitmap->subtype);
-    if (bitmap->type > 1) {
-        errSetLastError(TX_ERR_CANNOT_STORE);
-        return -1;
-    }
+    SYS_BAIL_IF(bitmap->type > 1, TX_ERR_CANNOT_STORE, -1);
     uint8_t imageType;
     switch (bitmap->subtype) {
     case 0:
     case 1:
     case 2: imageType = 2; break;
     case 3: imageType = 3; break;
-    default: errSetLastError(TX_ERR_CANNOT_STORE); return -1;
+    default: SYS_BAIL(TX_ERR_CANNOT_STORE, -1);
     }
     uint8_t hdr[18] = {};
     hdr[0] = static_cast<uint8_t>(sizeof kComment - 1);
@@ -158,10 +123,7 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
     hdr[17] = 0x20;
 
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    if (!f) {
-        errSetLastError(SYS_ERR_OPEN);
-        return -1;
-    }
+    SYS_BAIL_IF(!f, SYS_ERR_OPEN, -1);
     TXDBG("[TL][tga] filename (write): %s\n", name);
     TXDBG("[TL][tga]  size: %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][tga]  bits: %d\n", bitmap->bits);
@@ -173,9 +135,6 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
               (!bitmap->image[0] || txWriteAll(f, bitmap->image[0], bitmap->imagesize[0]));
     if (swap) txSwapRB(bitmap);
     SYS_FileClose(f);
-    if (!ok) {
-        errSetLastError(SYS_ERR_OPEN);
-        return -1;
-    }
+    SYS_BAIL_IF(!ok, SYS_ERR_OPEN, -1);
     return 0;
 }

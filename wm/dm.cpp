@@ -110,21 +110,14 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
         chosen = m;
         found = true;
     }
-    if (!found) {
-        DM_LOG("  ! unable to switch to requested mode.");
-        errSetLastError(WM_ERR_MODE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!found, WM_ERR_MODE, -1, DM_LOG("  ! unable to switch to requested mode."));
     switchMode = chosen;
     haveMode = true;
     for (SYS_List_p n2 = wmWindowList(); n2; n2 = n2->next) {
         auto* win = static_cast<wm_window_t*>(n2->data);
         if (!win->handle) continue;
-        if (applyMode(static_cast<SDL_Window*>(win->handle)) != 0) {
-            DM_LOG("  ! unable to switch to requested mode.");
-            errSetLastError(WM_ERR_MODE);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(applyMode(static_cast<SDL_Window*>(win->handle)) != 0, WM_ERR_MODE, -1,
+                       DM_LOG("  ! unable to switch to requested mode."));
     }
     modeChanged = true;
     return 0;
@@ -132,10 +125,7 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
 
 int32_t wmKeepVideoMode(void* sdlWindow) {
     errClear();
-    if (!sdlWindow) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sdlWindow, SYS_ERR_ARGUMENT, -1);
     const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(sdlWindow));
     for (Uint32 s : switchedWindows)
         if (s == id) return 0;
@@ -145,15 +135,9 @@ int32_t wmKeepVideoMode(void* sdlWindow) {
 
 int32_t wmApplyVideoMode(void* sdlWindow) {
     errClear();
-    if (!sdlWindow) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!sdlWindow, SYS_ERR_ARGUMENT, -1);
     if (!haveMode) return 0;
-    if (applyMode(static_cast<SDL_Window*>(sdlWindow)) != 0) {
-        DM_LOG("  ! unable to switch to requested mode.");
-        errSetLastError(WM_ERR_MODE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(applyMode(static_cast<SDL_Window*>(sdlWindow)) != 0, WM_ERR_MODE, -1,
+                   DM_LOG("  ! unable to switch to requested mode."));
     return 0;
 }

@@ -397,27 +397,17 @@ int32_t wmInit(void) {
                 SDL_QuitSubSystem(SDL_INIT_VIDEO);
             }
         }
-        if (!reason.empty()) {
-            WM_LOG("  ! no display available: %s", reason.c_str());
-            std::fprintf(stderr, "No display available (%s).\n", reason.c_str());
-            errSetLastError(WM_ERR_GL);
-            return -1;
-        }
+        SYS_BAIL_IF_DO(!reason.empty(), WM_ERR_GL, -1,
+                       WM_LOG("  ! no display available: %s", reason.c_str());
+                       std::fprintf(stderr, "No display available (%s).\n", reason.c_str()));
         videoStarted = true;
         WM_LOG("  - video driver: %s", SDL_GetCurrentVideoDriver());
     }
     WM_LOG("  - initialize WGL subsystem...");
-    if (wglInit() != 0) {
-        WM_LOG("  ! FATAL ERROR in WGL initialization.");
-        errSetLastError(WM_ERR_GL);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(wglInit() != 0, WM_ERR_GL, -1, WM_LOG("  ! FATAL ERROR in WGL initialization."));
     WM_LOG("  ...done.");
-    if (gl_stub() != 0) {
-        WM_LOG("  ! FATAL ERROR in OpenGL initialization.");
-        errSetLastError(WM_ERR_GL);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(gl_stub() != 0, WM_ERR_GL, -1,
+                   WM_LOG("  ! FATAL ERROR in OpenGL initialization."));
     WM_LOG("  - initialize DirectX subsystem...");
     if (ddInit() == 0) {
         SYS_MemFree(&adapterName);
@@ -461,31 +451,21 @@ void wmRegisterModules(void) {
 wm_window_t* wmNewWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
     errClear();
     auto* w = static_cast<wm_window_t*>(SYS_MemGet(sizeof(wm_window_t), "New Window"));
-    if (!w) {
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF(!w, SYS_ERR_NO_MEMORY, nullptr);
     w->x = x;
     w->y = y;
     w->width = width;
     w->height = height;
     w->style = WM_STYLE_DEFAULT;
     SYS_List_p grown = SYS_ListAddFirst(windows, w);
-    if (!grown) {
-        SYS_MemFree(&w);
-        errSetLastError(SYS_ERR_NO_MEMORY);
-        return nullptr;
-    }
+    SYS_BAIL_IF_DO(!grown, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&w));
     windows = grown;
     return w;
 }
 
 int32_t wmShowWindow(wm_window_t* window) {
     errClear();
-    if (!window) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
     if (window->handle) return 0;
     wmOptions(window, WM_OPT_RESIZABLE, window->resizable);
     errClear();
@@ -495,11 +475,8 @@ int32_t wmShowWindow(wm_window_t* window) {
     if (window->style & WM_STYLE_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* w = SDL_CreateWindow(window->title ? window->title : "", window->x, window->y, window->width,
                                      window->height, flags | SDL_WINDOW_HIDDEN);
-    if (!w) {
-        WM_LOG("  ! unable to create the window: %s", SDL_GetError());
-        errSetLastError(WM_ERR_CREATE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(!w, WM_ERR_CREATE, -1,
+                   WM_LOG("  ! unable to create the window: %s", SDL_GetError()));
     window->handle = w;
     wmOptions(window, WM_OPT_CURSOR_HIDDEN, window->cursorHidden);
     SDL_ShowWindow(w);
@@ -507,10 +484,7 @@ int32_t wmShowWindow(wm_window_t* window) {
     SDL_SetWindowInputFocus(w);
     updateSize(window);
 
-    if (wglContextCreate(window) != 0) {
-        errSetLastError(WM_ERR_GL);
-        return -1;
-    }
+    SYS_BAIL_IF(wglContextCreate(window) != 0, WM_ERR_GL, -1);
 
     auto str = [](unsigned int name) {
         const unsigned char* s = wglProcs.getString ? wglProcs.getString(name) : nullptr;
@@ -551,20 +525,14 @@ int32_t wmShowWindow(wm_window_t* window) {
 
 int32_t wmHideWindow(wm_window_t* window) {
     errClear();
-    if (!window) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
     if (window->handle) SDL_HideWindow(static_cast<SDL_Window*>(window->handle));
     return 0;
 }
 
 int32_t wmDestroyWindow(wm_window_t* window) {
     errClear();
-    if (!window) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
     SDL_Window* w = static_cast<SDL_Window*>(window->handle);
     if (w) SDL_HideWindow(w);
     SDL_ShowCursor(SDL_ENABLE);
@@ -599,10 +567,7 @@ intptr_t wmOptions(wm_window_t* window, uint32_t code, intptr_t value) {
     case WM_OPT_DESKTOP_FREQ: return dmDesktopFrequency();
     default: break;
     }
-    if (!window) {
-        errSetLastError(WM_ERR_NOWINDOW);
-        return -1;
-    }
+    SYS_BAIL_IF(!window, WM_ERR_NOWINDOW, -1);
     SDL_Window* w = static_cast<SDL_Window*>(window->handle);
     switch (code) {
     case WM_OPT_CALLBACK:

@@ -4,21 +4,17 @@
 
 #include <cstdint>
 
+#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "wm/wm.h"
 
 /* Log lines of the window manager and its platform modules: the tag, the call site, then
  * the text as it stands. */
-#define WM_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[wm][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-#define WGL_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[wm][gl][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-#define DM_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[wm][dm][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-#define DPMS_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[wm][dpms][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-#define DD_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[wm][ddraw][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
+#define WM_LOG(fmt, ...) SYS_LOG_AT(2, "[wm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define WGL_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][gl]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define DM_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define DPMS_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dpms]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define DD_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][ddraw]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 
 /* Opens a library through the module loader by its described name, then by this
  * platform's name for it ("OpenGL32.dll" -> libGL.so.1, "glu32.dll" -> libGLU.so.1). */
