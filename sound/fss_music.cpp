@@ -19,6 +19,19 @@
 
 #include <new>
 
+/* Reads the AL error left by the group of calls just made and logs it with the group's
+ * name at the caller's site; AL_NO_ERROR (0) when the group went through. */
+static ALenum alGroupError(const char* group, const char* file, int line, const char* function)
+{
+    const ALenum error = alGetError();
+    if (error == AL_NO_ERROR) return AL_NO_ERROR;
+    const char* text = alGetString(error);
+    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: OpenAL error 0x%04x (%s)\n", file, line, function,
+                   group, static_cast<unsigned>(error), text ? text : "");
+    return error;
+}
+#define alGroupFailed(group) alGroupError((group), SYS_DBG_WHERE)
+
 /* ---- buffer fill ---- */
 
 int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
@@ -55,6 +68,8 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
     SYS_MutexUnlock(music->mutex);
 
     alBufferData(buffer, music->format, block, static_cast<ALsizei>(used), rate);
+    /* a block the buffer did not take ends the stream rather than queueing silence */
+    if (alGroupFailed("buffer fill")) return 0;
     return static_cast<int>(used);
 }
 
@@ -80,6 +95,7 @@ static bool musicRestartDry(FSS_Music_t* music)
             ended = true;
     }
     alSourcePlay(music->source);
+    if (alGroupFailed("restart")) return false;
     int restarts = music->restarts.fetch_add(1) + 1;
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] source ran dry, restarted (%d)\n", restarts);
     return !ended;
@@ -97,13 +113,14 @@ static bool musicRefill(FSS_Music_t* music)
         while (processed > 0) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(music->source, 1, &buffer);
+            if (alGroupFailed("unqueue")) return true;
             if (music->fill(music, buffer) == 0) return true;
 
             SYS_MutexLock(music->mutex);
             alSourceQueueBuffers(music->source, 1, &buffer);
             ALint state = 0;
             alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-            bool more = state != AL_STOPPED || musicRestartDry(music);
+            bool more = alGroupFailed("requeue") == AL_NO_ERROR && (state != AL_STOPPED || musicRestartDry(music));
             SYS_MutexUnlock(music->mutex);
             if (!more) return true;
 
@@ -140,7 +157,7 @@ static int _FSS_MusicPlayer(void* data)
         SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
         alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
         alSourcePlay(music->source);
-        if (musicRefill(music)) musicDrain(music);
+        if (!alGroupFailed("start") && musicRefill(music)) musicDrain(music);
     }
 
     alSourceStop(music->source);
@@ -197,6 +214,15 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
 
     alGenBuffers(FSS_MUSIC_BUFFERS, music->buffers);
     alGenSources(1, &music->source);
+    if (const ALenum error = alGroupFailed("buffers and source")) {
+        /* whichever was made goes again; deleting the name 0 only leaves an error behind */
+        alDeleteSources(1, &music->source);
+        alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+        alGetError();
+        VorbisClose(music->stream);
+        musicRelease(&music);
+        SYS_BAIL(error == AL_OUT_OF_MEMORY ? SYS_ERR_NO_MEMORY : SYS_ERR_NOT_SUPPORTED, nullptr);
+    }
     music->mutex = SYS_MutexCreate();
     return music;
 }
@@ -214,9 +240,12 @@ int FSS_FreeMusic(FSS_Music_t* music)
     if (!musicArgument(music)) return -1;
     SYS_LOG(2, "[fss][music]", "[FSS_FreeMusic] freeing: %s\n", music->name);
     FSS_StopMusic(music);
-    alSourceUnqueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
-    alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    /* the source goes first: that lets go of every buffer still queued on it, however
+     * many the player left there (unqueueing all four fails when fewer are queued, and
+     * the buffers then stayed behind) */
     alDeleteSources(1, &music->source);
+    alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    alGroupFailed("release"); /* the handle goes all the same */
     SYS_BAIL_IF(music->kind != FSS_MUSIC_STREAM, SYS_ERR_ARGUMENT, -1);
     VorbisClose(music->stream);
     SYS_MutexDestroy(music->mutex);
@@ -229,6 +258,7 @@ int FSS_PlayMusic(FSS_Music_t* music)
     if (!musicArgument(music)) return -1;
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    if (alGroupFailed("play")) return -1;
     if (state == AL_INITIAL) {
         /* the source stays initial until the prefill is done: one player per handle */
         if (music->thread) return 0;
@@ -240,6 +270,7 @@ int FSS_PlayMusic(FSS_Music_t* music)
         }
     } else if (state != AL_PLAYING) {
         alSourcePlay(music->source);
+        if (alGroupFailed("resume")) return -1;
     }
     return 0;
 }
@@ -266,8 +297,9 @@ int FSS_PauseMusic(FSS_Music_t* music)
         alSourcePause(music->source);
     else
         alSourcePlay(music->source);
+    const bool failed = alGroupFailed("pause") != AL_NO_ERROR;
     SYS_MutexUnlock(music->mutex);
-    return 0;
+    return failed ? -1 : 0;
 }
 
 long FSS_GetMusicPos(FSS_Music_t* music)

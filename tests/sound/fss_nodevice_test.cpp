@@ -49,4 +49,23 @@ TEST(FssNoDevice, InitFailsAndDoneIsHarmless)
     EXPECT_EQ(errGetLastError(), 10);
 }
 
+/* With no context every AL call of a new handle fails: the handle is refused with the
+ * failing group named, not handed out without buffers or source. */
+TEST(FssNoDevice, NewMusicWithoutContextIsRefused)
+{
+    ASSERT_EQ(FSS_Init(515), -1);
+    const std::string path = folder.dir + "/quiet.ogg";
+    writeFile(path, encodeOgg(2, 44100, 4410, sweep(44100, 4410)));
+    const long from = static_cast<long>(std::filesystem::file_size(logPath));
+    errClear();
+    FSS_Music_t* music = FSS_NewMusic(FSS_MUSIC_STREAM, path.c_str(), 0);
+    EXPECT_EQ(music, nullptr);
+    EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_SUPPORTED);
+    const std::string text = fileTail(logPath, from);
+    EXPECT_NE(text.find("[err][fss][music][fss_music.cpp:"), std::string::npos) << text;
+    EXPECT_NE(text.find("FSS_NewMusic()] buffers and source: OpenAL error 0xa004"), std::string::npos)
+        << text;
+    if (music) FSS_FreeMusic(music);
+}
+
 } // namespace

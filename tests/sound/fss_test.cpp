@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace sndtest;
 
@@ -388,9 +390,15 @@ TEST_F(FssMusic, PlaysTheDecodedPcmFromThePack)
     ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));
     EXPECT_EQ(sourceState(music), AL_STOPPED);
     EXPECT_EQ(FSS_GetMusicPos(music), s.frames * kFrameBytes);
+    /* the end of the stream leaves fewer than four buffers queued: all go with the handle */
+    std::vector<ALuint> buffers(std::begin(music->buffers), std::end(music->buffers));
+    const ALuint source = music->source;
     EXPECT_EQ(FSS_FreeMusic(music), 0);
+    for (ALuint b : buffers) EXPECT_FALSE(alIsBuffer(b)) << b;
+    EXPECT_FALSE(alIsSource(source));
 
     const std::string text = log();
+    EXPECT_EQ(text.find("OpenAL error"), std::string::npos) << text;
     const char* lines[] = {"[thread]", "create thread: \"FSS Music Player\"\n",
                            "thread created: \"FSS Music Player\" (priority: 2)\n",
                            "[fss][music][fss_music.cpp:", "_FSS_MusicPlayer()] [_FSS_MusicPlayer] start playing...\n",
