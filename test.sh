@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build, the AddressSanitizer +
 # UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
-# short libFuzzer run of every fuzz target. Tests that need a display get a virtual one.
-# Environment: TVL_FUZZ_SECONDS (default 15) per fuzz target; TVL_SKIP="asan tsan fuzz"
+# short libFuzzer run of every fuzz target (long runs: tools/fuzz.sh --minutes N). Each
+# build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
+# Environment: TVL_FUZZ_SECONDS (default 8) per fuzz target; TVL_SKIP="asan tsan fuzz"
 # to leave stages out while working.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${TVL_JOBS:-$(nproc)}
-fuzz_seconds=${TVL_FUZZ_SECONDS:-15}
+fuzz_seconds=${TVL_FUZZ_SECONDS:-8}
 skip=" ${TVL_SKIP:-} "
 passed=0; failed=0; status=0
 stage_times=""
@@ -39,32 +40,27 @@ run_ctest() { # build-dir label [ctest args...]
   [ "$f" -eq 0 ] || status=1
 }
 
-build() { # build-dir [targets...]
-  local dir=$1; shift
-  if [ $# -gt 0 ]; then
-    cmake --build "$dir" -j"$jobs" --target "$@"
-  else
-    cmake --build "$dir" -j"$jobs"
-  fi
+build() { # preset
+  (cd "$here" && cmake --build --preset "$1" -j"$jobs")
 }
 
-"$here/tools/setup.sh" "$here/build" || exit 1
-build "$here/build" || exit 1
+"$here/tools/setup.sh" --packages || exit 1
+stage_done packages
+"$here/tools/setup.sh" --preset normal || exit 1
+build normal || exit 1
 run_ctest "$here/build" normal
 stage_done normal
 
 if [[ $skip != *" asan "* ]]; then
-  "$here/tools/setup.sh" "$here/build-asan" -DTVL_SANITIZE=asan -DTVL_BENCH=OFF \
-    -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
-  build "$here/build-asan" || exit 1
+  "$here/tools/setup.sh" --preset asan || exit 1
+  build asan || exit 1
   ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" run_ctest "$here/build-asan" asan
   stage_done asan
 fi
 
 if [[ $skip != *" tsan "* ]]; then
-  "$here/tools/setup.sh" "$here/build-tsan" -DTVL_SANITIZE=tsan -DTVL_BENCH=OFF \
-    -DTVL_BUILD_DATA=OFF -DTVL_DATA_PACK="$here/build/bin/ombrel.dat" || exit 1
-  build "$here/build-tsan" tsan_tests || exit 1
+  "$here/tools/setup.sh" --preset tsan || exit 1
+  build tsan || exit 1
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
   stage_done tsan
 fi

@@ -2,11 +2,17 @@
 # Runs every benchmark and the demo's own -bench, and prints one table: each ratio the
 # benchmarks print against its target. Exits 1 when a benchmark fails to run, prints no
 # ratio, or misses a target; run it on a quiet machine.
-# Usage: bench/run.sh [BUILD_DIR]   (default: build/; the benchmarks must be built)
+# Usage: bench/run.sh [BUILD_DIR]   (default: build/, configured with the "bench" preset and
+#        its benchmarks and demo built first; a BUILD_DIR given must have them built)
 # Environment: BENCH_ONLY="name ..." runs only those rows' programs (e.g. "bench_zblock").
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+if [ $# -eq 0 ] && [ -z "${TVL_BENCH_XVFB:-}" ]; then
+  "$here/tools/setup.sh" --preset bench >&2 || exit 1
+  (cd "$here" && cmake --build --preset bench -j"$(nproc)" --target bench_zblock file_bench texture_bench \
+     sound_vorbis_bench visuals_stream_bench ombrel ombrel_data) >&2 || exit 1
+fi
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tvl-bench.XXXXXX")
 status=0
 rows=()

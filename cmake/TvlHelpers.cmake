@@ -16,6 +16,9 @@ function(tvl_add_test name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
+  # The code under test keeps its build's optimisation; the test bodies, mostly GoogleTest
+  # macro expansions, compile two to seven times faster unoptimised and run just as well.
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

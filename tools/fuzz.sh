@@ -22,7 +22,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-CC=clang CXX=clang++ "$here/tools/setup.sh" "$build" -DTVL_FUZZ=ON -DTVL_BENCH=OFF -DTVL_BUILD_DATA=OFF || exit 1
+if [ "$build" = "$here/build-fuzz" ]; then
+  "$here/tools/setup.sh" --preset fuzz || exit 1
+else
+  CC=clang CXX=clang++ "$here/tools/setup.sh" "$build" -DTVL_FUZZ=ON -DTVL_BENCH=OFF -DTVL_BUILD_DATA=OFF || exit 1
+fi
 list=()
 while IFS='|' read -r name corpus; do
   [ -n "$name" ] || continue

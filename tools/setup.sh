@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing) and configures a build.
 # Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
+#        tools/setup.sh --preset NAME [extra cmake arguments...]   (see CMakePresets.json)
+#        tools/setup.sh --packages                                 (install only)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-shift || true
+preset=""; packages_only=""
+case ${1:-} in
+  --preset) preset=$2; shift 2 ;;
+  --packages) packages_only=1; shift ;;
+  *) build=${1:-$here/build}; shift || true ;;
+esac
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
@@ -27,5 +33,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-echo "setup: configured $build"
+[ -z "$packages_only" ] || exit 0
+if [ -n "$preset" ]; then
+  (cd "$here" && cmake --preset "$preset" "$@" >/dev/null)
+  echo "setup: configured preset $preset"
+else
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  echo "setup: configured $build"
+fi
