@@ -191,9 +191,10 @@ void DemoPrintHelp(void)
 {
     std::printf("Usage: ombrel [options]\n"
                 "       ombrel -capture DIR [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
-                "Plays the demo from the data pack ombrel.dat beside the program. Without -debug a\n"
-                "small window first offers the display mode (Enter or [run] starts, Escape or [exit]\n"
-                "leaves). Escape ends the demo at any time. Options begin with \"-\" or \"/\", any case:\n\n");
+                "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
+                "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
+                "starts, Escape or [exit] leaves). Escape ends the demo at any time. Options begin\n"
+                "with \"-\" or \"/\", any case:\n\n");
     for (const OptionInfo& o : options) {
         char head[64];
         const char* help = o.help;
