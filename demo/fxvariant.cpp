@@ -231,6 +231,11 @@ bool fxVariantsOwn(int32_t program)
     return active && program == libHandle;
 }
 
+int32_t fxVariantsGeneric(void)
+{
+    return active ? static_cast<int32_t>(generic.program) : -1;
+}
+
 void fxVariantsUse(void)
 {
     use(*buildFor(toggles));

@@ -16,6 +16,8 @@ int32_t fxVariantsInit(int32_t generic, const char* fileName);
 void fxVariantsClear(void);
 // True when `program` is the library program and its variants stand behind it.
 bool fxVariantsOwn(int32_t program);
+// The general program that stands behind the variants (-1 without them).
+int32_t fxVariantsGeneric(void);
 // Makes the variant for the current toggles current.
 void fxVariantsUse(void);
 // A uniform of the library program: toggles choose the variant, values are kept and

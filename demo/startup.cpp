@@ -20,6 +20,7 @@
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
+#include "demo/reload.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
 #include "texture/tx.h"
@@ -62,6 +63,8 @@ const OptionInfo options[] = {
     {"frames", INT_VALUE, "N: capture at most N frames"},
     {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},
     {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
+    {"data", TEXT_VALUE, "DIR: run from the folder DIR, laid out like the pack, instead of ombrel.dat"},
+    {"watch", NO_VALUE, "with -data: reload shaders, animations and textures saved into DIR while playing"},
     {"v", NO_VALUE, "log to the file debug.log beside the program"},
     {"c", NO_VALUE, "log to the file and to the console"},
     {"debug-ts", NO_VALUE, "time stamps in the log"},
@@ -143,6 +146,13 @@ std::string packFault(const std::string& path)
 // message that names the asset instead of what is missing.
 void mountDataPack()
 {
+    const std::string data = ReloadDataDir();
+    if (!data.empty()) {
+        const std::string fault = ReloadFolderFault(data);
+        if (!fault.empty())
+            SYS_ErrorBox(fault.c_str());
+        return;
+    }
     char* pack = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat");
     if (!pack)
         SYS_ErrorBox("Unable to find the data pack ombrel.dat: out of memory.");
@@ -178,9 +188,10 @@ void DemoPrintHelp(void)
 {
     std::printf("Usage: ombrel [options]\n"
                 "       ombrel -capture DIR [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
-                "Plays the demo from the data pack ombrel.dat beside the program. Without -debug a\n"
-                "small window first offers the display mode (Enter or [run] starts, Escape or [exit]\n"
-                "leaves). Escape ends the demo at any time. Options begin with \"-\" or \"/\", any case:\n\n");
+                "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
+                "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
+                "starts, Escape or [exit] leaves). Escape ends the demo at any time. Options begin\n"
+                "with \"-\" or \"/\", any case:\n\n");
     for (const OptionInfo& o : options) {
         char head[64];
         const char* help = o.help;
@@ -200,6 +211,7 @@ void DemoPrintHelp(void)
 
 int DemoCheckOptions(int argc, char** argv)
 {
+    bool data = false, watch = false;
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         if (isHelp(a)) {
@@ -215,6 +227,8 @@ int DemoCheckOptions(int argc, char** argv)
             std::fprintf(stderr, "ombrel: unknown option '%s' (see ombrel --help)\n", a);
             return 1;
         }
+        watch = watch || !strcasecmp(o->name, "watch");
+        data = data || !strcasecmp(o->name, "data");
         if (o->value == NO_VALUE)
             continue;
         if (i + 1 >= argc) {
@@ -245,6 +259,14 @@ int DemoCheckOptions(int argc, char** argv)
             std::fprintf(stderr, "ombrel: -capture needs a directory\n");
             return 1;
         }
+        if (!strcasecmp(o->name, "data") && !*v) {
+            std::fprintf(stderr, "ombrel: -data needs a directory\n");
+            return 1;
+        }
+    }
+    if (watch && !data) {
+        std::fprintf(stderr, "ombrel: -watch needs -data DIR (a pack archive cannot change while playing)\n");
+        return 1;
     }
     return -1;
 }
@@ -327,6 +349,8 @@ void DemoLoadAssets(void)
     TimelinePrepare(Timeline, TIMELINE_PARTS);
     PrepareDemoDrawing();
     SYS_LOG(2, "[ombrl]", "loading done: %d steps\n", loadingSteps);
+    if (SYS_CfgGet("watch", SYS_CFG_BOOL))
+        ReloadWatch(ReloadDataDir());
 }
 
 int DemoMain(int argc, char** argv)

@@ -12,6 +12,7 @@
 #include "demo/fxvariant.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
+#include "demo/reload.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "wm/gl.h"
@@ -222,11 +223,14 @@ void frameState()
 
 bool DrawDemoFrame(uint32_t time)
 {
+    ReloadPoll();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetLetterboxViewport();
     frameState();
-    return TimelineRender(Timeline, TIMELINE_PARTS, time);
+    const bool over = TimelineRender(Timeline, TIMELINE_PARTS, time);
+    ReloadDrawNotice();
+    return over;
 }
 
 void PrepareDemoDrawing(void)

@@ -1,12 +1,17 @@
 // Tests of the data generator: two runs give the same bytes; the frames are baseline JFIF
 // JPEGs at 16:9; the DDS and packed DDS files hold what the texture loader expects; the
-// soundtrack is Ogg Vorbis at 44,100 Hz stereo.
+// soundtrack is Ogg Vorbis at 44,100 Hz stereo; a write
+// cut short leaves the old file.
+#include "tools/datagen/gen.h"
 #include "tools/datagen/textures.h"
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 #include <zlib.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -206,3 +211,28 @@ TEST_F(Generator, SoundtrackIsOggVorbisStereo44100) {
 }
 
 }  // namespace
+
+// A write cut short (here by the file-size limit) leaves the old file as it was and no
+// partial one under the real name: a watching demo or a later pack never takes it.
+TEST(WriteFile, AWriteCutShortKeepsTheOldFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("datagen_write_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Shaders" / "shaders_lib.fs").string();
+    ASSERT_TRUE(gen::writeFile(path, std::vector<uint8_t>(100, 'a')));
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(gen::writeFile(path, std::vector<uint8_t>(100000, 'b')) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the cut write was reported as done";
+    std::ifstream in(path, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == std::string(100, 'a')) << "left " << kept.size() << " bytes under the real name";
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    std::filesystem::remove_all(dir);
+}

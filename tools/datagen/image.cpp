@@ -194,13 +194,20 @@ bool makeDirs(const std::string& path) {
     return !ec;
 }
 
+// Written beside its place and renamed into it: an interrupted run leaves no partial file
+// under a real name, and a demo watching the folder sees each file once, complete.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     makeDirs(path);
-    FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(tmp.c_str());
+    return false;
 }
 
 std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int quality) {
