@@ -244,6 +244,10 @@ bool VideoOut::Finish()
                                               : "ffmpeg failed (exit code " + std::to_string(WEXITSTATUS(status)) + ")";
         return fail(said.empty() ? why : why + ": " + said);
     }
+    // It reports a failed trailer or close (a full disk) and still exits with 0; at the
+    // "error" log level any word from it means the file is not whole.
+    if (!said.empty())
+        return fail("ffmpeg: " + said);
     struct stat st{};
     if (stat(temp_.c_str(), &st) != 0 || st.st_size == 0)
         return fail("ffmpeg ended without writing " + temp_);
