@@ -391,7 +391,8 @@ int CaptureMain(void)
             return 1;
         }
         if (width % 2 || height % 2) {
-            std::fprintf(stderr, "ombrel: a video needs an even width and height, not %dx%d\n", width, height);
+            std::fprintf(stderr, "ombrel: the video %s needs an even width and height, not %dx%d\n", dir.c_str(), width,
+                         height);
             return 1;
         }
         const size_t slash = dir.rfind('/');
@@ -439,7 +440,7 @@ int CaptureMain(void)
     if (video) {
         videoOut = std::make_unique<VideoOut>(dir);
         if (w % 2 || h % 2) {
-            std::fprintf(stderr, "ombrel: a video needs an even width and height, not %dx%d\n", w, h);
+            std::fprintf(stderr, "ombrel: the video %s needs an even width and height, not %dx%d\n", dir.c_str(), w, h);
             return 1;
         }
         // The soundtrack goes first: ffmpeg reads it beside the frames as they come.

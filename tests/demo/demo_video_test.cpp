@@ -284,6 +284,8 @@ TEST(VideoCapture, FailuresEndWithAMessageAndLeaveNoFile)
     const Case cases[] = {
         {"ffmpeg missing", "out.mp4", kShort, bin + "/none", 0, false,
          "needs ffmpeg, which is not installed (not in PATH)", "out.mp4"},
+        {"odd size", "out.mp4", {"-frames", "1", "-size", "161x90"}, "", 0, false,
+         " needs an even width and height, not 161x90", "out.mp4"},
         {"ffmpeg quits early", "out.mp4", kShort, bin + "/quits:/usr/bin:/bin", 0, false,
          ": ffmpeg stopped before the last frame (exit code 1): fake ffmpeg: giving up", "out.mp4"},
         {"disk full under ffmpeg", "out.webm", big, "", 100 * 1024, true, ": File too large", "out.webm"},
