@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "base/sys.h"
@@ -24,6 +25,7 @@
 #include "demo/startup.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
+#include "demo/videoout.h"
 #include "demo/window.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -207,10 +209,34 @@ bool writeAudio(const std::string& fileName, uint32_t startMs, uint32_t lengthMs
     const uint64_t total = static_cast<uint64_t>(bytes) / frameBytes;
     const uint64_t first = std::min<uint64_t>(total, static_cast<uint64_t>(startMs) * rate / 1000);
     const uint64_t count = std::min<uint64_t>(total - first, static_cast<uint64_t>(lengthMs) * rate / 1000);
+    errno = 0;
     const bool ok = CaptureWriteWav(fileName.c_str(), static_cast<const int16_t*>(pcm) + first * channels, count,
                                     channels, rate);
+    const int e = errno; // the caller tells why
     SYS_MemFree(&pcm);
+    errno = e;
     return ok;
+}
+
+// The system's reason for the last failed write, for messages.
+const char* writeError()
+{
+    return errno ? std::strerror(errno) : "write error";
+}
+
+// Frames from `startMs` until the timeline runs out or `limit` (when positive): the total
+// of the progress line and the length of the soundtrack beside a video.
+uint64_t frameTotal(uint32_t startMs, uint32_t fps, int32_t limit)
+{
+    uint64_t k = 0;
+    for (uint32_t t = 0; (limit <= 0 || k < static_cast<uint64_t>(limit)) && CaptureFrameTime(startMs, fps, k, &t); k++) {
+        bool drawn = false;
+        for (int i = 0; i < TIMELINE_PARTS && !drawn; i++)
+            drawn = Timeline[i].startMs <= t && t < Timeline[i].endMs;
+        if (!drawn)
+            break;
+    }
+    return k;
 }
 
 // Reading and decoding what the loading read, without GL: the reference of the bench.
@@ -350,7 +376,29 @@ int CaptureMain(void)
         std::fprintf(stderr, "ombrel: -capture needs a directory\n");
         return 1;
     }
-    if (!bench && !makeDirs(dir)) {
+    // A target ending in .mp4, .mkv or .webm is a video made by ffmpeg, else a directory.
+    const bool video = !bench && VideoIsTarget(dir);
+    std::string ffmpeg;
+    if (video) {
+        ffmpeg = VideoFindProgram("ffmpeg");
+        if (ffmpeg.empty()) {
+            std::fprintf(stderr, "ombrel: capturing into %s needs ffmpeg, which is not installed (not in PATH); "
+                                 "install it (e.g. apt-get install ffmpeg) or capture into a directory\n",
+                         dir.c_str());
+            return 1;
+        }
+        if (width % 2 || height % 2) {
+            std::fprintf(stderr, "ombrel: the video %s needs an even width and height, not %dx%d\n", dir.c_str(), width,
+                         height);
+            return 1;
+        }
+        const size_t slash = dir.rfind('/');
+        if (slash != std::string::npos && slash > 0 && !makeDirs(dir.substr(0, slash))) {
+            std::fprintf(stderr, "ombrel: cannot create the directory %s\n", dir.substr(0, slash).c_str());
+            return 1;
+        }
+    }
+    if (!bench && !video && !makeDirs(dir)) {
         std::fprintf(stderr, "ombrel: cannot create the directory %s\n", dir.c_str());
         return 1;
     }
@@ -384,6 +432,25 @@ int CaptureMain(void)
     uint64_t written = 0;
     constexpr size_t kWarmFrames = 10; // shaders compile and caches fill on the first frames
     uint64_t streamNsWarm = 0;
+    const uint64_t total = frameTotal(startMs, static_cast<uint32_t>(fps), frameLimit);
+    std::unique_ptr<VideoOut> videoOut;
+    if (video) {
+        videoOut = std::make_unique<VideoOut>(dir);
+        if (w % 2 || h % 2) {
+            std::fprintf(stderr, "ombrel: the video %s needs an even width and height, not %dx%d\n", dir.c_str(), w, h);
+            return 1;
+        }
+        // The soundtrack goes first: ffmpeg reads it beside the frames as they come.
+        if (!writeAudio(videoOut->AudioName(), startMs, static_cast<uint32_t>(total * 1000u / static_cast<uint32_t>(fps)))) {
+            std::fprintf(stderr, "ombrel: cannot write %s: %s\n", videoOut->AudioName().c_str(), writeError());
+            return 1;
+        }
+        if (!videoOut->Open(ffmpeg, w, h, fps)) {
+            std::fprintf(stderr, "ombrel: cannot write the video %s: %s\n", dir.c_str(), videoOut->Error().c_str());
+            return 1;
+        }
+    }
+    CaptureProgress progress(bench ? 0 : total);
 
     for (uint64_t k = 0; frameLimit <= 0 || k < static_cast<uint64_t>(frameLimit); k++) {
         uint32_t t = 0;
@@ -408,11 +475,24 @@ int CaptureMain(void)
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadBuffer(GL_BACK);
             glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-            char name[64];
-            std::snprintf(name, sizeof name, "/frame_%06llu.png", static_cast<unsigned long long>(k));
-            if (!CaptureWritePng((dir + name).c_str(), pixels.data(), w, h)) {
-                std::fprintf(stderr, "ombrel: cannot write %s%s\n", dir.c_str(), name);
-                return 1;
+            if (videoOut) {
+                if (!videoOut->Write(pixels.data())) {
+                    progress.End();
+                    std::fprintf(stderr, "ombrel: cannot write the video %s: %s\n", dir.c_str(),
+                                 videoOut->Error().c_str());
+                    return 1;
+                }
+            } else {
+                char name[64];
+                std::snprintf(name, sizeof name, "/frame_%06llu.png", static_cast<unsigned long long>(k));
+                errno = 0;
+                if (!CaptureWritePng((dir + name).c_str(), pixels.data(), w, h)) {
+                    const std::string why = writeError();
+                    std::remove((dir + name).c_str()); // no half image left among the whole ones
+                    progress.End();
+                    std::fprintf(stderr, "ombrel: cannot write %s%s: %s\n", dir.c_str(), name, why.c_str());
+                    return 1;
+                }
             }
         }
         const uint8_t quit = PumpMessages();
@@ -428,9 +508,12 @@ int CaptureMain(void)
         if (frameMs.size() == kWarmFrames)
             streamNsWarm = partStreamNs;
         written++;
+        if (!bench)
+            progress.Step(written);
         if (quit)
             break;
     }
+    progress.End();
     partStreamTiming = false;
     const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
     SYS_LOG(2, "[ombrl]", "captured %llu frames\n", static_cast<unsigned long long>(written));
@@ -505,9 +588,20 @@ int CaptureMain(void)
                         bare, loadingMs / (bare + alone));
         std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::fflush(stdout);
+    } else if (videoOut) {
+        if (!videoOut->Finish()) {
+            std::fprintf(stderr, "ombrel: cannot write the video %s: %s\n", dir.c_str(), videoOut->Error().c_str());
+            return 1;
+        }
+        std::printf("captured %llu frames at %d fps into %s\n", static_cast<unsigned long long>(written), fps,
+                    dir.c_str());
+        std::fflush(stdout);
     } else {
+        errno = 0;
         if (!writeAudio(dir + "/audio.wav", startMs, lengthMs)) {
-            std::fprintf(stderr, "ombrel: cannot write %s/audio.wav\n", dir.c_str());
+            const std::string why = writeError();
+            std::remove((dir + "/audio.wav").c_str());
+            std::fprintf(stderr, "ombrel: cannot write %s/audio.wav: %s\n", dir.c_str(), why.c_str());
             return 1;
         }
         std::printf("captured %llu frames at %d fps into %s\n", static_cast<unsigned long long>(written), fps,

@@ -57,7 +57,8 @@ const OptionInfo options[] = {
     {"fs", NO_VALUE, "with -debug: full screen at 1440x900"},
     {"start", INT_VALUE, "S: start S seconds into the demo (picture and music); 0 or less: from the start"},
     {"airtunes", NO_VALUE, "start the picture 2 s after the music (for delayed network audio)"},
-    {"capture", TEXT_VALUE, "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device"},
+    {"capture", TEXT_VALUE, "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device;\n"
+                            "                       a name ending in .mp4, .mkv or .webm: into that video through ffmpeg"},
     {"fps", INT_VALUE, "N: capture frames per second (default 60)"},
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
@@ -187,7 +188,7 @@ bool CaptureParseSize(const char* text, int32_t* width, int32_t* height)
 void DemoPrintHelp(void)
 {
     std::printf("Usage: ombrel [options]\n"
-                "       ombrel -capture DIR [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
+                "       ombrel -capture DIR|FILE.mp4|FILE.mkv|FILE.webm [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
                 "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
                 "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
                 "starts, Escape or [exit] leaves). Escape ends the demo at any time. Options begin\n"

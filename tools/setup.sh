@@ -20,6 +20,7 @@ packages=(
   xserver-xorg-video-dummy libxss-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfluidsynth-dev timgm6mb-soundfont sox
+  ffmpeg
 )
 missing=()
 for p in "${packages[@]}"; do

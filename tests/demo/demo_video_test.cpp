@@ -1,0 +1,328 @@
+// Capture straight into a video: the real demo pipes its frames into the real ffmpeg and
+// ffprobe measures what came out; ffmpeg missing, ffmpeg quitting early and a disk that
+// fills (a file-size limit set in the child, so writes fail with EFBIG) each end with a
+// message, exit code 1 and no file left behind; the progress line on a terminal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string quote(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string shell(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+bool haveFfprobe()
+{
+    return std::system("ffprobe -version >/dev/null 2>&1") == 0 && std::system("ffmpeg -version >/dev/null 2>&1") == 0;
+}
+
+// A directory with a copy of the executable and the pack beside it.
+std::string stage(const std::string& name)
+{
+    const char* b = std::getenv("TVL_BINARY_DIR");
+    const std::string dir = std::string(b ? b : ".") + "/tests/demo_video_files/" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(DEMO_EXE, dir + "/ombrel");
+    fs::create_symlink(fs::absolute(DEMO_PACK), dir + "/ombrel.dat");
+    return dir;
+}
+
+struct Run {
+    std::vector<std::string> args;
+    std::string path;         // PATH for the demo; empty: the test's own
+    long fileLimit = 0;       // bytes a file may grow to (RLIMIT_FSIZE); 0: none
+    bool terminal = false;    // standard error on a pseudo-terminal
+};
+
+struct Result {
+    int code = -1; // exit code; -1 when killed by a signal or timed out
+    bool timedOut = false;
+    std::string out, err;
+};
+
+Result run(const std::string& dir, const Run& how, int seconds = 120)
+{
+    int master = -1, slave = -1;
+    if (how.terminal && openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout))
+            _exit(97);
+        if (how.terminal)
+            dup2(slave, 2);
+        else if (!std::freopen((dir + "/stderr.txt").c_str(), "w", stderr))
+            _exit(97);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("TVL_NONINTERACTIVE", "1", 1);
+        if (const char* asan = std::getenv("ASAN_OPTIONS"))
+            setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+        else
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!how.path.empty())
+            setenv("PATH", how.path.c_str(), 1);
+        if (how.fileLimit > 0) {
+            // A full disk as a write sees it: EFBIG instead of the signal.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(how.fileLimit), static_cast<rlim_t>(how.fileLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::vector<std::string> args = how.args;
+        args.insert(args.begin(), dir + "/ombrel");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(98);
+    }
+    if (slave >= 0)
+        close(slave);
+    Result r;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    bool exited = false;
+    while (!exited) {
+        if (master >= 0) { // keep the terminal drained so the child never blocks on it
+            pollfd p{master, POLLIN, 0};
+            char buf[4096];
+            while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                const ssize_t n = read(master, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                r.err.append(buf, static_cast<size_t>(n));
+            }
+        }
+        exited = waitpid(pid, &status, WNOHANG) == pid;
+        if (!exited && std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.timedOut = true;
+            exited = true;
+        }
+        if (!exited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (master >= 0) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(master, buf, sizeof buf)) > 0)
+            r.err.append(buf, static_cast<size_t>(n));
+        close(master);
+    } else {
+        r.err = readFile(dir + "/stderr.txt");
+    }
+    if (!r.timedOut && WIFEXITED(status))
+        r.code = WEXITSTATUS(status);
+    r.out = readFile(dir + "/stdout.txt");
+    return r;
+}
+
+// Files under `dir` (recursively) whose name holds ".part": what a failed video left.
+std::vector<std::string> leftovers(const std::string& dir)
+{
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.path().filename().string().find(".part") != std::string::npos)
+            found.push_back(e.path().string());
+    return found;
+}
+
+std::string probe(const std::string& file, const std::string& what)
+{
+    std::string v = shell("ffprobe -v error " + what + " -of default=noprint_wrappers=1:nokey=1 " + quote(file));
+    while (!v.empty() && (v.back() == '\n' || v.back() == ' '))
+        v.pop_back();
+    return v;
+}
+
+const std::vector<std::string> kShort = {"-start", "100", "-frames", "12", "-fps", "6", "-size", "160x90"};
+
+std::vector<std::string> capture(const std::string& target, std::vector<std::string> rest = kShort)
+{
+    rest.insert(rest.begin(), {"-capture", target});
+    return rest;
+}
+
+TEST(VideoCapture, EachContainerHoldsTheFramesAndTheSoundtrack)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffmpeg/ffprobe not installed";
+    struct Case {
+        const char* file;
+        const char* video;
+        const char* audio;
+    };
+    const Case cases[] = {
+        {"out.mp4", "h264", "aac"},
+        {"out.MKV", "h264", "flac"},
+        {"sub/dir/out.webm", "vp9", "opus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string dir = stage("kinds");
+        const std::string target = dir + "/" + c.file;
+        const Result r = run(dir, {capture(target), "", 0, false});
+        ASSERT_FALSE(r.timedOut);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("captured 12 frames at 6 fps into " + target), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.find("capture: "), std::string::npos) << "no progress line off a terminal: " << r.err;
+        ASSERT_TRUE(fs::exists(target));
+        EXPECT_EQ(probe(target, "-select_streams v:0 -show_entries stream=codec_name,width,height"),
+                  std::string(c.video) + "\n160\n90");
+        EXPECT_EQ(probe(target, "-select_streams v:0 -count_frames -show_entries stream=nb_read_frames"), "12");
+        EXPECT_EQ(probe(target, "-select_streams a:0 -show_entries stream=codec_name"), c.audio);
+        // 12 frames at 6 a second; the soundtrack is cut to the same length.
+        const double duration = std::atof(probe(target, "-show_entries format=duration").c_str());
+        EXPECT_NEAR(duration, 2.0, 0.05);
+        const std::string packets = probe(target, "-select_streams a:0 -show_entries packet=pts_time");
+        const double lastAudio = std::atof(packets.substr(packets.find_last_of('\n') + 1).c_str());
+        EXPECT_NEAR(lastAudio, 2.0, 0.1) << "last audio packet";
+        EXPECT_TRUE(leftovers(dir).empty()) << leftovers(dir).front();
+    }
+}
+
+// The video shows the same pictures as the PNG frames, the right way up.
+TEST(VideoCapture, FramesMatchThePngCapture)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffmpeg/ffprobe not installed";
+    const std::string dir = stage("match");
+    const std::vector<std::string> args = {"-start", "100", "-frames", "2", "-fps", "6", "-size", "160x90"};
+    ASSERT_EQ(run(dir, {capture(dir + "/out.mkv", args), "", 0, false}).code, 0);
+    ASSERT_EQ(run(dir, {capture(dir + "/png", args), "", 0, false}).code, 0);
+    const auto raw = [](const std::string& input) {
+        return shell("ffmpeg -v error -i " + quote(input) + " -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+    };
+    const std::string video = raw(dir + "/out.mkv"), png = raw(dir + "/png/frame_000000.png");
+    ASSERT_EQ(video.size(), 160u * 90u * 3u);
+    ASSERT_EQ(png.size(), video.size());
+    const auto meanDiff = [&](bool flip) {
+        double sum = 0;
+        for (size_t y = 0; y < 90; y++)
+            for (size_t x = 0; x < 160 * 3; x++) {
+                const size_t vy = flip ? 89 - y : y;
+                sum += std::abs(static_cast<uint8_t>(video[vy * 480 + x]) - static_cast<uint8_t>(png[y * 480 + x]));
+            }
+        return sum / static_cast<double>(png.size());
+    };
+    EXPECT_LT(meanDiff(false), 8.0);
+    EXPECT_LT(meanDiff(false) * 2, meanDiff(true));
+}
+
+TEST(VideoCapture, FailuresEndWithAMessageAndLeaveNoFile)
+{
+    const std::string bin = fs::absolute(std::string(std::getenv("TVL_BINARY_DIR") ? std::getenv("TVL_BINARY_DIR") : ".") +
+                                         "/tests/demo_video_files/bin").string();
+    fs::remove_all(bin);
+    fs::create_directories(bin + "/none");
+    fs::create_directories(bin + "/quits");
+    {
+        std::ofstream s(bin + "/quits/ffmpeg");
+        s << "#!/bin/sh\nhead -c 1000 >/dev/null\necho 'fake ffmpeg: giving up' >&2\nexit 1\n";
+    }
+    fs::permissions(bin + "/quits/ffmpeg", fs::perms::owner_all);
+    const bool real = haveFfprobe();
+    const std::vector<std::string> big = {"-start", "100", "-frames", "12", "-fps", "60", "-size", "640x360"};
+    struct Case {
+        const char* name;
+        const char* target; // under the staged directory
+        std::vector<std::string> args;
+        std::string path;
+        long fileLimit;
+        bool needsFfmpeg;
+        const char* message; // after "TARGET" in the message
+        const char* gone;    // a file that must not exist afterwards
+    };
+    const Case cases[] = {
+        {"ffmpeg missing", "out.mp4", kShort, bin + "/none", 0, false,
+         "needs ffmpeg, which is not installed (not in PATH)", "out.mp4"},
+        {"odd size", "out.mp4", {"-frames", "1", "-size", "161x90"}, "", 0, false,
+         " needs an even width and height, not 161x90", "out.mp4"},
+        {"ffmpeg quits early", "out.mp4", kShort, bin + "/quits:/usr/bin:/bin", 0, false,
+         ": ffmpeg stopped before the last frame (exit code 1): fake ffmpeg: giving up", "out.mp4"},
+        {"disk full under ffmpeg", "out.webm", big, "", 100 * 1024, true, ": File too large", "out.webm"},
+        {"disk full under the soundtrack", "out.mkv", kShort, "", 100 * 1024, true, ".part.wav: File too large",
+         "out.mkv"},
+        {"disk full under a PNG frame", "png", big, "", 100 * 1024, false,
+         "/frame_000000.png: File too large", "png/frame_000000.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsFfmpeg && !real)
+            continue; // only these need the real encoder
+        const std::string dir = stage("fail");
+        const std::string target = dir + "/" + c.target;
+        const Result r = run(dir, {capture(target, c.args), c.path, c.fileLimit, false});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("ombrel: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(target), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/" + c.gone));
+        EXPECT_TRUE(leftovers(dir).empty()) << leftovers(dir).front();
+    }
+}
+
+TEST(VideoCapture, ProgressLineOnATerminal)
+{
+    for (const char* target : {"png", "out.mp4"}) {
+        SCOPED_TRACE(target);
+        if (std::string(target) != "png" && !haveFfprobe())
+            continue;
+        const std::string dir = stage("progress");
+        const Result r = run(dir, {capture(dir + "/" + target), "", 0, true});
+        ASSERT_FALSE(r.timedOut);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find("\rcapture: 12/12 frames (100%), 0:00 left"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
