@@ -6,7 +6,8 @@
 # SVG beside the figures.
 # Usage: bench/avsync.sh [BUILD_DIR [OUT_DIR]]   (defaults: build/, BUILD_DIR/bench-out)
 # Environment: AVSYNC_FRAMES=FILE the -frame-log of a -bench run to plot (else one is
-# made first, without load); AVSYNC_ARGS="..." more demo options (e.g. -avsync);
+# made first, without load); AVSYNC_ARGS="..." the demo's sync options (default
+# "-avsync", the picture clock held to the music; "" measures the timer alone);
 # AVSYNC_LOAD=N busy loops (default 2).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,9 +43,9 @@ done
 
 log=$out/avsync.txt
 rm -f "$log"
-echo "avsync: the whole production with ${#loads[@]} busy loops ..." >&2
+echo "avsync: the whole production with ${#loads[@]} busy loops, options: ${AVSYNC_ARGS--avsync} ..." >&2
 # shellcheck disable=SC2086
-ALSOFT_CONF=$conf ALSOFT_DRIVERS=wave TVL_NONINTERACTIVE=1 display "$exe" -debug -avlog "$log" ${AVSYNC_ARGS:-} \
+ALSOFT_CONF=$conf ALSOFT_DRIVERS=wave TVL_NONINTERACTIVE=1 display "$exe" -debug -avlog "$log" ${AVSYNC_ARGS--avsync} \
   >"$out/avsync-demo.log" 2>&1
 code=$?
 stop_loads
@@ -53,9 +54,9 @@ rm -f "$out/avsync.wav"
 [ -s "$log" ] || { echo "the demo wrote no sync log" >&2; exit 1; }
 
 # Drift = picture minus heard, in ms; positive: the picture is ahead of the sound.
-awk '{ d = ($1 - $2) * 1000; n++; if (n == 1) first = d; a = d < 0 ? -d : d; if (a > big) { big = a; at = $1 } last = d; lt = $1 }
+awk -v opts="${AVSYNC_ARGS--avsync}" '{ d = ($1 - $2) * 1000; n++; if (n == 1) first = d; a = d < 0 ? -d : d; if (a > big) { big = a; at = $1 } last = d; lt = $1 }
   END {
-    printf "A/V sync: %d samples over %.0f s of picture time; drift (picture - heard) at the start %+.1f ms, largest %.1f ms at %.0f s\n", n, lt, first, big, at
+    printf "A/V sync (options: %s): %d samples over %.0f s of picture time; drift (picture - heard) at the start %+.1f ms, largest %.1f ms at %.0f s\n", opts == "" ? "none" : opts, n, lt, first, big, at
     printf "A/V drift at the end (picture - heard, at %.0f s): %+.1f ms\n", lt, last
     printf "ratio abs A/V drift at the end, ms: %.2f (target <= 59)\n", last < 0 ? -last : last
   }' "$log"
