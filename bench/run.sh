@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark and the demo's own -bench, and prints one table: each ratio the
-# benchmarks print against its target. Exits 1 when a benchmark fails to run, prints no
+# Runs every benchmark, the demo's own -bench and the A/V sync run (bench/avsync.sh), and
+# prints one table: each ratio the benchmarks print against its target. Exits 1 when a benchmark fails to run, prints no
 # ratio, or misses a target; run it on a quiet machine.
 # Usage: bench/run.sh [BUILD_DIR]   (default: build/, configured with the "bench" preset and
 #        its benchmarks and demo built first; a BUILD_DIR given must have them built)
@@ -35,6 +35,7 @@ checks=(
   "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|1.5|demo frame time p99 / median, warm-up included"
   "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
   "ombrel|ratio process start to first frame/that:|that: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
+  "avsync|^ratio abs A/V drift at the end, ms:|: [0-9.]+|59|A/V drift at the end (ms), both cores loaded"
 )
 
 run_program() { # name -> writes $logs/name.log, returns the program's exit status
@@ -43,7 +44,9 @@ run_program() { # name -> writes $logs/name.log, returns the program's exit stat
     ombrel)
       [ -x "$build/bin/ombrel" ] || { echo "missing: $build/bin/ombrel" >"$logs/$name.log"; return 127; }
       ALSOFT_DRIVERS=null TVL_NONINTERACTIVE=1 "$build/bin/ombrel" -capture "$logs/capture" -bench -fps 10 \
-        >"$logs/$name.log" 2>&1 ;;
+        -frame-log "$logs/frames.txt" >"$logs/$name.log" 2>&1 ;;
+    avsync) # plots the frame times of the run above when there was one
+      AVSYNC_FRAMES=$logs/frames.txt "$here/bench/avsync.sh" "$build" "$logs" >"$logs/$name.log" 2>&1 ;;
     *)
       [ -x "$build/bench/$name" ] || { echo "missing: $build/bench/$name" >"$logs/$name.log"; return 127; }
       TVL_DATA_PACK=${TVL_DATA_PACK:-$build/bin/ombrel.dat} "$build/bench/$name" >"$logs/$name.log" 2>&1 ;;
@@ -94,4 +97,5 @@ echo
 printf '%-22s %-52s %8s %7s  %s\n' program "what is compared" ratio target verdict
 printf '%s\n' "${rows[@]}"
 echo "logs: $logs"
+[ -f "$logs/avsync.svg" ] && echo "plot: $logs/avsync.svg (A/V drift and frame times)"
 exit $status

@@ -376,6 +376,19 @@ int CaptureMain(void)
         std::fprintf(stderr, "ombrel: -capture needs a directory\n");
         return 1;
     }
+    // With the bench, every frame's figures for plotting: "demo_ms frame_ms" a line.
+    FILE* frameLog = nullptr;
+    const intptr_t frameLogValue = bench ? SYS_CfgGet("frame-log", SYS_CFG_STRING) : 0;
+    if (frameLogValue > 0) {
+        std::string name = reinterpret_cast<const char*>(frameLogValue);
+        if (name[0] != '/' && demoLaunchDir[0])
+            name = std::string(demoLaunchDir) + "/" + name;
+        frameLog = std::fopen(name.c_str(), "w");
+        if (!frameLog) {
+            std::fprintf(stderr, "ombrel: cannot write the frame log %s: %s\n", name.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
     // A target ending in .mp4, .mkv or .webm is a video made by ffmpeg, else a directory.
     const bool video = !bench && VideoIsTarget(dir);
     std::string ffmpeg;
@@ -500,6 +513,8 @@ int CaptureMain(void)
         if (k == 0)
             loadingMs = processAgeMs();
         frameMs.push_back(ms);
+        if (frameLog)
+            std::fprintf(frameLog, "%u %.3f\n", t, ms);
         int part = -1;
         for (int i = 0; i < TIMELINE_PARTS && part < 0; i++)
             if (Timeline[i].startMs <= t && t < Timeline[i].endMs)
@@ -515,6 +530,8 @@ int CaptureMain(void)
     }
     progress.End();
     partStreamTiming = false;
+    if (frameLog)
+        std::fclose(frameLog);
     const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
     SYS_LOG(2, "[ombrl]", "captured %llu frames\n", static_cast<unsigned long long>(written));
 

@@ -14,6 +14,7 @@
 
 #include "base/file-internal.h"
 #include "base/sys.h"
+#include "demo/avsync.h"
 #include "demo/capture.h"
 #include "demo/chooser.h"
 #include "demo/fx.h"
@@ -63,6 +64,9 @@ const OptionInfo options[] = {
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
     {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},
+    {"avlog", TEXT_VALUE, "FILE: each second of the demo write the picture time and the music heard (s) to FILE"},
+    {"avsync", NO_VALUE, "hold the picture clock to the music heard (at most 0.5 % faster or slower)"},
+    {"frame-log", TEXT_VALUE, "FILE: with -bench, write each frame's demo time and frame time (ms) to FILE"},
     {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
     {"data", TEXT_VALUE, "DIR: run from the folder DIR, laid out like the pack, instead of ombrel.dat"},
     {"watch", NO_VALUE, "with -data: reload shaders, animations and textures saved into DIR while playing"},
@@ -256,6 +260,10 @@ int DemoCheckOptions(int argc, char** argv)
             std::fprintf(stderr, "ombrel: -size needs WIDTHxHEIGHT from 16x16 to 8192x8192, not '%s'\n", v);
             return 1;
         }
+        if ((!strcasecmp(o->name, "avlog") || !strcasecmp(o->name, "frame-log")) && !*v) {
+            std::fprintf(stderr, "ombrel: %s needs a file name\n", a);
+            return 1;
+        }
         if (!strcasecmp(o->name, "capture") && !*v) {
             std::fprintf(stderr, "ombrel: -capture needs a directory\n");
             return 1;
@@ -395,6 +403,14 @@ int DemoMain(int argc, char** argv)
 
     if (SYS_CfgGet("capture", SYS_CFG_BOOL))
         return CaptureMain();
+
+    const intptr_t avlog = SYS_CfgGet("avlog", SYS_CFG_STRING);
+    if (avlog > 0 && !AvSyncOpenLog(reinterpret_cast<const char*>(avlog))) {
+        std::fprintf(stderr, "ombrel: cannot write the sync log %s: %s\n", reinterpret_cast<const char*>(avlog),
+                     std::strerror(errno));
+        endProgram(1);
+    }
+    AvSyncEnable(SYS_CfgGet("avsync", SYS_CFG_BOOL) != 0);
 
     if (demoFullscreen && !demoDebug) {
         ChooseDisplayMode();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/sys.h"
+#include "demo/avsync.h"
 #include "demo/fxvariant.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
@@ -271,7 +272,7 @@ void RunFrameLoop(void)
 {
     uint8_t quit = 0;
     while (!quit) {
-        now = SYS_TimerGet() - clockBase;
+        now = AvSyncFrame(SYS_TimerGet() - clockBase);
         if (DrawDemoFrame(now))
             break; // the timeline has run out: this frame is not presented
         quit = PumpMessages();

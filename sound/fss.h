@@ -55,6 +55,14 @@ typedef struct Vorbis_s {
 
 typedef struct FSS_Music_s FSS_Music_t;
 
+/* Where a buffer's block lies in the stream, in sample frames (a block never spans a
+ * seek or a loop's rewind). */
+typedef struct FSS_MusicBlock_s {
+    uint32_t buffer;
+    int64_t start;
+    int32_t frames;
+} FSS_MusicBlock_t;
+
 /* Fills one OpenAL buffer with the next block of the stream; returns the bytes put in,
  * 0 at the end of a stream that does not loop. */
 typedef int (*FSS_MusicFill_f)(FSS_Music_t* music, uint32_t buffer);
@@ -77,6 +85,11 @@ struct FSS_Music_s {
     SYS_Thread_p thread;                     /* the player thread, none when not playing */
     SYS_Thread_Mutex_p mutex;                /* guards the pause toggle and the decoder */
     std::atomic<int32_t> restarts;           /* source restarts after it ran dry */
+    /* under the mutex: each buffer's last fill, and the source's queue in order, so
+     * that the position heard can be told from the source's offset */
+    FSS_MusicBlock_t filled[FSS_MUSIC_BUFFERS];
+    FSS_MusicBlock_t queue[FSS_MUSIC_BUFFERS];
+    int32_t queued;
 };
 
 /* Device and context. mode: see FSS_RATE_* | FSS_MIX_*; 0 or -1 (bad mode: error 10). A
@@ -101,6 +114,12 @@ int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds);
 int FSS_GetMusicState(FSS_Music_t* music);
 int FSS_SetMusicLoop(FSS_Music_t* music, int flag);
 int FSS_GetMusicLoop(FSS_Music_t* music);
+/* What the listener hears now, in seconds of the stream: the source's offset into its
+ * queue, less the device's latency where OpenAL gives it (AL_SOFT_source_latency; else
+ * 0), which goes to *latency when given. Unlike FSS_GetMusicTime it does not run ahead
+ * by the queued buffers, and it follows seeks, rewinds and a source that ran dry. -1
+ * with error 10 for no handle, -1 with error 6 while nothing is queued. */
+int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency);
 /* How often the player restarted a source that had run dry. */
 int FSS_GetMusicRestarts(FSS_Music_t* music);
 

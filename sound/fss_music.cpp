@@ -16,6 +16,7 @@
 #include "base/sys_time.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include <new>
 
@@ -32,6 +33,35 @@ static ALenum alGroupError(const char* group, const char* file, int line, const 
 }
 #define alGroupFailed(group) alGroupError((group), SYS_DBG_WHERE)
 
+/* ---- where each queued block lies in the stream ---- */
+
+/* The mirror of the source's queue is kept under the handle's mutex, changed together
+ * with the queue itself, so that a position query sees the two agree. */
+static FSS_MusicBlock_t* musicFilled(FSS_Music_t* music, uint32_t buffer)
+{
+    for (FSS_MusicBlock_t& b : music->filled)
+        if (b.buffer == buffer) return &b;
+    return nullptr;
+}
+
+static void musicQueue(FSS_Music_t* music, uint32_t buffer)
+{
+    alSourceQueueBuffers(music->source, 1, &buffer);
+    const FSS_MusicBlock_t* b = musicFilled(music, buffer);
+    if (b && music->queued < FSS_MUSIC_BUFFERS) music->queue[music->queued++] = *b;
+}
+
+static uint32_t musicUnqueue(FSS_Music_t* music)
+{
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(music->source, 1, &buffer);
+    if (music->queued > 0) {
+        for (int i = 1; i < music->queued; i++) music->queue[i - 1] = music->queue[i];
+        music->queued--;
+    }
+    return buffer;
+}
+
 /* ---- buffer fill ---- */
 
 int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
@@ -47,6 +77,8 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
     int32_t seekMs = music->seekMs.exchange(0);
     if (seekMs) VorbisTimeSeek(music->stream, seekMs);
 
+    const long frameBytes = music->stream->channels * 2L;
+    long startBytes = VorbisTell(music->stream);
     bool rewound = false;
     while (used < FSS_MUSIC_BUFFER_SIZE) {
         long got = VorbisRead(music->stream, block + used, FSS_MUSIC_BUFFER_SIZE - used);
@@ -56,6 +88,7 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
              * start ends instead of spinning here for ever */
             if (music->loop.load() && !rewound) {
                 VorbisSeek(music->stream, 0);
+                startBytes = 0;
                 rewound = true;
                 continue;
             }
@@ -65,6 +98,10 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
         used += got;
     }
     const int rate = music->stream->rate;
+    if (FSS_MusicBlock_t* b = musicFilled(music, buffer)) {
+        b->start = startBytes / frameBytes;
+        b->frames = static_cast<int32_t>(used / frameBytes);
+    }
     SYS_MutexUnlock(music->mutex);
 
     alBufferData(buffer, music->format, block, static_cast<ALsizei>(used), rate);
@@ -86,11 +123,10 @@ static bool musicRestartDry(FSS_Music_t* music)
     alGetSourcei(music->source, AL_BUFFERS_QUEUED, &queued);
     bool ended = false;
     for (ALint i = 1; i < queued; i++) {
-        ALuint buffer = 0;
-        alSourceUnqueueBuffers(music->source, 1, &buffer);
+        ALuint buffer = musicUnqueue(music);
         /* past the end, played buffers only leave the queue */
         if (!ended && music->fill(music, buffer) != 0)
-            alSourceQueueBuffers(music->source, 1, &buffer);
+            musicQueue(music, buffer);
         else
             ended = true;
     }
@@ -111,13 +147,14 @@ static bool musicRefill(FSS_Music_t* music)
         ALint processed = 0;
         alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
         while (processed > 0) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(music->source, 1, &buffer);
+            SYS_MutexLock(music->mutex);
+            ALuint buffer = musicUnqueue(music);
+            SYS_MutexUnlock(music->mutex);
             if (alGroupFailed("unqueue")) return true;
             if (music->fill(music, buffer) == 0) return true;
 
             SYS_MutexLock(music->mutex);
-            alSourceQueueBuffers(music->source, 1, &buffer);
+            musicQueue(music, buffer);
             ALint state = 0;
             alGetSourcei(music->source, AL_SOURCE_STATE, &state);
             bool more = alGroupFailed("requeue") == AL_NO_ERROR && (state != AL_STOPPED || musicRestartDry(music));
@@ -155,8 +192,11 @@ static int _FSS_MusicPlayer(void* data)
         filled++;
     if (filled == FSS_MUSIC_BUFFERS) {
         SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
+        SYS_MutexLock(music->mutex);
         alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
+        for (const FSS_MusicBlock_t& block : music->filled) music->queue[music->queued++] = block;
         alSourcePlay(music->source);
+        SYS_MutexUnlock(music->mutex);
         if (!alGroupFailed("start") && musicRefill(music)) musicDrain(music);
     }
 
@@ -213,6 +253,7 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     music->fill = _FSS_MusicFill;
 
     alGenBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    for (int i = 0; i < FSS_MUSIC_BUFFERS; i++) music->filled[i].buffer = music->buffers[i];
     alGenSources(1, &music->source);
     if (const ALenum error = alGroupFailed("buffers and source")) {
         /* whichever was made goes again; deleting the name 0 only leaves an error behind */
@@ -320,6 +361,65 @@ long FSS_GetMusicTime(FSS_Music_t* music)
     double seconds = VorbisTimeTell(music->stream);
     SYS_MutexUnlock(music->mutex);
     return static_cast<long>(seconds * 1000.0);
+}
+
+/* Offset into the queue in sample frames and the latency in seconds; without the
+ * latency extension only the offset, in whole frames. */
+static void musicSourceOffset(uint32_t source, int64_t* frames, double* latency)
+{
+    static const LPALGETSOURCEI64VSOFT getI64v =
+        alIsExtensionPresent("AL_SOFT_source_latency")
+            ? reinterpret_cast<LPALGETSOURCEI64VSOFT>(alGetProcAddress("alGetSourcei64vSOFT"))
+            : nullptr;
+    if (getI64v) {
+        ALint64SOFT v[2] = {0, 0}; /* frames in 32.32 fixed point, nanoseconds */
+        getI64v(source, AL_SAMPLE_OFFSET_LATENCY_SOFT, v);
+        *frames = v[0] >> 32;
+        *latency = static_cast<double>(v[1]) / 1e9;
+        return;
+    }
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    *frames = offset;
+    *latency = 0;
+}
+
+int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
+{
+    if (!musicArgument(music)) return -1;
+    if (music->kind != FSS_MUSIC_STREAM || !seconds) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_MutexLock(music->mutex);
+    if (music->queued == 0) {
+        SYS_MutexUnlock(music->mutex);
+        errSetLastError(SYS_ERR_RANGE);
+        return -1;
+    }
+    ALint state = 0;
+    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    int64_t into = 0;
+    double late = 0;
+    musicSourceOffset(music->source, &into, &late);
+    /* a stopped source has played its whole queue (its offset reads 0) */
+    const FSS_MusicBlock_t& last = music->queue[music->queued - 1];
+    int64_t frame = last.start + last.frames;
+    if (state != AL_STOPPED) {
+        for (int i = 0; i < music->queued; i++) {
+            const FSS_MusicBlock_t& b = music->queue[i];
+            if (into < b.frames) {
+                frame = b.start + into;
+                break;
+            }
+            into -= b.frames;
+        }
+    }
+    const int rate = music->stream->rate;
+    SYS_MutexUnlock(music->mutex);
+    *seconds = static_cast<double>(frame) / rate - late;
+    if (latency) *latency = late;
+    return 0;
 }
 
 int FSS_SeekMusic(FSS_Music_t* music, int32_t bytes)

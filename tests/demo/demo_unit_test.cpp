@@ -3,12 +3,14 @@
 // line check and the capture helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "demo/avsync.h"
 #include "demo/capture.h"
 #include "demo/chooser.h"
 #include "demo/ife.h"
@@ -299,6 +301,11 @@ TEST(CommandLine, KnownUnknownAndBadValues)
         {{"-v", "-c", "-debug-all", "-mf", "x.txt", "-disable-sse", "-debug-log", "/tmp/l.log"}, -1},
         {{"-debug-tl", "-disable-dxt5", "-debug-memleak", "-disable-3dnowext"}, -1},
         {{"-capture", "out", "-fps", "30", "-size", "640x360", "-frames", "5", "-bench"}, -1},
+        {{"-debug", "-avlog", "sync.txt", "-avsync"}, -1},
+        {{"-capture", "out", "-bench", "-frame-log", "frames.txt"}, -1},
+        {{"-avlog"}, 1},
+        {{"-avlog", ""}, 1},
+        {{"-frame-log", ""}, 1},
         {{"-start"}, -1}, // no value: no effect
         {{"-start", "abc"}, 1},
         {{"-start", "12.5"}, 1},
@@ -319,6 +326,59 @@ TEST(CommandLine, KnownUnknownAndBadValues)
         for (const std::string& a : c.args)
             joined += a + " ";
         EXPECT_EQ(check(c.args), c.result) << joined;
+    }
+}
+
+TEST(AvSync, SlewRateAgainstTheDrift)
+{
+    struct Case {
+        double driftMs; // picture minus heard
+        double rate;    // speed change of the picture clock
+    };
+    const Case cases[] = {
+        {0, 0},         {9.9, 0},         {-9.9, 0},          // inside the dead band
+        {10, -0.001},   {-10, 0.001},     {25, -0.0025},      // proportional, against the drift
+        {50, -0.005},   {-50, 0.005},     {59, -0.005},       // the whole change, no more
+        {5000, -0.005}, {-1e9, 0.005},    {NAN, 0},  {INFINITY, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(AvSyncSlewRate(c.driftMs), c.rate, 1e-12) << c.driftMs;
+    // A timer that stood still or went back moves nothing.
+    EXPECT_EQ(AvSyncSlewStep(3.0, 100, 0), 3.0);
+    EXPECT_EQ(AvSyncSlewStep(3.0, 100, -16), 3.0);
+}
+
+// A picture clock that starts 200 ms ahead of (or behind) the sound is brought within the
+// dead band; one whose timer runs 0.3 % fast or slow is held at the drift where the slew
+// makes up for it (30 ms). No frame ever steps by more than 0.5 % of the timer's step
+// off, or goes back.
+TEST(AvSync, SlewHoldsThePictureWithoutAJump)
+{
+    struct Case {
+        double startDriftMs;
+        double timerSpeed; // timer ms per ms of sound
+        double settleS;    // held from this picture time on
+        double holdMs;     // within this drift
+    };
+    const Case cases[] = {{200, 1, 60, 11}, {-200, 1, 60, 11}, {0, 1.003, 0, 31}, {80, 0.997, 40, 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startDriftMs);
+        double correction = 0, lastPicture = c.startDriftMs, timer = 0;
+        for (int frame = 1; frame <= 60 * 114; frame++) {
+            const double step = frame % 7 ? 1000.0 / 60 : 45; // now and then a slow frame
+            // the drift as the frame reads it, the slew over the step to it
+            const double drift = timer + c.startDriftMs + correction - timer / c.timerSpeed;
+            correction = AvSyncSlewStep(correction, drift, step);
+            timer += step;
+            const double heard = timer / c.timerSpeed;
+            const double picture = timer + c.startDriftMs + correction;
+            ASSERT_GE(picture - lastPicture, step * 0.995 - 1e-9) << frame;
+            ASSERT_LE(picture - lastPicture, step * 1.005 + 1e-9) << frame;
+            lastPicture = picture;
+            if (timer > c.settleS * 1000) {
+                ASSERT_LT(std::fabs(picture - heard), c.holdMs) << "at " << timer << " ms";
+            }
+        }
     }
 }
 

@@ -15,7 +15,9 @@
 #include <AL/alc.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -690,5 +692,105 @@ TEST_F(FssMusic, FreeWithoutPlaying)
     EXPECT_EQ(FSS_FreeMusic(music), 0);
     EXPECT_EQ(errGetLastError(), 0);
 }
+
+/* ---- the position heard ---- */
+
+struct HeardCase {
+    const char* name;
+    int32_t seekMs; /* posted once the decoder passed 1.2 s; 0: none */
+    int stallAt;    /* the fill call that stalls until the source ran dry; 0: none */
+};
+
+class FssHeard : public FssMusic, public ::testing::WithParamInterface<HeardCase> {};
+
+/* Polled while the music plays: the heard position trails the decoder by the queued
+ * blocks, never goes back, holds while the source has run dry, jumps to a seek's target
+ * only once the blocks queued before it were heard, and ends at the stream's end. */
+TEST_P(FssHeard, FollowsWhatTheSourcePlays)
+{
+    const HeardCase& c = GetParam();
+    const Stream& s = stream("heard.ogg", 5.0);
+    FSS_Music_t* music = FSS_NewMusic(0, s.entry.c_str(), 0);
+    ASSERT_NE(music, nullptr);
+    double heard = 0, latency = 0;
+    EXPECT_EQ(FSS_GetMusicHeard(music, &heard, &latency), -1); /* nothing queued yet */
+    EXPECT_EQ(errGetLastError(), 6);
+    fillCalls = 0;
+    stallAt = c.stallAt;
+    if (c.stallAt) music->fill = stallingFill;
+    ASSERT_EQ(FSS_PlayMusic(music), 0);
+
+    struct Sample {
+        double wall, heard, latency, decoded;
+    };
+    std::vector<Sample> samples;
+    long decodedAtSeek = -1;
+    const auto t0 = std::chrono::steady_clock::now();
+    while (FSS_GetMusicState(music) != FSS_MUSIC_FINISHED) {
+        if (FSS_GetMusicHeard(music, &heard, &latency) == 0) {
+            const double decoded = FSS_GetMusicTime(music) / 1000.0;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            samples.push_back({wall, heard, latency, decoded});
+        }
+        if (c.seekMs && decodedAtSeek < 0 && FSS_GetMusicTime(music) >= 1200) {
+            decodedAtSeek = FSS_GetMusicPos(music);
+            FSS_SeekMusicTime(music, c.seekMs);
+        }
+        SYS_Sleep(5);
+        ASSERT_LT(samples.size(), 20000u) << "the music does not end";
+    }
+    ASSERT_EQ(FSS_GetMusicHeard(music, &heard, &latency), 0);
+    EXPECT_DOUBLE_EQ(heard + latency, static_cast<double>(s.frames) / kRate); /* all of it */
+    EXPECT_GE(latency, 0);
+    EXPECT_LT(latency, 0.2);
+    EXPECT_EQ(FSS_FreeMusic(music), 0);
+    ASSERT_GT(samples.size(), 100u);
+
+    const double block = 8192.0 / kRate;
+    std::vector<double> lead;
+    size_t jump = samples.size();
+    for (size_t i = 1; i < samples.size(); i++) {
+        const double step = samples[i].heard - samples[i - 1].heard;
+        if (c.seekMs && jump == samples.size() && samples[i].heard + samples[i].latency >= c.seekMs / 1000.0) {
+            jump = i;
+            continue;
+        }
+        EXPECT_GT(step, -0.01) << "back at " << samples[i].wall << " s";
+        EXPECT_LT(step, 0.5) << "jumped at " << samples[i].wall << " s";
+        if (!c.seekMs && !c.stallAt) lead.push_back(samples[i].decoded - samples[i].heard);
+    }
+    if (!lead.empty()) {
+        std::sort(lead.begin(), lead.end());
+        EXPECT_GT(lead[lead.size() / 2], 2 * block); /* what is queued is not heard yet */
+        EXPECT_LT(lead.back(), 4 * block + 0.2);
+    }
+    if (c.seekMs) {
+        ASSERT_GT(decodedAtSeek, 0);
+        ASSERT_LT(jump, samples.size()) << "never reached the seek's target";
+        /* heard up to the block boundary where the decoder was, then the target */
+        const double boundary = static_cast<double>(decodedAtSeek) / kFrameBytes / kRate;
+        const Sample& before = samples[jump - 1];
+        EXPECT_GT(before.heard + before.latency, boundary - 0.1);
+        EXPECT_LT(before.heard + before.latency, boundary + block);
+        EXPECT_LT(samples[jump].heard + samples[jump].latency, c.seekMs / 1000.0 + 0.1);
+    }
+    if (c.stallAt) {
+        /* the six blocks queued before the stall were heard, then nothing for a while */
+        const double dry = 6 * block;
+        double first = -1, last = -1;
+        for (const Sample& x : samples)
+            if (std::fabs(x.heard + x.latency - dry) < 1e-9) {
+                if (first < 0) first = x.wall;
+                last = x.wall;
+            }
+        EXPECT_GT(last - first, 0.5) << "no hold at " << dry << " s";
+        EXPECT_GT(samples.back().heard, dry + 1.0); /* and it went on */
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FssHeard,
+                         ::testing::Values(HeardCase{"plain", 0, 0}, HeardCase{"seek", 3500, 0},
+                                           HeardCase{"dry", 0, 7}),
+                         [](const ::testing::TestParamInfo<HeardCase>& i) { return std::string(i.param.name); });
 
 } // namespace
