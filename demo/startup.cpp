@@ -20,6 +20,7 @@
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
+#include "demo/settings.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
 #include "texture/tx.h"
@@ -289,7 +290,9 @@ void DemoOpenWindow(void)
         endProgram(1);
     glInitExt();
     if (wglSwapIntervalEXT)
-        wglSwapIntervalEXT(1);
+        wglSwapIntervalEXT(demoVsync ? 1 : 0);
+    if (!demoVsync)
+        DEMO_LOG("vertical sync off");
     glClearColor(0, 0, 0, 0);
     for (int i = 0; i < 3; i++) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -375,14 +378,22 @@ int DemoMain(int argc, char** argv)
         return CaptureMain();
 
     if (demoFullscreen && !demoDebug) {
+        SettingsBeforeChooser();
         ChooseDisplayMode();
+        SettingsAfterChooser();
         demoWidth = chosenWidth;
         demoHeight = chosenHeight;
+        demoFullscreen = chosenScreen != SCREEN_WINDOW;
+        demoDesktopSize = chosenScreen == SCREEN_DESKTOP;
+        demoVsync = chosenVsync;
+        demoDisplay = chosenDisplay;
     } else if (demoFullscreen) {
         demoWidth = 1440;
         demoHeight = 900;
     }
-    DEMO_LOG("screen %dx%d%s", demoWidth, demoHeight, demoFullscreen ? " full screen" : "");
+    const std::string display = demoDisplay > 0 ? " on display " + std::to_string(demoDisplay + 1) : "";
+    DEMO_LOG("screen %dx%d%s%s%s", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
+             demoDesktopSize ? " at the desktop's size" : "", display.c_str());
 
     DemoLoad();
 
