@@ -184,7 +184,11 @@ void DemoPrintHelp(void)
                 "       ombrel -capture DIR [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
                 "Plays the demo from the data pack ombrel.dat beside the program. Without -debug a\n"
                 "small window first offers the display mode (Enter or [run] starts, Escape or [exit]\n"
-                "leaves). Escape ends the demo at any time. Options begin with \"-\" or \"/\", any case:\n\n");
+                "leaves), full screen, full screen at the desktop's size or a window, vertical sync\n"
+                "and the display; with \"remember\" ticked the choice is stored in\n"
+                "$XDG_CONFIG_HOME/ombrel/settings.conf (~/.config/ombrel/ when XDG_CONFIG_HOME is\n"
+                "unset) and preselected at the next start. Escape ends the demo at any time.\n"
+                "Options begin with \"-\" or \"/\", any case:\n\n");
     for (const OptionInfo& o : options) {
         char head[64];
         const char* help = o.help;
