@@ -94,10 +94,10 @@ bool SettingsParse(const std::string& text, DemoSettings* out, std::string* why)
     std::istringstream in(text);
     std::string line;
     std::getline(in, line);
-    int version = 0, used = 0;
-    const char* v = line.c_str() + std::strlen(kHeader);
-    if (std::sscanf(v, "%d%n", &version, &used) != 1 || v[used] != 0 || version < 1)
+    const std::string v = line.substr(std::strlen(kHeader));
+    if (v.empty() || v.size() > 9 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) < 1)
         return *why = "not an ombrel settings file", false;
+    const int version = std::stoi(v);
     if (version > kVersion)
         return *why = "written by a newer version of ombrel (settings version " + std::to_string(version) +
                       ", this one reads " + std::to_string(kVersion) + ")",
@@ -109,29 +109,36 @@ bool SettingsParse(const std::string& text, DemoSettings* out, std::string* why)
             continue;
         const size_t space = line.find(' ');
         const std::string key = line.substr(0, space), value = space == std::string::npos ? "" : line.substr(space + 1);
-        char end = 0;
         if (key == "mode") {
-            if (std::sscanf(value.c_str(), "%dx%d%c", &s.width, &s.height, &end) != 2 ||
-                ChooserModeIndex(s.width, s.height) < 0)
-                return *why = "mode '" + value + "' is not one of the chooser's", false;
+            // Compared as text with the chooser's modes: no number is scanned that could overflow.
+            int w = 0, h = 0, i = 0;
+            for (; i < CHOOSER_MODES; i++)
+                if (std::sscanf(chooserLabels[i], "%dx%d ", &w, &h) == 2 &&
+                    value == std::to_string(w) + "x" + std::to_string(h))
+                    break;
+            if (i == CHOOSER_MODES)
+                return *why = "mode '" + value.substr(0, 40) + "' is not one of the chooser's", false;
+            s.width = w, s.height = h;
             haveMode = true;
         } else if (key == "screen") {
             int i = 0;
             while (i < 3 && value != screenWords[i])
                 i++;
             if (i == 3)
-                return *why = "screen '" + value + "' is not full, desktop or window", false;
+                return *why = "screen '" + value.substr(0, 40) + "' is not full, desktop or window", false;
             s.screen = static_cast<SettingsScreen>(i);
             haveScreen = true;
         } else if (key == "vsync") {
             if (value != "on" && value != "off")
-                return *why = "vsync '" + value + "' is not on or off", false;
+                return *why = "vsync '" + value.substr(0, 40) + "' is not on or off", false;
             s.vsync = value == "on";
             haveVsync = true;
         } else if (key == "display") {
-            int d = 0;
-            if (std::sscanf(value.c_str(), "%d%c", &d, &end) != 1 || d < 1 || d > 64)
-                return *why = "display '" + value + "' is not a number from 1 to 64", false;
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            const int d = digits ? std::stoi(value) : 0;
+            if (d < 1 || d > 64)
+                return *why = "display '" + value.substr(0, 40) + "' is not a number from 1 to 64", false;
             s.display = d - 1;
             haveDisplay = true;
         } else {
