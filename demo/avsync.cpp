@@ -12,9 +12,6 @@
 #include "base/sys.h"
 #include "demo/startup.h"
 
-#define DEMO_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 namespace {
 constexpr double kMaxRate = 0.005;  // the largest speed change: 5 ms per second
 constexpr double kDeadBandMs = 10;  // below this the picture clock is left alone

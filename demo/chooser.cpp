@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/settings.h"
 #include "demo/window.h"
 
 const char* const chooserLabels[CHOOSER_MODES] = {
@@ -20,6 +21,21 @@ const char* const chooserLabels[CHOOSER_MODES] = {
 };
 int32_t chosenWidth = 1280;
 int32_t chosenHeight = 720;
+int32_t chosenScreen = SCREEN_FULL;
+bool chosenVsync = true;
+int32_t chosenDisplay = 0;
+bool chosenRemember = false;
+int32_t chooserDisplays = 1;
+
+int ChooserModeIndex(int32_t width, int32_t height)
+{
+    for (int i = 0; i < CHOOSER_MODES; i++) {
+        int w = 0, h = 0;
+        if (std::sscanf(chooserLabels[i], "%dx%d ", &w, &h) == 2 && w == width && h == height)
+            return i;
+    }
+    return -1;
+}
 
 ChooserOutcome ChooserCommand(int32_t id)
 {
@@ -27,6 +43,14 @@ ChooserOutcome ChooserCommand(int32_t id)
         return CHOOSER_RUN;
     if (id == CHOOSER_ID_EXIT)
         return CHOOSER_EXIT_0;
+    if (id >= CHOOSER_ID_FULL && id <= CHOOSER_ID_WINDOW)
+        chosenScreen = id - CHOOSER_ID_FULL;
+    if (id == CHOOSER_ID_VSYNC)
+        chosenVsync = !chosenVsync;
+    if (id == CHOOSER_ID_REMEMBER)
+        chosenRemember = !chosenRemember;
+    if (id == CHOOSER_ID_DISPLAY)
+        chosenDisplay = chooserDisplays > 1 ? (chosenDisplay + 1) % chooserDisplays : 0;
     if (id >= CHOOSER_ID_MODE && id < CHOOSER_ID_MODE + CHOOSER_MODES) {
         int w = 0, h = 0;
         if (std::sscanf(chooserLabels[id - CHOOSER_ID_MODE], "%dx%d ", &w, &h) == 2) {
@@ -48,24 +72,67 @@ ChooserOutcome ChooserChar(int32_t character)
 
 ChooserOutcome ChooserClose(void) { return CHOOSER_EXIT_1; }
 
-namespace {
-constexpr int kWidth = 173;
-constexpr int kHeight = 270;
+void ChooserPreset(const DemoSettings& s)
+{
+    chosenWidth = s.width;
+    chosenHeight = s.height;
+    chosenScreen = s.screen;
+    chosenVsync = s.vsync;
+    chosenDisplay = s.display;
+    chosenRemember = true;
+}
 
+void ChooserSettings(DemoSettings* s)
+{
+    s->width = chosenWidth;
+    s->height = chosenHeight;
+    s->screen = static_cast<SettingsScreen>(chosenScreen);
+    s->vsync = chosenVsync;
+    s->display = chosenDisplay;
+}
+
+namespace {
+// The original dialog's 173 x 270 keeps its layout; the further choices lie below it.
+constexpr int kWidth = 173;
+constexpr int kHeight = 370;
+
+enum Kind { PUSH, RADIO, CHECK };
 struct Control {
     int id;
     SDL_Rect rect;
     const char* text;
+    Kind kind;
 };
 
-Control controls[CHOOSER_MODES + 2];
+constexpr int kExtras = 6;
+Control controls[CHOOSER_MODES + 2 + kExtras];
+char displayLabel[32];
 
 void buildControls()
 {
-    controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]"};
-    controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]"};
+    controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]", PUSH};
+    controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]", PUSH};
     for (int i = 0; i < CHOOSER_MODES; i++)
-        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, chooserLabels[i]};
+        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, chooserLabels[i], RADIO};
+    const Control extras[kExtras] = {
+        {CHOOSER_ID_FULL, SDL_Rect{5, 240, 150, 15}, "full screen", RADIO},
+        {CHOOSER_ID_DESKTOP, SDL_Rect{5, 260, 150, 15}, "full screen, desktop size", RADIO},
+        {CHOOSER_ID_WINDOW, SDL_Rect{5, 280, 150, 15}, "window", RADIO},
+        {CHOOSER_ID_VSYNC, SDL_Rect{5, 300, 150, 15}, "vertical sync", CHECK},
+        {CHOOSER_ID_DISPLAY, SDL_Rect{5, 320, 155, 18}, displayLabel, PUSH},
+        {CHOOSER_ID_REMEMBER, SDL_Rect{5, 345, 150, 15}, "remember", CHECK},
+    };
+    for (int i = 0; i < kExtras; i++)
+        controls[2 + CHOOSER_MODES + i] = extras[i];
+}
+
+bool isOn(const Control& c, int selectedMode)
+{
+    if (c.id >= CHOOSER_ID_MODE)
+        return c.id == selectedMode;
+    if (c.id >= CHOOSER_ID_FULL && c.id <= CHOOSER_ID_WINDOW)
+        return c.id - CHOOSER_ID_FULL == chosenScreen;
+    return c.id == CHOOSER_ID_VSYNC ? chosenVsync : c.id == CHOOSER_ID_REMEMBER && chosenRemember;
 }
 
 [[noreturn]] void endProgram(int code)
@@ -101,14 +168,26 @@ void drawCircle(SDL_Renderer* r, int cx, int cy, int radius, bool filled)
         }
 }
 
+void drawBox(SDL_Renderer* r, int x, int y, bool ticked)
+{
+    const SDL_Rect box{x, y, 12, 12}, tick{x + 3, y + 3, 6, 6};
+    SDL_RenderDrawRect(r, &box);
+    if (ticked)
+        SDL_RenderFillRect(r, &tick);
+}
+
 void draw(SDL_Renderer* r, TTF_Font* font, int selected, int pressed)
 {
+    std::snprintf(displayLabel, sizeof displayLabel, "display %d of %d  >", chosenDisplay + 1, chooserDisplays);
     SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
     SDL_RenderClear(r);
     for (const Control& c : controls) {
-        if (c.id >= CHOOSER_ID_MODE) {
+        if (c.kind != PUSH) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            drawCircle(r, c.rect.x + 6, c.rect.y + c.rect.h / 2, 6, c.id == selected);
+            if (c.kind == RADIO)
+                drawCircle(r, c.rect.x + 6, c.rect.y + c.rect.h / 2, 6, isOn(c, selected));
+            else
+                drawBox(r, c.rect.x, c.rect.y + c.rect.h / 2 - 6, isOn(c, selected));
             drawText(r, font, c.text, c.rect.x + 16, c.rect.y, false, 0);
         } else {
             SDL_SetRenderDrawColor(r, c.id == pressed ? 200 : 225, c.id == pressed ? 200 : 225,
@@ -225,10 +304,20 @@ void ChooseDisplayMode(void)
         return;
     }
     TTF_Font* font = openFont();
-    int selected = CHOOSER_ID_MODE + 2; // the 1280x720 entry; no command is sent
+    chooserDisplays = SDL_GetNumVideoDisplays() > 1 ? SDL_GetNumVideoDisplays() : 1;
+    if (chosenDisplay >= chooserDisplays) {
+        SYS_LOG(2, "[ombrl]", "display %d is not there (%d displays): display 1 instead\n", chosenDisplay + 1, chooserDisplays);
+        chosenDisplay = 0;
+    }
+    // The 1280x720 entry unless a remembered mode is preset; no command is sent.
+    const int preset = ChooserModeIndex(chosenWidth, chosenHeight);
+    int selected = CHOOSER_ID_MODE + (preset >= 0 ? preset : 2);
     int pressed = 0;
     draw(renderer, font, selected, pressed);
     SDL_RaiseWindow(window);
+    DemoSettings shown;
+    ChooserSettings(&shown);
+    SYS_LOG(2, "[ombrl]", "chooser preset: %s%s\n", SettingsDescribe(shown).c_str(), chosenRemember ? ", remember" : "");
     SYS_LOG(2, "[ombrl]", "chooser shown\n");
 
     ChooserOutcome outcome = CHOOSER_CONTINUE;
@@ -253,14 +342,15 @@ void ChooseDisplayMode(void)
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const Control* c = hit(e.button.x, e.button.y);
-                pressed = c && c->id < CHOOSER_ID_MODE ? c->id : 0;
+                pressed = c && c->kind == PUSH ? c->id : 0;
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const Control* c = hit(e.button.x, e.button.y);
-                if (c && c->id >= CHOOSER_ID_MODE) {
-                    selected = c->id; // automatic radio button
+                if (c && c->kind != PUSH) {
+                    if (c->id >= CHOOSER_ID_MODE)
+                        selected = c->id; // automatic radio button
                     outcome = ChooserCommand(c->id);
                 } else if (c && c->id == pressed) {
                     outcome = ChooserCommand(c->id); // a push button acts on release
@@ -275,6 +365,9 @@ void ChooseDisplayMode(void)
             draw(renderer, font, selected, pressed);
     }
     SYS_LOG(2, "[ombrl]", "chooser: %s, %dx%d\n", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
+    DemoSettings chosen;
+    ChooserSettings(&chosen);
+    SYS_LOG(2, "[ombrl]", "chooser options: %s%s\n", SettingsDescribe(chosen).c_str(), chosenRemember ? ", remember" : "");
     if (outcome == CHOOSER_EXIT_0)
         endProgram(0);
     if (outcome == CHOOSER_EXIT_1)

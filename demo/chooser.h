@@ -1,5 +1,6 @@
 // Display-mode chooser: a small window "choose!" offering ten screen modes, "[run]" and
-// "[exit]"; the chosen mode becomes the demo's full-screen size.
+// "[exit]"; the chosen mode becomes the demo's full-screen size. Below the buttons: how
+// the screen is taken, vertical sync, the display, and "remember" (demo/settings.h).
 #pragma once
 
 #include <cstdint>
@@ -9,19 +10,41 @@ extern const char* const chooserLabels[CHOOSER_MODES];
 extern int32_t chosenWidth;   // 1280 until a mode is clicked
 extern int32_t chosenHeight;  // 720
 
+// The choices below the buttons (their defaults are the demo's behaviour without them).
+extern int32_t chosenScreen;    // SettingsScreen: full screen, at the desktop's size, window
+extern bool chosenVsync;        // vertical sync on
+extern int32_t chosenDisplay;   // display index, 0 the first
+extern bool chosenRemember;     // store the choice for the next start
+extern int32_t chooserDisplays; // displays the choice cycles through (at least 1)
+
 // Control identifiers of the dialog.
 #define CHOOSER_ID_RUN 100
 #define CHOOSER_ID_EXIT 101
+#define CHOOSER_ID_FULL 110
+#define CHOOSER_ID_DESKTOP 111
+#define CHOOSER_ID_WINDOW 112
+#define CHOOSER_ID_VSYNC 113
+#define CHOOSER_ID_DISPLAY 114
+#define CHOOSER_ID_REMEMBER 115
 #define CHOOSER_ID_MODE 10000
+
+// Index of the mode entry of that size, -1 when none has it.
+int ChooserModeIndex(int32_t width, int32_t height);
 
 // What a command does to the dialog: go on, run the demo, or end with an exit code.
 enum ChooserOutcome { CHOOSER_CONTINUE = 0, CHOOSER_RUN = 1, CHOOSER_EXIT_0 = 2, CHOOSER_EXIT_1 = 3 };
-// A command of a control (a click): a mode entry scans its label into the chosen size.
+// A command of a control (a click): a mode entry scans its label into the chosen size;
+// the screen entries set chosenScreen, the boxes toggle, the display button cycles.
 ChooserOutcome ChooserCommand(int32_t id);
 // A typed character: 13 runs, 27 leaves with 0, others do nothing.
 ChooserOutcome ChooserChar(int32_t character);
 // Closing the window: leaves with 1.
 ChooserOutcome ChooserClose(void);
+
+struct DemoSettings;
+// A remembered choice as the dialog's preset ("remember" ticked), and the choice made.
+void ChooserPreset(const DemoSettings& s);
+void ChooserSettings(DemoSettings* s);
 
 // Shows the dialog until the viewer runs the demo; leaving or closing ends the process.
 void ChooseDisplayMode(void);

@@ -22,6 +22,7 @@
 #include "demo/loading.h"
 #include "demo/overlay.h"
 #include "demo/reload.h"
+#include "demo/settings.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
 #include "texture/tx.h"
@@ -195,8 +196,11 @@ void DemoPrintHelp(void)
                 "       ombrel -capture DIR|FILE.mp4|FILE.mkv|FILE.webm [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
                 "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
                 "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
-                "starts, Escape or [exit] leaves). Escape ends the demo at any time. Options begin\n"
-                "with \"-\" or \"/\", any case:\n\n");
+                "starts, Escape or [exit] leaves), full screen, full screen at the desktop's size or a\n"
+                "window, vertical sync and the display; with \"remember\" ticked the choice is stored\n"
+                "in $XDG_CONFIG_HOME/ombrel/settings.conf (~/.config/ombrel/ when XDG_CONFIG_HOME is\n"
+                "unset) and preselected at the next start. Escape ends the demo at any time.\n"
+                "Options begin with \"-\" or \"/\", any case:\n\n");
     for (const OptionInfo& o : options) {
         char head[64];
         const char* help = o.help;
@@ -317,7 +321,9 @@ void DemoOpenWindow(void)
         endProgram(1);
     glInitExt();
     if (wglSwapIntervalEXT)
-        wglSwapIntervalEXT(1);
+        wglSwapIntervalEXT(demoVsync ? 1 : 0);
+    if (!demoVsync)
+        SYS_LOG(2, "[ombrl]", "vertical sync off\n");
     glClearColor(0, 0, 0, 0);
     for (int i = 0; i < 3; i++) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -413,14 +419,22 @@ int DemoMain(int argc, char** argv)
     AvSyncEnable(SYS_CfgGet("avsync", SYS_CFG_BOOL) != 0);
 
     if (demoFullscreen && !demoDebug) {
+        SettingsBeforeChooser();
         ChooseDisplayMode();
+        SettingsAfterChooser();
         demoWidth = chosenWidth;
         demoHeight = chosenHeight;
+        demoFullscreen = chosenScreen != SCREEN_WINDOW;
+        demoDesktopSize = chosenScreen == SCREEN_DESKTOP;
+        demoVsync = chosenVsync;
+        demoDisplay = chosenDisplay;
     } else if (demoFullscreen) {
         demoWidth = 1440;
         demoHeight = 900;
     }
-    SYS_LOG(2, "[ombrl]", "screen %dx%d%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "");
+    const std::string display = demoDisplay > 0 ? " on display " + std::to_string(demoDisplay + 1) : "";
+    SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
+             demoDesktopSize ? " at the desktop's size" : "", display.c_str());
 
     DemoLoad();
 

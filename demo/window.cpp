@@ -22,6 +22,9 @@
 int32_t demoFullscreen = 1;
 int32_t demoWidth = 1024;
 int32_t demoHeight = 576;
+bool demoDesktopSize = false;
+bool demoVsync = true;
+int32_t demoDisplay = 0;
 int32_t viewHeight = 0;
 uint32_t now = 0;
 uint32_t clockBase = 0;
@@ -90,27 +93,41 @@ bool CreateDemoWindow(void)
     pfd.doubleBuffer = 1;
     wglSetPixelFormat(&pfd);
 
+    // Another display than the first: the window goes to its top left corner (the first
+    // keeps the desktop's origin). One that went away since the choice gives the first.
+    int display = demoDisplay;
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (display != 0 && (display < 0 || display >= SDL_GetNumVideoDisplays() ||
+                         SDL_GetDisplayBounds(display, &bounds) != 0)) {
+        SYS_LOG(2, "[ombrl]", "display %d not available: the first display\n", display + 1);
+        display = 0;
+        bounds = SDL_Rect{0, 0, 0, 0};
+    }
     // Full screen asks the display for W x H x 32 (refresh rate left to the system).
-    // Where it has no such mode (a virtual screen, Wayland) the window covers the desktop
-    // as it is instead, and the picture is letterboxed into the size that gives.
+    // Where it has no such mode (a virtual screen, Wayland), or the viewer asked for the
+    // desktop's size, the window covers the desktop as it is instead, and the picture is
+    // letterboxed into the size that gives.
     SDL_DisplayMode mode{};
     mode.format = SDL_PIXELFORMAT_RGB888;
     mode.w = demoWidth;
     mode.h = demoHeight;
     SDL_DisplayMode closest{};
-    const bool modeAvailable = SDL_GetClosestDisplayMode(0, &mode, &closest) && closest.w == demoWidth &&
+    const bool modeAvailable = SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == demoWidth &&
                                closest.h == demoHeight;
     int createWidth = demoWidth, createHeight = demoHeight;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     SDL_DisplayMode desktop{};
-    if (demoFullscreen && !modeAvailable && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n", demoWidth,
-                demoHeight, desktop.w, desktop.h);
+    if (demoFullscreen && (demoDesktopSize || !modeAvailable) && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+        if (demoDesktopSize)
+            SYS_LOG(2, "[ombrl]", "full screen at the desktop's %dx%d\n", desktop.w, desktop.h);
+        else
+            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n", demoWidth,
+                     demoHeight, desktop.w, desktop.h);
         createWidth = desktop.w;
         createHeight = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    demoWindow = SDL_CreateWindow("oru", 0, 0, createWidth, createHeight, flags);
+    demoWindow = SDL_CreateWindow("oru", bounds.x, bounds.y, createWidth, createHeight, flags);
     if (!demoWindow) {
         SYS_LOG(2, "[ombrl]", "window: %s\n", SDL_GetError());
         return false;

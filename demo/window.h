@@ -8,6 +8,9 @@
 extern int32_t demoFullscreen;  // 1: switch the display to W x H; 0: plain window
 extern int32_t demoWidth;       // W
 extern int32_t demoHeight;      // H
+extern bool demoDesktopSize;    // full screen at the desktop's mode instead of switching to W x H
+extern bool demoVsync;          // swap with the retrace wait
+extern int32_t demoDisplay;     // display the window goes to, 0 the first
 extern int32_t viewHeight;      // height of the letterbox viewport
 extern uint32_t now;            // demo time of the current frame, ms
 extern uint32_t clockBase;      // timer value that is demo time 0

@@ -97,6 +97,8 @@ Child start(const std::string& dir, std::vector<std::string> args, const Env& en
             _exit(97);
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("TVL_NONINTERACTIVE", "1", 1);
+        // A choice the tester's own chooser remembered must not preset the runs here.
+        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
         for (const auto& [k, v] : env)
             setenv(k.c_str(), v.c_str(), 1);
         // The demo keeps its assets until the process ends and its fatal paths leave
