@@ -32,7 +32,6 @@
 #include "texture/txm.h"
 #include "wm/gl.h"
 
-#define RELOAD_LOG(severity, fmt, ...) SYS_DbgMessage((severity), "[reload] " fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 
 namespace {
 
@@ -73,7 +72,7 @@ void addWatches(const std::string& dir, const std::string& prefix)
 {
     const int wd = inotify_add_watch(watchFd, dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
     if (wd < 0) {
-        RELOAD_LOG(SYS_DBG_ERROR, "cannot watch %s: %s", dir.c_str(), std::strerror(errno));
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
         return;
     }
     watchPrefix[wd] = prefix;
@@ -110,7 +109,7 @@ void clearNotice(const std::string& file)
 
 void failed(const std::string& name, const std::string& message)
 {
-    RELOAD_LOG(SYS_DBG_ERROR, "%s not reloaded, the last good version stays: %s", name.c_str(), message.c_str());
+    SYS_DbgMessage(SYS_DBG_ERROR, "[reload] %s not reloaded, the last good version stays: %s\n", name.c_str(), message.c_str());
     setNotice(name, message);
 }
 
@@ -208,7 +207,7 @@ void reloadShader(const std::string& name)
             glDeleteObjectARB(static_cast<GLhandleARB>(slot));
         slot = static_cast<int32_t>(program);
     }
-    RELOAD_LOG(SYS_DBG_INFO, "reloaded %s", name.c_str());
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
     clearNotice(name);
 }
 
@@ -230,7 +229,7 @@ void reloadAnim(const std::string& name, ifeAnim* anim)
         return failed(name, error);
     ifeFree(anim); // the new layers already hold their textures: shared ones stay
     *anim = fresh;
-    RELOAD_LOG(SYS_DBG_INFO, "reloaded %s", name.c_str());
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
     clearNotice(name);
 }
 
@@ -262,7 +261,7 @@ bool reloadTexture(const std::string& name)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     txFree(&bitmap);
-    RELOAD_LOG(SYS_DBG_INFO, "reloaded %s", name.c_str());
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
     clearNotice(name);
     return true;
 }
@@ -275,7 +274,7 @@ void apply(const std::string& name)
         if (name == a.name)
             return reloadAnim(name, a.anim);
     if (!reloadTexture(name))
-        RELOAD_LOG(SYS_DBG_INFO, "%s changed: not a shader, animation or texture in use (stream frames are "
+        SYS_DbgMessage(SYS_DBG_INFO, "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
                                  "read as they come)", name.c_str());
 }
 
@@ -290,14 +289,14 @@ void readEvents()
             const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if (e->mask & IN_Q_OVERFLOW)
-                RELOAD_LOG(SYS_DBG_ERROR, "too many changes at once: some were missed, save them again");
+                SYS_DbgMessage(SYS_DBG_ERROR, "[reload] too many changes at once: some were missed, save them again\n");
             const auto prefix = watchPrefix.find(e->wd);
             if (prefix == watchPrefix.end() || e->len == 0)
                 continue;
             const std::string name = prefix->second + e->name;
             if (e->mask & IN_ISDIR) {
                 if (e->mask & (IN_CREATE | IN_MOVED_TO))
-                    RELOAD_LOG(SYS_DBG_INFO, "new folder %s: files in it are not part of the running data",
+                    SYS_DbgMessage(SYS_DBG_INFO, "[reload] new folder %s: files in it are not part of the running data\n",
                                name.c_str());
                 continue;
             }
@@ -331,7 +330,7 @@ TTF_Font* openFont(int size)
     if (!font)
         font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size);
     if (!font)
-        RELOAD_LOG(SYS_DBG_ERROR, "no font for the on-screen message: it stands in the log only");
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] no font for the on-screen message: it stands in the log only\n");
     return font;
 }
 
@@ -436,11 +435,11 @@ bool ReloadWatch(const std::string& dir)
 {
     watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watchFd < 0) {
-        RELOAD_LOG(SYS_DBG_ERROR, "cannot watch %s: %s", dir.c_str(), std::strerror(errno));
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
         return false;
     }
     addWatches(dir, "");
-    RELOAD_LOG(SYS_DBG_INFO, "watching %s (%zu folders)", dir.c_str(), watchPrefix.size());
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), watchPrefix.size());
     return !watchPrefix.empty();
 }
 

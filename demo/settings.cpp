@@ -15,9 +15,6 @@
 #include "base/sys.h"
 #include "demo/chooser.h"
 
-#define SETTINGS_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 namespace {
 bool remembered = false; // the chooser's preset came from the file
 
@@ -244,7 +241,7 @@ void SettingsBeforeChooser(void)
 {
     const std::string path = SettingsPath();
     if (path.empty()) {
-        SETTINGS_LOG("no settings: neither XDG_CONFIG_HOME nor HOME is set");
+        SYS_LOG(2, "[ombrl]", "no settings: neither XDG_CONFIG_HOME nor HOME is set\n");
         return;
     }
     DemoSettings s;
@@ -253,12 +250,12 @@ void SettingsBeforeChooser(void)
     if (SettingsLoad(path, &s, &why, &missing)) {
         ChooserPreset(s);
         remembered = true;
-        SETTINGS_LOG("settings from %s: %s", path.c_str(), SettingsDescribe(s).c_str());
+        SYS_LOG(2, "[ombrl]", "settings from %s: %s\n", path.c_str(), SettingsDescribe(s).c_str());
     } else if (missing) {
-        SETTINGS_LOG("no settings at %s", path.c_str());
+        SYS_LOG(2, "[ombrl]", "no settings at %s\n", path.c_str());
     } else {
         // Someone else's file or a damaged one: the chooser starts from its defaults.
-        SETTINGS_LOG("settings ignored: %s", why.c_str());
+        SYS_LOG(2, "[ombrl]", "settings ignored: %s\n", why.c_str());
         std::fprintf(stderr, "ombrel: settings ignored: %s\n", why.c_str());
     }
 }
@@ -271,15 +268,15 @@ void SettingsAfterChooser(void)
         DemoSettings s;
         ChooserSettings(&s);
         if (SettingsSave(path, s, &why)) {
-            SETTINGS_LOG("settings saved to %s: %s", path.c_str(), SettingsDescribe(s).c_str());
+            SYS_LOG(2, "[ombrl]", "settings saved to %s: %s\n", path.c_str(), SettingsDescribe(s).c_str());
         } else {
-            SETTINGS_LOG("settings not saved: %s", why.c_str());
+            SYS_LOG(2, "[ombrl]", "settings not saved: %s\n", why.c_str());
             std::fprintf(stderr, "ombrel: settings not saved: %s\n", why.c_str());
         }
     } else if (remembered) {
         if (SettingsForget(path, &why))
-            SETTINGS_LOG("settings forgotten: %s removed", path.c_str());
+            SYS_LOG(2, "[ombrl]", "settings forgotten: %s removed\n", path.c_str());
         else
-            SETTINGS_LOG("settings not forgotten: %s", why.c_str());
+            SYS_LOG(2, "[ombrl]", "settings not forgotten: %s\n", why.c_str());
     }
 }

@@ -21,9 +21,6 @@
 
 #include "base/sys.h"
 
-#define VIDEO_LOG(fmt, ...) \
-    SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
-
 extern char** environ;
 
 namespace {
@@ -92,7 +89,7 @@ VideoOut::~VideoOut()
 bool VideoOut::fail(const std::string& why)
 {
     error_ = why;
-    VIDEO_LOG("%s", why.c_str());
+    SYS_LOG(2, "[ombrl]", "%s\n", why.c_str());
     return false;
 }
 
@@ -177,7 +174,7 @@ bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
     }
     pipe_ = fds[1];
     row_.resize(static_cast<size_t>(width) * height * 3);
-    VIDEO_LOG("ffmpeg %d makes %s", static_cast<int>(pid_), temp_.c_str());
+    SYS_LOG(2, "[ombrl]", "ffmpeg %d makes %s\n", static_cast<int>(pid_), temp_.c_str());
     return true;
 }
 
