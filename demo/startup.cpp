@@ -16,6 +16,7 @@
 #include "base/sys.h"
 #include "demo/capture.h"
 #include "demo/chooser.h"
+#include "demo/controls.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
@@ -64,6 +65,8 @@ const OptionInfo options[] = {
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
     {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},
+    {"controls", NO_VALUE, "playback keys (also on with -debug): Space pause, Left/Right 5 s, PgUp/PgDn part, L loop part, I status line"},
+    {"loop", NO_VALUE, "play the whole production again and again"},
     {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
     {"v", NO_VALUE, "log to the file debug.log beside the program"},
     {"c", NO_VALUE, "log to the file and to the console"},
@@ -383,6 +386,7 @@ int DemoMain(int argc, char** argv)
         demoHeight = 900;
     }
     DEMO_LOG("screen %dx%d%s", demoWidth, demoHeight, demoFullscreen ? " full screen" : "");
+    ControlsSetup(demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL), SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
 
     DemoLoad();
 

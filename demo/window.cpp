@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/sys.h"
+#include "demo/controls.h"
 #include "demo/fxvariant.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
@@ -187,6 +188,8 @@ uint8_t PollMessages(void)
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 CloseDemoWindow();
+            else if (e.type == SDL_KEYDOWN) // playback controls (off by default)
+                ControlsKey(e.key.keysym.sym, e.key.repeat != 0);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
@@ -269,10 +272,15 @@ void PrepareDemoDrawing(void)
 void RunFrameLoop(void)
 {
     uint8_t quit = 0;
+    ControlsStart();
     while (!quit) {
-        now = SYS_TimerGet() - clockBase;
-        if (DrawDemoFrame(now))
+        now = ControlsFrameTime(SYS_TimerGet() - clockBase); // held or moved by the controls
+        if (DrawDemoFrame(now)) {
+            if (ControlsAtEnd(now))
+                continue; // -loop: again from the start
             break; // the timeline has run out: this frame is not presented
+        }
+        ControlsAfterFrame(now);
         quit = PumpMessages();
     }
 }
