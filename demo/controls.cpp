@@ -389,7 +389,10 @@ uint32_t ControlsFrameTime(uint32_t clockTime)
         SYS_Sleep(10);
         return current;
     }
-    current = clockTime;
+    if (landing)
+        clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
+    else
+        current = clockTime;
     if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {
         DEMO_LOG("part %d again", loopPart + 1);
         seekTo(Timeline[loopPart].startMs);
