@@ -10,6 +10,7 @@
 #include "demo/overlay.h"
 #include "demo/startup.h"
 #include "demo/stream.h"
+#include "demo/timeline.h"
 #include "wm/gl.h"
 
 uint32_t roadTexture = 0;
@@ -248,6 +249,14 @@ void PartsReset(void)
 {
     for (PartClock& c : partClocks)
         c = PartClock{0, 0};
+}
+
+void PartsSeek(uint32_t now)
+{
+    PartsReset();
+    for (int32_t i = 1; i < TIMELINE_PARTS; i++) // part 1 counts in demo time
+        if (Timeline[i].startMs <= now && now < Timeline[i].endMs)
+            partClocks[i + 1] = PartClock{1, Timeline[i].startMs};
 }
 
 // ---- Render procedures -----------------------------------------------------------------

@@ -40,6 +40,10 @@ extern ifeAnim mainTitleAnim;  // "OmbrelMain5.ife"
 
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
+// A seek to `now`: every part's first frame is forgotten, except that the part holding
+// `now` counts from its own start, so its animations stand where a run from the
+// beginning would have them.
+void PartsSeek(uint32_t now);
 
 // While set, the parts draw the stream frame already uploaded instead of updating it.
 extern bool partStreamHold;

@@ -17,6 +17,7 @@
 #include "demo/avsync.h"
 #include "demo/capture.h"
 #include "demo/chooser.h"
+#include "demo/controls.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
@@ -68,6 +69,8 @@ const OptionInfo options[] = {
     {"avlog", TEXT_VALUE, "FILE: each second of the demo write the picture time and the music heard (s) to FILE"},
     {"avsync", NO_VALUE, "hold the picture clock to the music heard (at most 0.5 % faster or slower)"},
     {"frame-log", TEXT_VALUE, "FILE: with -bench, write each frame's demo time and frame time (ms) to FILE"},
+    {"controls", NO_VALUE, "playback keys (also on with -debug): Space pause, Left/Right 5 s, PgUp/PgDn part, L loop part, I status line"},
+    {"loop", NO_VALUE, "play the whole production again and again"},
     {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
     {"data", TEXT_VALUE, "DIR: run from the folder DIR, laid out like the pack, instead of ombrel.dat"},
     {"watch", NO_VALUE, "with -data: reload shaders, animations and textures saved into DIR while playing"},
@@ -435,6 +438,7 @@ int DemoMain(int argc, char** argv)
     const std::string display = demoDisplay > 0 ? " on display " + std::to_string(demoDisplay + 1) : "";
     SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
              demoDesktopSize ? " at the desktop's size" : "", display.c_str());
+    ControlsSetup(demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL), SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
 
     DemoLoad();
 

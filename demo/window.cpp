@@ -10,6 +10,7 @@
 
 #include "base/sys.h"
 #include "demo/avsync.h"
+#include "demo/controls.h"
 #include "demo/fxvariant.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
@@ -203,6 +204,8 @@ uint8_t PollMessages(void)
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 CloseDemoWindow();
+            else if (e.type == SDL_KEYDOWN) // playback controls (off by default)
+                ControlsKey(e.key.keysym.sym, e.key.repeat != 0);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
@@ -288,10 +291,16 @@ void PrepareDemoDrawing(void)
 void RunFrameLoop(void)
 {
     uint8_t quit = 0;
+    ControlsStart();
     while (!quit) {
-        now = AvSyncFrame(SYS_TimerGet() - clockBase);
-        if (DrawDemoFrame(now))
+        // the controls hold or move the time the clock gives, slewed toward the music or not
+        now = ControlsFrameTime(AvSyncFrame(SYS_TimerGet() - clockBase));
+        if (DrawDemoFrame(now)) {
+            if (ControlsAtEnd(now))
+                continue; // -loop: again from the start
             break; // the timeline has run out: this frame is not presented
+        }
+        ControlsAfterFrame(now);
         quit = PumpMessages();
     }
 }

@@ -90,6 +90,7 @@ struct FSS_Music_s {
     FSS_MusicBlock_t filled[FSS_MUSIC_BUFFERS];
     FSS_MusicBlock_t queue[FSS_MUSIC_BUFFERS];
     int32_t queued;
+    std::atomic<int32_t> jumpMs{-1};         /* pending jump heard at once (ms), -1 = none */
 };
 
 /* Device and context. mode: see FSS_RATE_* | FSS_MIX_*; 0 or -1 (bad mode: error 10). A
@@ -111,6 +112,11 @@ long FSS_GetMusicTime(FSS_Music_t* music);
 /* Pending seeks, carried out at the next buffer fill; 0 is no request. */
 int FSS_SeekMusic(FSS_Music_t* music, int32_t bytes);
 int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds);
+/* A seek heard at once: the player drops the queued buffers and refills them from
+ * `milliseconds` (0 included) at its next polling cycle, keeping the source paused when
+ * it was. A jump past the end of the stream ends the player as the end does; a jump of a
+ * player that has ended starts it again. Negative times: error 10, -1. */
+int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds);
 int FSS_GetMusicState(FSS_Music_t* music);
 int FSS_SetMusicLoop(FSS_Music_t* music, int flag);
 int FSS_GetMusicLoop(FSS_Music_t* music);

@@ -137,12 +137,44 @@ static bool musicRestartDry(FSS_Music_t* music)
     return !ended;
 }
 
+/* A jump: the queued blocks are dropped, the decoder moves, the queue is refilled and the
+ * source plays on from there, or stays paused when it was. Under the mutex, so that a
+ * pause cannot fall between the state test and the restart. false: nothing is left to
+ * play (the time lies past the end of the stream). */
+static bool musicJump(FSS_Music_t* music, int32_t milliseconds)
+{
+    SYS_MutexLock(music->mutex);
+    ALint state = 0;
+    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    alSourceStop(music->source);
+    alSourcei(music->source, AL_BUFFER, 0); /* a stopped source lets go of its whole queue */
+    music->queued = 0;
+    music->seekBytes.store(0);
+    music->seekMs.store(0);
+    int filled = 0;
+    if (VorbisTimeSeek(music->stream, milliseconds) == 0)
+        while (filled < FSS_MUSIC_BUFFERS && music->fill(music, music->buffers[filled]) != 0)
+            filled++;
+    if (filled > 0) {
+        alSourceQueueBuffers(music->source, filled, music->buffers);
+        for (int i = 0; i < filled; i++) music->queue[music->queued++] = music->filled[i];
+        alSourcePlay(music->source);
+        if (state == AL_PAUSED) alSourcePause(music->source);
+    }
+    SYS_MutexUnlock(music->mutex);
+    SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] jump to %d ms%s\n", milliseconds,
+            filled > 0 ? "" : ": past the end of the stream");
+    return filled > 0;
+}
+
 /* Refill loop: true when the stream has ended, false when the thread is asked to stop. */
 static bool musicRefill(FSS_Music_t* music)
 {
     for (;;) {
         SYS_Thread_p self = SYS_ThreadSelf(); /* waits 25 ms: the polling cycle */
         if (self->stop.load()) return false;
+        int32_t jump = music->jumpMs.exchange(-1);
+        if (jump >= 0 && !musicJump(music, jump)) return true;
 
         ALint processed = 0;
         alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
@@ -169,17 +201,31 @@ static bool musicRefill(FSS_Music_t* music)
 }
 
 /* At the end of the stream the buffers still queued hold its last blocks: let them play
- * out (a pause holds them) before the source is stopped. */
-static void musicDrain(FSS_Music_t* music)
+ * out (a pause holds them) before the source is stopped. true: a jump brought the stream
+ * back, the refill goes on. */
+static bool musicDrain(FSS_Music_t* music)
 {
     for (;;) {
         SYS_Thread_p self = SYS_ThreadSelf();
-        if (self->stop.load()) return;
+        if (self->stop.load()) return false;
+        int32_t jump = music->jumpMs.exchange(-1);
+        if (jump >= 0 && musicJump(music, jump)) return true;
         ALint state = 0;
         alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING && state != AL_PAUSED) return;
+        if (state != AL_PLAYING && state != AL_PAUSED) return false;
         SYS_Sleep(1);
     }
+}
+
+/* The player may end: true unless a jump came in meanwhile. The state changes under the
+ * mutex, so that FSS_JumpMusicTime either sees the player ended or leaves it a jump. */
+static bool musicMayEnd(FSS_Music_t* music)
+{
+    SYS_MutexLock(music->mutex);
+    bool end = music->jumpMs.load() < 0;
+    if (end) music->state.store(FSS_MUSIC_FINISHED);
+    SYS_MutexUnlock(music->mutex);
+    return end;
 }
 
 static int _FSS_MusicPlayer(void* data)
@@ -197,7 +243,9 @@ static int _FSS_MusicPlayer(void* data)
         for (const FSS_MusicBlock_t& block : music->filled) music->queue[music->queued++] = block;
         alSourcePlay(music->source);
         SYS_MutexUnlock(music->mutex);
-        if (!alGroupFailed("start") && musicRefill(music)) musicDrain(music);
+        if (!alGroupFailed("start"))
+            while (musicRefill(music) && (musicDrain(music) || !musicMayEnd(music))) {
+            }
     }
 
     alSourceStop(music->source);
@@ -433,6 +481,40 @@ int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds)
 {
     if (!musicArgument(music)) return -1;
     music->seekMs.store(milliseconds);
+    return 0;
+}
+
+int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
+{
+    if (!musicArgument(music)) return -1;
+    if (milliseconds < 0) {
+        errSetLastError(SYS_ERR_ARGUMENT);
+        return -1;
+    }
+    SYS_MutexLock(music->mutex);
+    bool running = music->thread && music->state.load() != FSS_MUSIC_FINISHED;
+    if (running) music->jumpMs.store(milliseconds);
+    SYS_MutexUnlock(music->mutex);
+    if (running) return 0;
+
+    bool ended = music->thread != nullptr;
+    if (ended) {
+        /* the player has run out: join it, and start a new one from the new time */
+        SYS_ThreadKill(music->thread);
+        music->thread = nullptr;
+        alSourceStop(music->source);
+        alSourcei(music->source, AL_BUFFER, 0);
+        alSourceRewind(music->source);
+    }
+    SYS_MutexLock(music->mutex);
+    music->seekBytes.store(0);
+    music->seekMs.store(0);
+    bool inside = VorbisTimeSeek(music->stream, milliseconds) == 0;
+    SYS_MutexUnlock(music->mutex);
+    if (!inside)
+        SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_JumpMusicTime] %d ms: past the end of the stream\n",
+                       SYS_DBG_WHERE, milliseconds);
+    if (ended && inside) FSS_PlayMusic(music);
     return 0;
 }
 

@@ -1,0 +1,365 @@
+// Playback controls end to end: the real demo on the X display driven by real key presses
+// (xdotool), what it did read from its log (the stream frame each seek landed on), from
+// the window's pixels (XGetImage) and from OpenAL Soft's wave writer.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/child_wait.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string shell(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    pclose(p);
+    return out;
+}
+
+bool waitUntil(const std::function<bool()>& done, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The stream frame the player shows at a demo time: 17 a second, each second whole.
+int frameAt(uint32_t t)
+{
+    const uint32_t frame = t / 1000 * 17 + t % 1000 / 59;
+    return frame > 1930 ? 1930 : static_cast<int>(frame);
+}
+
+std::string landed(uint32_t t, int part)
+{
+    return "seek to " + std::to_string(t) + " ms: stream frame " + std::to_string(frameAt(t)) + ", part " +
+           std::to_string(part) + "\n";
+}
+
+// One run of the demo in its own directory (a copy of the program beside a link to the pack).
+class DemoRun {
+public:
+    DemoRun(const std::string& name, std::vector<std::string> args, const std::string& alsoftConf = "")
+    {
+        const char* b = std::getenv("TVL_BINARY_DIR");
+        dir_ = std::string(b ? b : ".") + "/tests/demo_controls_files/" + name;
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(DEMO_EXE, dir_ + "/ombrel");
+        fs::create_symlink(fs::absolute(DEMO_PACK), dir_ + "/ombrel.dat");
+        args.insert(args.begin(), dir_ + "/ombrel");
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (!std::freopen((dir_ + "/stdout.txt").c_str(), "w", stdout) ||
+                !std::freopen((dir_ + "/stderr.txt").c_str(), "w", stderr))
+                _exit(97);
+            setenv("TVL_NONINTERACTIVE", "1", 1);
+            if (alsoftConf.empty()) {
+                setenv("ALSOFT_DRIVERS", "null", 1);
+            } else {
+                setenv("ALSOFT_DRIVERS", "wave", 1);
+                setenv("ALSOFT_CONF", alsoftConf.c_str(), 1);
+            }
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(98);
+        }
+    }
+    ~DemoRun()
+    {
+        if (!done_)
+            tvltest::waitChild(pid_, 0);
+    }
+
+    std::string log() const { return readFile(dir_ + "/debug.log"); }
+    std::string err() const { return readFile(dir_ + "/stderr.txt"); }
+    const std::string& dir() const { return dir_; }
+
+    // Waits for `text` in the log (or standard error) past `from`.
+    bool waitFor(const std::string& text, size_t from = 0, int seconds = 60) const
+    {
+        return waitUntil([&] {
+            const std::string l = log();
+            return (l.size() > from && l.find(text, from) != std::string::npos) ||
+                   err().find(text) != std::string::npos;
+        }, seconds);
+    }
+
+    // The demo's own window; keys go to it, as the test programs share the display.
+    bool findWindow()
+    {
+        return waitUntil([&] {
+            window_ = shell("xdotool search --all --pid " + std::to_string(pid_) + " --name '^oru$' 2>/dev/null | head -1");
+            while (!window_.empty() && (window_.back() == '\n' || window_.back() == ' '))
+                window_.pop_back();
+            return !window_.empty();
+        }, 60);
+    }
+    void key(const std::string& name) const { shell("xdotool windowfocus " + window_ + " key " + name + " 2>/dev/null"); }
+
+    // The window's pixels as the X server holds them.
+    std::vector<char> grab() const
+    {
+        std::vector<char> pixels;
+        Display* d = XOpenDisplay(nullptr);
+        if (!d)
+            return pixels;
+        const Window w = static_cast<Window>(std::stoul(window_));
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, w, &a)) {
+            if (XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
+                pixels.assign(img->data, img->data + static_cast<size_t>(img->bytes_per_line) * img->height);
+                XDestroyImage(img);
+            }
+        }
+        XCloseDisplay(d);
+        return pixels;
+    }
+
+    // Exit code once the run has ended; -1 when killed or past the deadline.
+    int finish(int seconds)
+    {
+        done_ = true;
+        return tvltest::waitChild(pid_, seconds).code;
+    }
+
+private:
+    std::string dir_, window_;
+    pid_t pid_ = -1;
+    bool done_ = false;
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(DEMO_PACK)) << "no data pack at " << DEMO_PACK << ": build it first";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    }
+};
+
+// One key and what the log (or standard error) shows after it.
+struct Step {
+    const char* key;                       // xdotool key name
+    std::vector<std::string> expected;     // each after the log as it stood before the key
+    std::function<void(const std::string& added)> check; // optional, on what the key added
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<Step> steps;
+    bool endsByItself; // else Escape ends it
+    const char* endLine;
+};
+
+// After Right from the first seconds: the landing time 5 s further on, and its frame.
+void landedFiveOn(const std::string& added)
+{
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(added, m, std::regex("seek to ([0-9]+) ms: stream frame ([0-9]+), part 1\n"))) << added;
+    const uint32_t t = static_cast<uint32_t>(std::stoul(m[1]));
+    EXPECT_GE(t, 5000u);
+    EXPECT_LT(t, 9000u);
+    EXPECT_EQ(std::stoi(m[2]), frameAt(t));
+}
+
+TEST_F(Controls, KeysLandPictureOnTheExpectedStreamFrame)
+{
+    const Scenario scenarios[] = {
+        {"jumps",
+         {"-debug", "-start", "16", "-v"},
+         {
+             {"Next", {landed(20000, 3)}, nullptr},
+             {"Prior", {landed(15000, 2)}, nullptr},
+             {"Prior", {landed(0, 1)}, nullptr},
+             {"Prior", {"no part before part 1: back to its start", landed(0, 1)}, nullptr},
+             {"Left", {"seek before the start: playing from 0", landed(0, 1)}, nullptr},
+             {"Right", {"seek to "}, landedFiveOn},
+         },
+         false, "demo ended at"},
+        {"part_loop",
+         {"-debug", "-start", "100", "-v"},
+         {
+             {"l", {"part loop on: part 17 (100000 to 102000 ms)", "part 17 again\n", landed(100000, 17)}, nullptr},
+             // The loop follows the viewer into the part a jump lands in.
+             {"Next", {landed(102000, 18), "part 18 again\n"}, nullptr},
+             {"Next", {landed(104000, 19)}, nullptr},
+             {"Next", {"no part after part 19: the demo ends"}, nullptr},
+         },
+         true, "demo ended at 114"},
+        {"past_the_end", {"-debug", "-start", "111", "-v"}, {{"Right", {"seek past the end (11"}, nullptr}}, true,
+         "demo ended at 11"},
+        {"whole_loop",
+         {"-debug", "-start", "112", "-loop", "-v"},
+         {{nullptr, {"the end at 114", "again from the start", landed(0, 1)}, nullptr}},
+         false, "demo ended at"},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        DemoRun run(std::string("keys_") + s.name, s.args);
+        ASSERT_TRUE(run.waitFor("loading done", 0, 120)) << run.err();
+        ASSERT_TRUE(run.findWindow());
+        pause(300);
+        for (const Step& step : s.steps) {
+            SCOPED_TRACE(step.key ? step.key : "(no key)");
+            const size_t before = run.log().size();
+            if (step.key)
+                run.key(step.key);
+            for (const std::string& text : step.expected)
+                EXPECT_TRUE(run.waitFor(text, before, 30)) << "missing: " << text << "\n" << run.log().substr(before);
+            if (step.check) {
+                pause(200);
+                step.check(run.log().substr(before));
+            }
+        }
+        if (!s.endsByItself)
+            run.key("Escape");
+        EXPECT_EQ(run.finish(60), 0) << run.err();
+        EXPECT_NE(run.log().find(s.endLine), std::string::npos) << run.log();
+    }
+}
+
+TEST_F(Controls, KeysDuringLoadingAreRefusedAndTheRunGoesOn)
+{
+    DemoRun run("loading", {"-debug", "-v"});
+    ASSERT_TRUE(run.waitFor("loading step 1\n", 0, 120));
+    ASSERT_TRUE(run.findWindow());
+    run.key("space");
+    EXPECT_TRUE(run.waitFor("key Space ignored: the demo is still loading", 0, 60)) << run.err();
+    ASSERT_TRUE(run.waitFor("loading done", 0, 120));
+    pause(1500);
+    // The refused key left the demo running: no pause came of it.
+    EXPECT_EQ(run.log().find("paused at"), std::string::npos);
+    run.key("Escape");
+    EXPECT_EQ(run.finish(60), 0);
+}
+
+// ---- pause: the picture and the sound -------------------------------------------------------
+
+// The 16-bit samples OpenAL Soft's wave writer has put out so far (header skipped).
+std::vector<int16_t> waveSamples(const std::string& name)
+{
+    const std::string bytes = readFile(name);
+    std::vector<int16_t> samples;
+    size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            const size_t n = (bytes.size() - at - 8) / 2; // the size field is written at the end
+            samples.resize(n);
+            std::memcpy(samples.data(), bytes.data() + at + 8, n * 2);
+            break;
+        }
+        at += 8 + size;
+    }
+    return samples;
+}
+
+double rms(const std::vector<int16_t>& s, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = from; i < to && i < s.size(); i++)
+        sum += static_cast<double>(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+
+TEST_F(Controls, PauseHoldsTheFrameAndSilencesTheSound)
+{
+    const char* b = std::getenv("TVL_BINARY_DIR");
+    const std::string base = std::string(b ? b : ".") + "/tests/demo_controls_files";
+    fs::create_directories(base);
+    const std::string wav = fs::absolute(base + "/pause.wav").string(), conf = base + "/alsoft.conf";
+    fs::remove(wav);
+    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+                           "dither = false\n" // silence stays all zero
+                           "[wave]\nfile = " << wav << "\n";
+    DemoRun run("pause", {"-debug", "-start", "30", "-v"}, conf);
+    ASSERT_TRUE(run.waitFor("loading done", 0, 120)) << run.err();
+    ASSERT_TRUE(run.findWindow());
+    pause(1500);
+    const size_t second = 44100 * 2; // stereo samples a second
+
+    // Playing: the picture moves and the music sounds.
+    const std::vector<char> moving1 = run.grab();
+    pause(300);
+    const std::vector<char> moving2 = run.grab();
+    ASSERT_FALSE(moving1.empty());
+    EXPECT_NE(moving1, moving2) << "the picture does not move while playing: the check below proves nothing";
+    std::vector<int16_t> s = waveSamples(wav);
+    ASSERT_GT(s.size(), second);
+    EXPECT_GT(rms(s, s.size() - second / 2, s.size()), 100.0) << "silent while playing";
+
+    const size_t before = run.log().size();
+    run.key("space");
+    ASSERT_TRUE(run.waitFor("paused at", before, 30)) << run.log().substr(before);
+    pause(500); // what the writer had mixed before the pause is flushed
+    const size_t from = waveSamples(wav).size();
+    const std::vector<char> held1 = run.grab();
+    pause(1500);
+    const std::vector<char> held2 = run.grab();
+    const std::vector<int16_t> during = waveSamples(wav);
+    ASSERT_GT(during.size(), from + second / 2) << "the wave writer stalled";
+    size_t loud = 0;
+    for (size_t i = from; i < during.size(); i++)
+        loud += during[i] != 0;
+    EXPECT_EQ(loud, 0u) << "non-silent samples during the pause, of " << during.size() - from;
+    EXPECT_EQ(held1, held2) << "the picture changed during the pause";
+
+    // Resumed: the picture moves again and the music is back.
+    run.key("space");
+    ASSERT_TRUE(run.waitFor("resumed at", before, 30));
+    pause(1000);
+    const std::vector<char> after = run.grab();
+    EXPECT_NE(after, held2);
+    s = waveSamples(wav);
+    EXPECT_GT(rms(s, s.size() - second / 2, s.size()), 100.0) << "still silent after the resume";
+    run.key("Escape");
+    EXPECT_EQ(run.finish(60), 0) << run.err();
+}
+
+} // namespace
