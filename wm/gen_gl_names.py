@@ -3,20 +3,29 @@
 
 The program reaches GL and GLU only through procedure variables filled by name at
 start-up. This script reads the system's GL headers and writes:
-  wm/gl_entry.h    one variable per entry point (typed with the headers' own prototypes
-                   or PFN typedefs) and a macro that sends the GL name to it;
-  wm/gl_entry.cpp  the variables and the name tables the four loaders walk; each name
-                   the extension check resolves carries the extensions and core versions
-                   that provide it (the header's #ifndef GL_xxx block it is declared in).
-Run it again only when the list of names changes:  python3 wm/gen_gl_names.py
+  wm/generated/gl_entry.h    one variable per entry point (typed with the headers' own
+                             prototypes or PFN typedefs) and a macro that sends the GL name
+                             to it;
+  wm/generated/gl_entry.cpp  the variables and the name tables the four loaders walk; each
+                             name the extension check resolves carries the extensions and
+                             core versions that provide it (the header's #ifndef GL_xxx block
+                             it is declared in).
+Run it again only when the list of names changes:
+  cmake --build BUILD --target regen_gl      (or: python3 wm/gen_gl_names.py)
+  python3 wm/gen_gl_names.py --check         exits 1 when the checked-in copy differs
 """
+import argparse
 import os
 import re
 import subprocess
 import sys
 
 INC = "/usr/include/GL"
-HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "generated")
+# Every generated file opens with this, so no one mends it by hand.
+BANNER = ("/* GENERATED FILE - do not edit. Written by wm/gen_gl_names.py from the system's GL\n"
+          " * headers; remake it with `cmake --build BUILD --target regen_gl`\n"
+          " * (or `python3 wm/gen_gl_names.py`). */\n")
 
 # GLU entry points the GLU module loads, in loading order.
 GLU_NAMES = """gluLookAt gluOrtho2D gluPerspective gluPickMatrix gluProject gluUnProject
@@ -100,7 +109,7 @@ def available():
     return protos, typedefs
 
 
-def main():
+def generate():
     core11, core1213, arb_mt = gl_h_lists()
     secs = glext_sections()
     core14 = [f for n, fs in secs if n == "GL_VERSION_1_4" for f in fs]
@@ -137,46 +146,93 @@ def main():
 
     all_vars = unique(core_names + ext_names + glu_names)
 
-    with open(os.path.join(HERE, "gl_entry.h"), "w") as h:
-        h.write("/* gl_entry.h - GL and GLU procedure variables (written by wm/gen_gl_names.py).\n"
-                " *\n * Each GL name is a macro for its variable, so every call in the program goes\n"
-                " * through the pointer that the loaders filled; nothing links the GL libraries.\n"
-                " * Included by wm/gl.h only. */\n")
-        h.write("#ifndef TVL_WM_GL_ENTRY_H\n#define TVL_WM_GL_ENTRY_H\n\n")
-        for n in all_vars:
-            h.write("extern %s tvl_%s;\n" % (type_of(n), n))
-        h.write("\n")
-        for n in all_vars:
-            h.write("#define %s tvl_%s\n" % (n, n))
-        h.write("\n#endif\n")
+    h = [BANNER,
+         "/* gl_entry.h - GL and GLU procedure variables (written by wm/gen_gl_names.py).\n"
+         " *\n * Each GL name is a macro for its variable, so every call in the program goes\n"
+         " * through the pointer that the loaders filled; nothing links the GL libraries.\n"
+         " * Included by wm/gl.h only. */\n",
+         "#ifndef TVL_WM_GL_ENTRY_H\n#define TVL_WM_GL_ENTRY_H\n\n"]
+    for n in all_vars:
+        h.append("extern %s tvl_%s;\n" % (type_of(n), n))
+    h.append("\n")
+    for n in all_vars:
+        h.append("#define %s tvl_%s\n" % (n, n))
+    h.append("\n#endif\n")
 
-    with open(os.path.join(HERE, "gl_entry.cpp"), "w") as c:
-        c.write("/* gl_entry.cpp - GL and GLU procedure variables and the loaders' name tables\n"
-                " * (written by wm/gen_gl_names.py). */\n")
-        c.write('#include "wm/gl.h"\n#include "wm/gl_tables.h"\n\n')
-        for n in all_vars:
-            c.write("decltype(tvl_%s) tvl_%s = nullptr;\n" % (n, n))
+    c = [BANNER,
+         "/* gl_entry.cpp - GL and GLU procedure variables and the loaders' name tables\n"
+         " * (written by wm/gen_gl_names.py). */\n",
+         '#include "wm/gl.h"\n#include "wm/gl_tables.h"\n\n']
+    for n in all_vars:
+        c.append("decltype(tvl_%s) tvl_%s = nullptr;\n" % (n, n))
 
-        def table(var, names):
-            c.write("\nconst wmProcEntry %s[] = {\n" % var)
-            for n in names:
-                c.write('    {"%s", reinterpret_cast<void*>(&tvl_%s)},\n' % (n, n))
-            c.write("};\nconst int %sCount = %d;\n" % (var, len(names)))
+    def table(var, names):
+        c.append("\nconst wmProcEntry %s[] = {\n" % var)
+        for n in names:
+            c.append('    {"%s", reinterpret_cast<void*>(&tvl_%s)},\n' % (n, n))
+        c.append("};\nconst int %sCount = %d;\n" % (var, len(names)))
 
-        table("glCoreProcs", core_names)
-        c.write("\nconst wmExtProcEntry glExtProcs[] = {\n")
-        for n in ext_names:
-            c.write('    {"%s", reinterpret_cast<void*>(&tvl_%s), "%s"},\n' % (n, n, " ".join(provided_by[n])))
-        c.write("};\nconst int glExtProcsCount = %d;\n" % len(ext_names))
-        table("gluProcs", glu_names)
-        c.write("\nconst char* const glStubNames[] = {\n")
-        for n in stub_names:
-            c.write('    "%s",\n' % n)
-        c.write("};\nconst int glStubNameCount = %d;\n" % len(stub_names))
-    print("core %d (1.1: %d), ext %d, glu %d, stub %d, variables %d" % (
+    table("glCoreProcs", core_names)
+    c.append("\nconst wmExtProcEntry glExtProcs[] = {\n")
+    for n in ext_names:
+        c.append('    {"%s", reinterpret_cast<void*>(&tvl_%s), "%s"},\n' % (n, n, " ".join(provided_by[n])))
+    c.append("};\nconst int glExtProcsCount = %d;\n" % len(ext_names))
+    table("gluProcs", glu_names)
+    c.append("\nconst char* const glStubNames[] = {\n")
+    for n in stub_names:
+        c.append('    "%s",\n' % n)
+    c.append("};\nconst int glStubNameCount = %d;\n" % len(stub_names))
+    summary = "core %d (1.1: %d), ext %d, glu %d, stub %d, variables %d" % (
         len(core_names), len(core11), len(ext_names), len(glu_names), len(stub_names),
-        len(all_vars)))
+        len(all_vars))
+    return {"gl_entry.h": "".join(h), "gl_entry.cpp": "".join(c)}, summary
+
+
+def first_difference(old, new):
+    """1-based line number and both lines where two texts part, or None."""
+    a, b = old.splitlines(), new.splitlines()
+    for i in range(max(len(a), len(b))):
+        x = a[i] if i < len(a) else "<end of file>"
+        y = b[i] if i < len(b) else "<end of file>"
+        if x != y:
+            return i + 1, x, y
+    return None if old == new else (len(a) + 1, "", "")
+
+
+def main():
+    ap = argparse.ArgumentParser(description="Writes wm/generated/gl_entry.{h,cpp}.")
+    ap.add_argument("--out", default=OUT, help="directory to write to (default: %(default)s)")
+    ap.add_argument("--check", action="store_true",
+                    help="write nothing; exit 1 when a file in --out differs from what would be written")
+    args = ap.parse_args()
+    files, summary = generate()
+    if args.check:
+        stale = 0
+        for name, text in files.items():
+            path = os.path.join(args.out, name)
+            try:
+                old = open(path, newline="").read()
+            except OSError as e:
+                print("%s: cannot be read (%s)" % (path, e.strerror))
+                stale += 1
+                continue
+            diff = first_difference(old, text)
+            if diff:
+                print("%s: differs from the generator's output at line %d:\n  checked in: %s\n"
+                      "  generated:  %s" % ((path,) + diff))
+                stale += 1
+        if stale:
+            print("remake with: cmake --build BUILD --target regen_gl")
+            return 1
+        print("up to date: %s" % ", ".join(sorted(files)))
+        return 0
+    os.makedirs(args.out, exist_ok=True)
+    for name, text in files.items():
+        with open(os.path.join(args.out, name), "w", newline="") as f:
+            f.write(text)
+    print(summary)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

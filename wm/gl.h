@@ -41,7 +41,7 @@ extern PFNTVLWGLSWAPINTERVALEXT wglSwapIntervalEXT;     /* SDL_GL_SetSwapInterva
 extern PFNTVLWGLGETSWAPINTERVALEXT wglGetSwapIntervalEXT; /* SDL_GL_GetSwapInterval; set by glInitExt */
 
 /* One variable per GL/GLU entry point, and the macros naming them. */
-#include "wm/gl_entry.h"
+#include "wm/generated/gl_entry.h"
 
 /* Extension flags of glInitExt, in the order they are checked. */
 extern bool extCompiledVertexArray;  /* GL_EXT_compiled_vertex_array */

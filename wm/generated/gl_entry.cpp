@@ -1,3 +1,6 @@
+/* GENERATED FILE - do not edit. Written by wm/gen_gl_names.py from the system's GL
+ * headers; remake it with `cmake --build BUILD --target regen_gl`
+ * (or `python3 wm/gen_gl_names.py`). */
 /* gl_entry.cpp - GL and GLU procedure variables and the loaders' name tables
  * (written by wm/gen_gl_names.py). */
 #include "wm/gl.h"

@@ -1,3 +1,6 @@
+/* GENERATED FILE - do not edit. Written by wm/gen_gl_names.py from the system's GL
+ * headers; remake it with `cmake --build BUILD --target regen_gl`
+ * (or `python3 wm/gen_gl_names.py`). */
 /* gl_entry.h - GL and GLU procedure variables (written by wm/gen_gl_names.py).
  *
  * Each GL name is a macro for its variable, so every call in the program goes
