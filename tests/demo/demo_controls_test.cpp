@@ -24,10 +24,16 @@
 #include <vector>
 
 #include "tests/support/child_wait.h"
+#include "tests/support/own_xvfb.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Clicks land wherever the pointer is and pixels are read from the screen, so another
+// test's window on the shared display could take them: this program gets a display of its own.
+const ::testing::Environment* const ownDisplay =
+    ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
 std::string readFile(const std::string& name)
 {

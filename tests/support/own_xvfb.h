@@ -1,5 +1,7 @@
 // An X server of the test's own (Xvfb on a free display number), for tests that change
-// what other tests on the shared display would see: screen size, screen saver.
+// what other tests on the shared display would see (screen size, screen saver), and for
+// tests whose clicks land wherever the pointer is or that read the screen's pixels, which
+// another test's window on the shared display would take or cover.
 #pragma once
 
 #include <csignal>
@@ -25,8 +27,9 @@ public:
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+            // -noreset: a program connecting just as the last one leaves would find no server
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -57,5 +60,20 @@ private:
     pid_t pid_ = -1;
     std::string display_;
 };
+
+#ifdef GOOGLETEST_INCLUDE_GTEST_GTEST_H_
+// The whole test program on a display of its own: register with
+// ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080)).
+class OwnDisplay : public ::testing::Environment {
+public:
+    OwnDisplay(int width, int height) : width_(width), height_(height) {}
+    void SetUp() override { ASSERT_TRUE(server_.start(width_, height_)) << "Xvfb did not start"; }
+    void TearDown() override { server_.stop(); }
+
+private:
+    int width_, height_;
+    OwnXvfb server_;
+};
+#endif
 
 } // namespace tvltest
