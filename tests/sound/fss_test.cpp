@@ -794,3 +794,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, FssHeard,
                          [](const ::testing::TestParamInfo<HeardCase>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+/* A jump is heard at once: what was queued is dropped, the target plays next, and the
+ * heard position follows it; past the end the player ends; after the end it plays again. */
+struct JumpCase {
+    const char* name;
+    int32_t firstMs;  /* jump while playing (the decoder past 1.2 s) */
+    bool ends;        /* the first jump lies past the end */
+    int32_t againMs;  /* then, once finished, a jump that plays again; -1: none */
+};
+
+class FssJumps : public FssMusic, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(FssJumps, HeardAtOnce)
+{
+    const JumpCase& c = GetParam();
+    const Stream& s = stream("jump.ogg", 5.0);
+    FSS_Music_t* music = FSS_NewMusic(0, s.entry.c_str(), 0);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(FSS_JumpMusicTime(music, -1), -1);
+    EXPECT_EQ(errGetLastError(), 10);
+    ASSERT_EQ(FSS_PlayMusic(music), 0);
+    ASSERT_TRUE(waitFor([&] { return FSS_GetMusicTime(music) >= 1200; }));
+    ASSERT_EQ(FSS_JumpMusicTime(music, c.firstMs), 0);
+    if (c.ends) {
+        ASSERT_TRUE(waitFor([&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }, 2000));
+    } else {
+        /* within a few polling cycles the position heard is the target's, not the blocks
+         * queued before the jump (at most 1.2 s plus four blocks) */
+        double heard = 0, latency = 0;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return FSS_GetMusicHeard(music, &heard, &latency) == 0 && heard + latency >= c.firstMs / 1000.0;
+            },
+            1000));
+        EXPECT_LT(heard + latency, c.firstMs / 1000.0 + 0.5);
+        ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));
+    }
+    if (c.againMs >= 0) {
+        ASSERT_EQ(FSS_JumpMusicTime(music, c.againMs), 0);
+        ASSERT_TRUE(waitFor([&] { return FSS_GetMusicState(music) != FSS_MUSIC_FINISHED; }, 2000));
+        ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));
+    }
+    EXPECT_EQ(FSS_FreeMusic(music), 0);
+
+    const std::vector<double> out = recording();
+    const long frame = kRate * (c.againMs >= 0 ? c.againMs : c.firstMs) / 1000;
+    if (!c.ends || c.againMs >= 0) {
+        EXPECT_GT(heardAt(out, s, frame).score, 0.995) << "the target was not heard";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FssJumps,
+                         ::testing::Values(JumpCase{"forward", 3500, false, -1}, JumpCase{"back", 200, false, -1},
+                                           JumpCase{"past_the_end", 9000, true, -1},
+                                           JumpCase{"after_the_end", 9000, true, 2500}),
+                         [](const ::testing::TestParamInfo<JumpCase>& i) { return std::string(i.param.name); });
