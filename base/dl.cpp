@@ -17,7 +17,6 @@
 #include <strings.h>
 
 #include "base/sys_log.h"
-#include "base/sys_main.h"
 #include "base/sys_mem.h"
 
 namespace {
