@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/sys.h"
-#include "demo/window.h"
+#include "demo/exit.h"
 
 #define CHOOSER_LOG(fmt, ...) \
     SYS_DbgMessage(2, "[ombrl][%s:%d:%s()] " fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)

@@ -8,7 +8,7 @@
 #include "demo/fx.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
-#include "demo/startup.h"
+#include "demo/assets.h"
 #include "demo/stream.h"
 #include "wm/gl.h"
 

@@ -161,13 +161,6 @@ void CloseDemoWindow(void)
     demoQuit = 1;
 }
 
-void DemoExit(int code)
-{
-    wmRestoreScreen();
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
-
 uint8_t PumpMessages(void)
 {
     if (demoWindow)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "demo/exit.h" // DemoExit
+
 // Process-wide state of the running demo.
 extern int32_t demoFullscreen;  // 1: switch the display to W x H; 0: plain window
 extern int32_t demoWidth;       // W
@@ -28,9 +30,6 @@ void SetLetterboxViewport(void);
 
 bool CreateDemoWindow(void);
 void CloseDemoWindow(void);
-// Ends the process at once (no shutdown procedures, no static destructors), with the
-// display mode and the screen saver as the program found them.
-[[noreturn]] void DemoExit(int code);
 // Presents the back buffer, then handles every waiting event; returns the quit flag.
 uint8_t PumpMessages(void);
 // Handles every waiting event without presenting; returns the quit flag.
