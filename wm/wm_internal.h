@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/sys_log.h"
+#include "wm/gl_internal.h"
 #include "wm/wm.h"
 
 /* Log lines of the window manager and its platform modules: the tag, the call site, then
@@ -20,12 +21,6 @@
 #define DD_LOG(fmt, ...) \
     SYS_DbgMessage(2, "[wm][ddraw][%s:%d:%s()]" fmt "\n", __FILE_NAME__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
 
-/* Opens a library through the module loader by its described name, then by this
- * platform's name for it ("OpenGL32.dll" -> libGL.so.1, "glu32.dll" -> libGLU.so.1). */
-void* wmOpenLibrary(const char* name);
-/* Name the GL module and the WGL loader open (default "OpenGL32.dll"). */
-const char* wmGLLibraryName(void);
-
 /* The WGL loader's own entry points (filled by wglInit). */
 struct wglProcs_t {
     void* (*createContext)(void* dc);
@@ -37,14 +32,6 @@ struct wglProcs_t {
     void (*getIntegerv)(unsigned int name, int* params);
 };
 extern wglProcs_t wglProcs;
-
-/* SDL stand-ins for the WGL-named procedures. */
-void* wmSdlGetProcAddress(const char* name);
-void* wmSdlCreateContext(void* dc);
-int wmSdlMakeCurrent(void* dc, void* context);
-int wmSdlDeleteContext(void* context);
-int wmSdlSwapInterval(int interval);
-int wmSdlGetSwapInterval(void);
 
 /* Desktop mode recorded by dmInit. */
 int32_t dmDesktopWidth(void);
