@@ -18,7 +18,6 @@
 
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
-#include "base/sys_main.h"
 #include "base/sys_mem.h"
 
 namespace {

@@ -1,19 +1,18 @@
 /* log.cpp - the framework's log (one text file, opened and closed for every line,
- * optionally echoed to the console and stamped), the module debug flags, and the
- * process-wide last-error code with its callback.
+ * optionally echoed to the console and stamped) and the module debug flags.
+ *
+ * Everything else of the runtime logs, so the log uses none of it: plain memory for its
+ * name, a plain lock, and its settings handed over by the start-up (SYS_DbgStart).
  */
 #include "base/sys_log.h"
-#include "base/sys_bail.h"
-#include "base/sys_cfg.h"
-#include "base/sys_mem.h"
-#include "base/sys_thread.h"
-#include "base/sys_time.h"
-#include "base/sys_info.h"
+#include "base/sys_stamp.h"
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 int SYS_DbgFlagAll = 0;
@@ -28,51 +27,10 @@ int SYS_DbgFlagDlSymbols = 0;
 #define LOG_DEFAULT_NAME "debug.log"
 
 static std::atomic<uint32_t> logFlags{0};
-static char* logName = nullptr;                 /* tracked; replaced under the log lock */
-static std::atomic<SYS_Thread_Mutex_p> logLock{nullptr};
+static std::mutex logLock;                      /* guards logName and logLine */
+static char* logName = nullptr;                 /* the file in use; none while the log is off */
+static char* logConfigured = nullptr;           /* the start-up's name for it; survives a stop */
 static char logLine[SYS_DBG_LINE_MAX];          /* shared, used only under the log lock */
-
-/* The error code works from the first instruction, so its lock is a static one rather
- * than a tracked mutex that would also show in every unreleased-memory report. */
-static std::mutex errLock;
-static int errCode = 0;
-static std::atomic<errCallback_t> errCallback{nullptr};
-
-/* ---- last error ---- */
-
-void errClear(void)
-{
-    std::lock_guard<std::mutex> hold(errLock);
-    errCode = 0;
-}
-
-void errSetLastError(int code)
-{
-    std::lock_guard<std::mutex> hold(errLock);
-    errCode = code;
-}
-
-int errSetLastErrorEx(int code, const char* message)
-{
-    errSetLastError(code);
-    errCallback_t callback = errCallback.load();
-    if (message && callback)
-        return callback(code, message);
-    return 0;
-}
-
-int errGetLastError(void)
-{
-    std::lock_guard<std::mutex> hold(errLock);
-    int code = errCode;
-    errCode = 0;
-    return code;
-}
-
-void errSetCallback(errCallback_t callback)
-{
-    errCallback.store(callback);
-}
 
 /* ---- log ---- */
 
@@ -80,8 +38,8 @@ void errSetCallback(errCallback_t callback)
 static void logEmit(uint32_t flags, int stamp)
 {
     bool stamped = (flags & SYS_DBG_STAMP) && stamp;
-    char* timeStamp = stamped ? SYS_TimeString() : nullptr;
-    const char* ts = timeStamp ? timeStamp : "";
+    char ts[SYS_STAMP_MAX] = "";
+    if (stamped) SYS_StampFormat(time(nullptr), ts, sizeof(ts));
 
     if (flags & SYS_DBG_CONSOLE) {
         if (stamped) printf("%s ", ts);
@@ -95,20 +53,17 @@ static void logEmit(uint32_t flags, int stamp)
         fflush(f);
         fclose(f);
     }
-    SYS_MemFree(&timeStamp);
 }
 
 static void logWrite(int stamp, const char* prefix, const char* fmt, va_list args)
 {
     uint32_t flags = logFlags.load();
     if (!(flags & SYS_DBG_LOG)) return;
-    SYS_Thread_Mutex_p lock = logLock.load();
-    SYS_MutexLock(lock);
+    std::lock_guard<std::mutex> hold(logLock);
     size_t used = strlen(prefix);
     memcpy(logLine, prefix, used + 1);
     if (fmt) vsnprintf(logLine + used, sizeof(logLine) - used, fmt, args);
     logEmit(flags, stamp);
-    SYS_MutexUnlock(lock);
 }
 
 void SYS_DbgPrintf(int stamp, const char* fmt, ...)
@@ -135,16 +90,13 @@ void SYS_DbgMessage(int severity, const char* fmt, ...)
     va_end(args);
 }
 
-/* Name and lock exist only once logging is on; SYS_DbgInit and SYS_DbgSetFlag both
- * come here. The name comes from "debug-log" unless one was given already. */
+/* The name exists only once logging is on; SYS_DbgStart and SYS_DbgSetFlag both come
+ * here. It is the start-up's unless one was given already. */
 static void logPrepare(void)
 {
-    if (!logName) {
-        intptr_t named = SYS_CfgGet("debug-log", SYS_CFG_STRING);
-        logName = SYS_StrDup(named > 0 ? (const char*)named : LOG_DEFAULT_NAME);
-    }
-    if (!logLock.load())
-        logLock.store(SYS_MutexCreate());
+    std::lock_guard<std::mutex> hold(logLock);
+    if (!logName)
+        logName = strdup(logConfigured ? logConfigured : LOG_DEFAULT_NAME);
 }
 
 int SYS_DbgSetFlag(uint32_t flags)
@@ -165,59 +117,36 @@ int SYS_DbgLogFile(const char* name)
 {
     errClear();
     SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, -1);
-    char* copy = SYS_StrDup(name);
+    char* copy = strdup(name);
     SYS_BAIL_IF(!copy, SYS_ERR_NO_MEMORY, -1);
-    SYS_Thread_Mutex_p lock = logLock.load();
-    SYS_MutexLock(lock);
-    char* old = logName;
+    std::lock_guard<std::mutex> hold(logLock);
+    free(logName);
     logName = copy;
-    SYS_MutexUnlock(lock);
-    SYS_MemFree(&old);
     return 0;
 }
 
-static int optionPresent(const char* name)
-{
-    return SYS_CfgGet(name, SYS_CFG_BOOL) == 1 ? 1 : 0;
-}
-
-int SYS_DbgInit(void)
+int SYS_DbgStart(const SYS_DbgSettings_t* settings)
 {
     errClear();
-
-    SYS_DbgFlagAll = optionPresent("debug-all");
-    SYS_DbgFlagFile = optionPresent("debug-file");
-    SYS_DbgFlagDl = optionPresent("debug-dl");
-    SYS_DbgFlagInfo = optionPresent("debug-info");
-    SYS_DbgFlagCpu = optionPresent("debug-cpu");
-    SYS_DbgFlagBase = optionPresent("debug-base");
-    SYS_DbgFlagXml = optionPresent("debug-xml");
-    SYS_DbgFlagDlSymbols = optionPresent("debug-dlsymbols");
-
-    uint32_t flags = 0;
-    if (optionPresent("v")) flags = SYS_DBG_LOG;
-    if (optionPresent("c")) flags = SYS_DBG_LOG | SYS_DBG_CONSOLE;
-    if (!flags) return 0;
-    if (optionPresent("debug-ts")) flags |= SYS_DBG_STAMP;
-
-    if (!logName) {
-        intptr_t named = SYS_CfgGet("debug-log", SYS_CFG_STRING);
-        logName = SYS_StrDup(named > 0 ? (const char*)named : LOG_DEFAULT_NAME);
+    {
+        std::lock_guard<std::mutex> hold(logLock);
+        free(logConfigured);
+        logConfigured = settings->logName ? strdup(settings->logName) : nullptr;
     }
-    if (!optionPresent("debug-append"))
-        remove(logName);
+    uint32_t flags = settings->flags;
+    if (!flags) return 0;
+
     logPrepare();
+    if (!settings->append)
+        remove(logName);
     logFlags.store(flags);
 
     SYS_DbgPrintf(0, "\n\n");
     SYS_DbgPrintf(1, "--- Tarvolin application framework 0.85\n");
-    char* started = SYS_TimeString();
-    SYS_DbgPrintf(1, "--- started : %s\n", started ? started : "");
-    SYS_MemFree(&started);
-    const char* program = SYS_CfgEntry(0);
-    SYS_DbgPrintf(1, "--- application : %s\n\n", program ? program : "");
-
-    SYS_DetectSystem();
+    char started[SYS_STAMP_MAX];
+    SYS_StampFormat(time(nullptr), started, sizeof(started));
+    SYS_DbgPrintf(1, "--- started : %s\n", started);
+    SYS_DbgPrintf(1, "--- application : %s\n\n", settings->program ? settings->program : "");
     return 0;
 }
 
@@ -227,10 +156,8 @@ int SYS_DbgDone(void)
     SYS_DbgPrintf(1, "\n--- End of log.\n\n");
     /* Later lines (the memory report's) have no file to go to any more. */
     logFlags.store(0);
-    SYS_Thread_Mutex_p lock = logLock.exchange(nullptr);
-    SYS_MutexLock(lock);
-    SYS_MemFree(&logName);
-    SYS_MutexUnlock(lock);
-    SYS_MutexDestroy(lock);
+    std::lock_guard<std::mutex> hold(logLock);
+    free(logName);
+    logName = nullptr;
     return 0;
 }

@@ -4,16 +4,15 @@
  */
 #include "base/sys_mem.h"
 #include "base/msgbox.h"
-#include "base/sys_cfg.h"
-#include "base/sys_bail.h"
 #include "base/sys_log.h"
-#include "base/sys_time.h"
+#include "base/sys_stamp.h"
 
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <unistd.h>
 
@@ -65,14 +64,13 @@ static void memPeek(const MemHeader* h, uint32_t* guard, char* info)
     }
 }
 
-int SYS_MemInit(void)
+int SYS_MemSetup(const SYS_MemSettings_t* settings)
 {
-    memLogAlloc.store(SYS_CfgGet("debug-memalloc", SYS_CFG_BOOL) == 1);
-    memLeakReport.store(SYS_CfgGet("debug-memleak", SYS_CFG_BOOL) == 1);
-    memDoubleFreeFatal.store(SYS_CfgGet("debug-dfree", SYS_CFG_BOOL) == 1);
-    intptr_t name = SYS_CfgGet("mf", SYS_CFG_STRING);
+    memLogAlloc.store(settings->logAlloc ? 1 : 0);
+    memLeakReport.store(settings->leakReport ? 1 : 0);
+    memDoubleFreeFatal.store(settings->doubleFreeFatal ? 1 : 0);
     free(memReportName);
-    memReportName = name > 0 ? strdup((const char*)name) : nullptr;
+    memReportName = settings->reportName ? strdup(settings->reportName) : nullptr;
     errClear();
     return 0;
 }
@@ -207,11 +205,11 @@ int SYS_MemInfo(const char* name)
     SYS_LOG(2, "[mem]", "dump allocation list to '%s'.\n", name);
     FILE* f = fopen(name, "w");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
-    char* started = SYS_TimeString();
+    char started[SYS_STAMP_MAX];
+    SYS_StampFormat(time(nullptr), started, sizeof(started));
     fprintf(f, "\n--- Tarvolin memory manager\n");
-    fprintf(f, "--- started : %s\n", started ? started : "");
+    fprintf(f, "--- started : %s\n", started);
     fprintf(f, "\n");
-    SYS_MemFree(&started);
 
     uint32_t total = 0;
     {

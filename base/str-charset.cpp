@@ -5,7 +5,8 @@
  * control ranges included, taken once from the C library's iconv; the tests check
  * every byte of every descriptor against iconv at run time.
  */
-#include "base/sys.h"
+#include "base/sys_str.h"
+#include "base/sys_err.h"
 
 #include <cstddef>
 #include <cstdint>

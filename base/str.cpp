@@ -5,7 +5,9 @@
  * bytes} as 32-bit little-endian words, followed by a zlib stream; packs and packed
  * textures store it, so the layout is fixed.
  */
-#include "base/sys.h"
+#include "base/sys_str.h"
+#include "base/sys_err.h"
+#include "base/sys_mem.h"
 
 #include <zlib.h>
 

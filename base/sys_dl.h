@@ -24,6 +24,17 @@ typedef void* (*SYS_LookupProc)(const char* name);
 /* The plug-in entry "dllInit". */
 typedef void (*SYS_DllInitProc)(SYS_LookupProc lookup);
 
+/* One entry of the module symbol table. */
+typedef struct SYS_Symbol_s {
+    const char* name;
+    void* proc;
+} SYS_Symbol_t;
+
+/* The module symbol table (97 entries and a closing empty one). */
+extern const SYS_Symbol_t SYS_BaseSymbols[];
+/* Operation of that name from the symbol table, or none; what dllInit receives. */
+void* SYS_BaseLookup(const char* name);
+
 /* Plug-in file pattern and the marker by which a name is taken as a file name as it is. */
 #define SYS_DL_MODULE_PATTERN "Modules/%s-linux.so"
 #define SYS_DL_MODULE_SUFFIX "-linux.so"

@@ -1,4 +1,4 @@
-/* sys_log.h - the log, the debug flags and the process-wide last-error code.
+/* sys_log.h - the log and the debug flags (the last-error code is sys_err.h, included here).
  *
  * Every diagnostic of the framework goes through SYS_DbgMessage with a format that begins
  * with the module tag and the call site: "[file][%s:%d:%s()] opening %s...\n".
@@ -7,6 +7,8 @@
 #define TVL_BASE_SYS_LOG_H
 
 #include <cstdint>
+
+#include "base/sys_err.h"
 
 /* Log flags (SYS_DbgSetFlag). */
 #define SYS_DBG_LOG     1u  /* lines go to the log file */
@@ -33,8 +35,17 @@ extern int SYS_DbgFlagBase;       /* "debug-base" */
 extern int SYS_DbgFlagXml;        /* "debug-xml" */
 extern int SYS_DbgFlagDlSymbols;  /* "debug-dlsymbols" */
 
-/* Start and stop (called by SYS_BaseInit / SYS_BaseDone). */
-int SYS_DbgInit(void);
+/* What the start-up hands the log (SYS_DbgInit reads it from the options). */
+typedef struct SYS_DbgSettings_s {
+    uint32_t flags;       /* SYS_DBG_*; 0 leaves the log off */
+    int append;           /* keep what the log file holds */
+    const char* logName;  /* log file, also when logging is switched on later; none: "debug.log" */
+    const char* program;  /* named in the log's header */
+} SYS_DbgSettings_t;
+
+/* Start (the header lines when flags are set) and stop; SYS_DbgInit and SYS_BaseDone
+ * call them. */
+int SYS_DbgStart(const SYS_DbgSettings_t* settings);
 int SYS_DbgDone(void);
 
 int SYS_DbgSetFlag(uint32_t flags);
@@ -43,44 +54,6 @@ int SYS_DbgLogFile(const char* name);
 void SYS_DbgPrintf(int stamp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void SYS_DbgLog(const char* text);
 void SYS_DbgMessage(int severity, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-
-/* Last-error code. */
-typedef int (*errCallback_t)(int code, const char* message);
-
-void errClear(void);
-void errSetLastError(int code);
-int errSetLastErrorEx(int code, const char* message);
-int errGetLastError(void);
-void errSetCallback(errCallback_t callback);
-
-/* Error codes of the base library. */
-#define SYS_ERR_NOT_FOUND       1   /* no such file, directory entry or pack entry */
-#define SYS_ERR_OPEN            2   /* file cannot be opened */
-#define SYS_ERR_NO_MEMORY       5
-#define SYS_ERR_RANGE           6   /* argument out of range */
-#define SYS_ERR_DAMAGED         7   /* compressed block damaged */
-#define SYS_ERR_ZLIB            8   /* compression library failure */
-#define SYS_ERR_REPORT_FILE     9   /* report file cannot be created */
-#define SYS_ERR_ARGUMENT        10  /* missing or invalid argument */
-#define SYS_ERR_NOT_SUPPORTED   11
-#define SYS_ERR_NOT_PACK        12  /* wrong pack magic */
-#define SYS_ERR_NO_CPUID        100
-#define SYS_ERR_DL_NOT_FOUND    200
-#define SYS_ERR_DL_LOAD         201
-#define SYS_ERR_DL_SYMBOL       202
-#define SYS_ERR_DL_RELEASE      203
-#define SYS_ERR_SOCK_SEND       2000
-#define SYS_ERR_SOCK_CREATE     2001
-#define SYS_ERR_SOCK_CONNECT    2002
-#define SYS_ERR_SOCK_PREP_RESOLVE 2003
-#define SYS_ERR_SOCK_PREP_HOST  2004
-#define SYS_ERR_SOCK_BIND       2006
-#define SYS_ERR_SOCK_LISTEN     2007
-#define SYS_ERR_SOCK_ACCEPT     2008
-#define SYS_ERR_SOCK_RECV       2009
-#define SYS_ERR_SOCK_LINE       2010
-#define SYS_ERR_SOCK_CLOSED     2011
-#define SYS_ERR_SOCK_RESOLVE    2012
 
 /* Base name of a source path, for the call site of log lines. */
 constexpr const char* SYS_DbgBaseName(const char* path)
@@ -93,5 +66,13 @@ constexpr const char* SYS_DbgBaseName(const char* path)
 
 /* The three call-site arguments of "[tag][%s:%d:%s()] ...". */
 #define SYS_DBG_WHERE SYS_DbgBaseName(__FILE__), __LINE__, __func__
+
+/* One way to log a call site: SYS_LOG(severity, "[tag]", "text %d\n", value) writes
+ * "[tag][file.cpp:12:function()] text 1"; SYS_LOG_AT glues the text to the call site with
+ * no space, for modules whose lines read "[wm][file.cpp:12:function()]text". */
+#define SYS_LOG_AT(severity, tag, fmt, ...) \
+    SYS_DbgMessage((severity), tag "[%s:%d:%s()]" fmt, SYS_DBG_WHERE __VA_OPT__(, ) __VA_ARGS__)
+
+#define SYS_LOG(severity, tag, fmt, ...) SYS_LOG_AT(severity, tag, " " fmt __VA_OPT__(, ) __VA_ARGS__)
 
 #endif

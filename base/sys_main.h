@@ -1,5 +1,5 @@
 /* sys_main.h - framework start-up and stop, the subsystem registry, the module symbol
- * table and the fatal-error report.
+ * table (sys_dl.h, included here) and the fatal-error report.
  *
  * The production calls SYS_AppStartup(argc, argv) first thing in its main procedure; the
  * window manager, GL, GLU and texture-loader modules then register their numbered slots,
@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 
+#include "base/sys_dl.h"
 #include "base/sys_info.h"
 
 #ifdef __cplusplus
@@ -21,12 +22,6 @@ extern "C" {
 
 typedef void (*SYS_TExitProc)(void);
 typedef char SYS_TExitProcName[SYS_REGISTRY_NAMELEN + 1];
-
-/* One entry of the module symbol table. */
-typedef struct SYS_Symbol_s {
-    const char* name;
-    void* proc;
-} SYS_Symbol_t;
 
 /* Library start: thread module, option store from the command line, log, memory options,
  * sockets, processor detection (its record's address stored in *cpu when cpu is given),
@@ -50,10 +45,11 @@ void SYS_RunInits(void);
 /* Fatal-error report: "Error!" message box, log line, SYS_Exit(1). */
 [[noreturn]] void SYS_ErrorBox(const char* message);
 
-/* The module symbol table (97 entries and a closing empty one). */
-extern const SYS_Symbol_t SYS_BaseSymbols[];
-/* Operation of that name from the symbol table, or none. */
-void* SYS_BaseLookup(const char* name);
+/* The options of the log and the memory manager, read from the option store and handed
+ * to SYS_DbgStart / SYS_MemSetup; SYS_DbgInit also logs the system's description when
+ * logging is on. SYS_BaseInit calls both. */
+int SYS_DbgInit(void);
+int SYS_MemInit(void);
 
 /* Log helpers: the text with "\n" / as it is, through SYS_DbgLog. */
 void SYS_LogLine(const char* text);

@@ -11,7 +11,15 @@
 /* Length of the allocator text in each block header, terminating zero included. */
 #define SYS_MEM_INFO_LEN 32
 
-int SYS_MemInit(void);
+/* What the start-up hands the memory manager (SYS_MemInit reads it from the options). */
+typedef struct SYS_MemSettings_s {
+    int logAlloc;         /* log every allocation */
+    int leakReport;       /* write the unreleased-memory report at SYS_MemDone */
+    int doubleFreeFatal;  /* a bad release ends the process */
+    const char* reportName; /* that report's file; none: "debug.memleaks" */
+} SYS_MemSettings_t;
+
+int SYS_MemSetup(const SYS_MemSettings_t* settings);
 int SYS_MemDone(void);
 
 void* _SYS_MemGet(size_t size, const char* file, int line, const char* purpose);

@@ -6,7 +6,11 @@
  * never stopped. Mutexes are
  * recursive pthread mutexes in a tracked block.
  */
-#include "base/sys.h"
+#include "base/sys_thread.h"
+#include "base/sys_list.h"
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+#include "base/sys_time.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>

@@ -4,6 +4,7 @@
  */
 #include "base/sys_time.h"
 #include "base/sys_mem.h"
+#include "base/sys_stamp.h"
 
 #include <atomic>
 #include <cerrno>
@@ -83,11 +84,7 @@ char* SYS_TimeString(void)
 
 char* SYS_TimeStringAt(time_t when)
 {
-    char buffer[256];
-    struct tm local;
-    if (!localtime_r(&when, &local))
-        return SYS_StrDup("");
-    snprintf(buffer, sizeof(buffer), "%d%02d%02d %02d%02d%02d", local.tm_year + 1900,
-             local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    char buffer[SYS_STAMP_MAX];
+    SYS_StampFormat(when, buffer, sizeof(buffer));
     return SYS_StrDup(buffer);
 }

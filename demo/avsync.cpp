@@ -10,7 +10,8 @@
 #include <string>
 
 #include "base/sys.h"
-#include "demo/startup.h"
+#include "demo/assets.h"
+#include "demo/options.h"
 
 namespace {
 constexpr double kMaxRate = 0.005;  // the largest speed change: 5 ms per second

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// "WxH" with 16 <= W, H <= 8192.
-bool CaptureParseSize(const char* text, int32_t* width, int32_t* height);
+#include "demo/options.h" // CaptureParseSize
+
 // Demo time of frame `index` at `fps` frames per second from `startMs`; false past 32 bits.
 bool CaptureFrameTime(uint32_t startMs, uint32_t fps, uint64_t index, uint32_t* time);
 // Writes rows of RGBA pixels (bottom row first, as GL reads them) as an RGB PNG.

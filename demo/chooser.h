@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#define CHOOSER_MODES 10
-extern const char* const chooserLabels[CHOOSER_MODES];
+#include "demo/settings.h" // the ten modes, DemoSettings
+
 extern int32_t chosenWidth;   // 1280 until a mode is clicked
 extern int32_t chosenHeight;  // 720
 
@@ -48,3 +48,10 @@ void ChooserSettings(DemoSettings* s);
 
 // Shows the dialog until the viewer runs the demo; leaving or closing ends the process.
 void ChooseDisplayMode(void);
+
+// Start-up hooks around the chooser: the remembered choice becomes its preset (a file
+// that cannot serve is reported and left alone); after "[run]" the choice is stored when
+// "remember" is ticked, and a remembered one is dropped when the viewer unticked it.
+// Failures are reported and the demo goes on.
+void SettingsBeforeChooser(void);
+void SettingsAfterChooser(void);

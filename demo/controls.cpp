@@ -16,7 +16,7 @@
 #include "base/sys.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
-#include "demo/startup.h"
+#include "demo/assets.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
@@ -54,7 +54,7 @@ void seekTo(uint32_t target)
 {
     clockBase = SYS_TimerGet() - target;
     current = target;
-    PartsSeek(target);
+    TimelineSeek(target);
     if (loopPart >= 0)
         loopPart = ControlsPartAt(target); // the part loop follows the viewer
     if (paused) {

@@ -11,7 +11,7 @@
 #include "base/sys.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
-#include "demo/window.h"
+#include "demo/exit.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"

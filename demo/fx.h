@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "demo/fxvariant.h" // FX_SOURCE_MAX, FX_LOG_MAX
+
 // Program handles; -1 when not available.
 extern int32_t progHDistort;
 extern int32_t progVDistort;
@@ -11,8 +13,6 @@ extern int32_t progLib;
 // The noise image of the distortions ("noise.png"), loaded by the main procedure.
 extern uint32_t noiseTexture;
 
-#define FX_SOURCE_MAX 65536 // a shader source must be shorter than this
-#define FX_LOG_MAX 2048
 
 // Compiles one shader file (GL_FRAGMENT_SHADER_ARB or GL_VERTEX_SHADER_ARB): handle or -1.
 int32_t fxCompileShader(const char* fileName, uint32_t shaderType);

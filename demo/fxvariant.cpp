@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/sys.h"
-#include "demo/fx.h"
 #include "wm/gl.h"
 
 bool fxFastPath = true;

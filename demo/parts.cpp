@@ -8,9 +8,8 @@
 #include "demo/fx.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
-#include "demo/startup.h"
+#include "demo/assets.h"
 #include "demo/stream.h"
-#include "demo/timeline.h"
 #include "wm/gl.h"
 
 uint32_t roadTexture = 0;
@@ -251,12 +250,10 @@ void PartsReset(void)
         c = PartClock{0, 0};
 }
 
-void PartsSeek(uint32_t now)
+void PartsStartClock(int32_t part, uint32_t startMs)
 {
-    PartsReset();
-    for (int32_t i = 1; i < TIMELINE_PARTS; i++) // part 1 counts in demo time
-        if (Timeline[i].startMs <= now && now < Timeline[i].endMs)
-            partClocks[i + 1] = PartClock{1, Timeline[i].startMs};
+    if (part >= 0 && part < static_cast<int32_t>(sizeof partClocks / sizeof partClocks[0]))
+        partClocks[part] = PartClock{1, startMs};
 }
 
 // ---- Render procedures -----------------------------------------------------------------

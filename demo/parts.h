@@ -40,10 +40,9 @@ extern ifeAnim mainTitleAnim;  // "OmbrelMain5.ife"
 
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
-// A seek to `now`: every part's first frame is forgotten, except that the part holding
-// `now` counts from its own start, so its animations stand where a run from the
-// beginning would have them.
-void PartsSeek(uint32_t now);
+// The clock of part `part` (2..19; part 1 counts in demo time) runs from `startMs`, as if
+// its first frame had been drawn then (a seek into the middle of that part).
+void PartsStartClock(int32_t part, uint32_t startMs);
 
 // While set, the parts draw the stream frame already uploaded instead of updating it.
 extern bool partStreamHold;

@@ -13,10 +13,13 @@
 #include <sstream>
 
 #include "base/sys.h"
-#include "demo/chooser.h"
+
+const char* const chooserLabels[CHOOSER_MODES] = {
+    "800x600 4:3",     "1024x768 4:3",   "1280x720 16:9 <-----", "1280x800 16:10",  "1280x1024 5:4",
+    "1440x900 16:10",  "1600x1200 4:3",  "1680x1050 16:10",      "1920x1080 16:9",  "1920x1200 16:10",
+};
 
 namespace {
-bool remembered = false; // the chooser's preset came from the file
 
 constexpr const char* kHeader = "ombrel settings ";
 constexpr int kVersion = 1;
@@ -235,48 +238,4 @@ std::string SettingsDescribe(const DemoSettings& s)
     static const char* const screens[] = {"full screen", "full screen at the desktop's size", "window"};
     return std::to_string(s.width) + "x" + std::to_string(s.height) + ", " + screens[s.screen] + ", vsync " +
            (s.vsync ? "on" : "off") + ", display " + std::to_string(s.display + 1);
-}
-
-void SettingsBeforeChooser(void)
-{
-    const std::string path = SettingsPath();
-    if (path.empty()) {
-        SYS_LOG(2, "[ombrl]", "no settings: neither XDG_CONFIG_HOME nor HOME is set\n");
-        return;
-    }
-    DemoSettings s;
-    std::string why;
-    bool missing = false;
-    if (SettingsLoad(path, &s, &why, &missing)) {
-        ChooserPreset(s);
-        remembered = true;
-        SYS_LOG(2, "[ombrl]", "settings from %s: %s\n", path.c_str(), SettingsDescribe(s).c_str());
-    } else if (missing) {
-        SYS_LOG(2, "[ombrl]", "no settings at %s\n", path.c_str());
-    } else {
-        // Someone else's file or a damaged one: the chooser starts from its defaults.
-        SYS_LOG(2, "[ombrl]", "settings ignored: %s\n", why.c_str());
-        std::fprintf(stderr, "ombrel: settings ignored: %s\n", why.c_str());
-    }
-}
-
-void SettingsAfterChooser(void)
-{
-    const std::string path = SettingsPath();
-    std::string why;
-    if (chosenRemember) {
-        DemoSettings s;
-        ChooserSettings(&s);
-        if (SettingsSave(path, s, &why)) {
-            SYS_LOG(2, "[ombrl]", "settings saved to %s: %s\n", path.c_str(), SettingsDescribe(s).c_str());
-        } else {
-            SYS_LOG(2, "[ombrl]", "settings not saved: %s\n", why.c_str());
-            std::fprintf(stderr, "ombrel: settings not saved: %s\n", why.c_str());
-        }
-    } else if (remembered) {
-        if (SettingsForget(path, &why))
-            SYS_LOG(2, "[ombrl]", "settings forgotten: %s removed\n", path.c_str());
-        else
-            SYS_LOG(2, "[ombrl]", "settings not forgotten: %s\n", why.c_str());
-    }
 }

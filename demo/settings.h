@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// The ten display modes the chooser offers (its labels); a settings file may name only these.
+#define CHOOSER_MODES 10
+extern const char* const chooserLabels[CHOOSER_MODES];
+
 // How the demo takes the screen.
 enum SettingsScreen { SCREEN_FULL = 0, SCREEN_DESKTOP = 1, SCREEN_WINDOW = 2 };
 
@@ -35,9 +39,3 @@ bool SettingsForget(const std::string& path, std::string* why);
 // Words for the log: "1280x720, full screen, vsync on, display 1".
 std::string SettingsDescribe(const DemoSettings& s);
 
-// Start-up hooks around the chooser: the remembered choice becomes its preset (a file
-// that cannot serve is reported and left alone); after "[run]" the choice is stored when
-// "remember" is ticked, and a remembered one is dropped when the viewer unticked it.
-// Failures are reported and the demo goes on.
-void SettingsBeforeChooser(void);
-void SettingsAfterChooser(void);

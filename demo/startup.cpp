@@ -1,5 +1,5 @@
-// Start-up sequence and loading: options, data pack, chooser, window, every asset with
-// the loading bar drawn after each, the music, the clock aligned, the frame loop, exit.
+// Start-up sequence: options, data pack, chooser, window and assets (load.cpp), the
+// music, the clock aligned, the frame loop, exit.
 #include "demo/startup.h"
 
 #include <cerrno>
@@ -19,6 +19,7 @@
 #include "demo/chooser.h"
 #include "demo/controls.h"
 #include "demo/fx.h"
+#include "demo/frameloop.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
@@ -31,101 +32,10 @@
 #include "wm/gl.h"
 #include "wm/wm.h"
 
-int32_t demoDebug = 0;
-int32_t loadingSteps = 0;
-FSS_Music_t* demoMusic = nullptr;
-ifeAnim loadingBarAnim{};
-ifeAnim backgroundAnim{};
-ifeAnim creditsAnim{};
-ifeAnim whiteFlashAnim{};
-char demoLaunchDir[4096] = "";
-
 namespace {
 [[noreturn]] void endProgram(int code)
 {
     DemoExit(code); // at once: the subsystem shutdown does not run on these paths
-}
-
-// ---- command line -----------------------------------------------------------------------
-
-enum OptionValue { NO_VALUE, TEXT_VALUE, INT_VALUE, SIZE_VALUE };
-struct OptionInfo {
-    const char* name;
-    OptionValue value;
-    const char* help; // for options with a value: "ARG: text"
-};
-
-const OptionInfo options[] = {
-    {"debug", NO_VALUE, "debug mode: no chooser, a 1024x576 window at the top left"},
-    {"fs", NO_VALUE, "with -debug: full screen at 1440x900"},
-    {"start", INT_VALUE, "S: start S seconds into the demo (picture and music); 0 or less: from the start"},
-    {"airtunes", NO_VALUE, "start the picture 2 s after the music (for delayed network audio)"},
-    {"capture", TEXT_VALUE, "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device;\n"
-                            "                       a name ending in .mp4, .mkv or .webm: into that video through ffmpeg"},
-    {"fps", INT_VALUE, "N: capture frames per second (default 60)"},
-    {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
-    {"frames", INT_VALUE, "N: capture at most N frames"},
-    {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},
-    {"avlog", TEXT_VALUE, "FILE: each second of the demo write the picture time and the music heard (s) to FILE"},
-    {"avsync", NO_VALUE, "hold the picture clock to the music heard (at most 0.5 % faster or slower)"},
-    {"frame-log", TEXT_VALUE, "FILE: with -bench, write each frame's demo time and frame time (ms) to FILE"},
-    {"controls", NO_VALUE, "playback keys (also on with -debug): Space pause, Left/Right 5 s, PgUp/PgDn part, L loop part, I status line"},
-    {"loop", NO_VALUE, "play the whole production again and again"},
-    {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
-    {"data", TEXT_VALUE, "DIR: run from the folder DIR, laid out like the pack, instead of ombrel.dat"},
-    {"watch", NO_VALUE, "with -data: reload shaders, animations and textures saved into DIR while playing"},
-    {"v", NO_VALUE, "log to the file debug.log beside the program"},
-    {"c", NO_VALUE, "log to the file and to the console"},
-    {"debug-ts", NO_VALUE, "time stamps in the log"},
-    {"debug-log", TEXT_VALUE, "FILE: log file name instead of debug.log"},
-    {"debug-append", NO_VALUE, "keep the old log and append to it"},
-    {"debug-all", NO_VALUE, "write the detail lines (severity 0) too"},
-    {"debug-base", NO_VALUE, "detail lines of the base library"},
-    {"debug-file", NO_VALUE, "detail lines of the file layer"},
-    {"debug-dl", NO_VALUE, "detail lines of the module loader"},
-    {"debug-info", NO_VALUE, "detail lines of the system detection"},
-    {"debug-cpu", NO_VALUE, "detail lines of the processor detection"},
-    {"debug-xml", NO_VALUE, "detail lines of the XML reader"},
-    {"debug-dlsymbols", NO_VALUE, "log symbols the module loader does not find"},
-    {"debug-memalloc", NO_VALUE, "log every tracked allocation"},
-    {"debug-memleak", NO_VALUE, "report unreleased tracked memory"},
-    {"debug-dfree", NO_VALUE, "report double releases of tracked memory"},
-    {"mf", TEXT_VALUE, "FILE: file of the unreleased-memory report"},
-    {"disable-mmx", NO_VALUE, "treat the processor as without MMX"},
-    {"disable-mmxext", NO_VALUE, "... without extended MMX"},
-    {"disable-3dnow", NO_VALUE, "... without 3DNow!"},
-    {"disable-3dnowext", NO_VALUE, "... without extended 3DNow!"},
-    {"disable-sse", NO_VALUE, "... without SSE"},
-    {"disable-sse2", NO_VALUE, "... without SSE2"},
-    {"disable-sse3", NO_VALUE, "... without SSE3"},
-    {"debug-tl", NO_VALUE, "detail lines of the texture loader"},
-    {"disable-dxt1", NO_VALUE, "do not use DXT1 compressed textures"},
-    {"disable-dxt3", NO_VALUE, "do not use DXT3 compressed textures"},
-    {"disable-dxt5", NO_VALUE, "do not use DXT5 compressed textures"},
-};
-
-const OptionInfo* findOption(const char* name)
-{
-    for (const OptionInfo& o : options)
-        if (strcasecmp(o.name, name) == 0)
-            return &o;
-    return nullptr;
-}
-
-bool isInteger(const char* text, long min, long max)
-{
-    if (!*text)
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    return errno == 0 && *end == 0 && v >= min && v <= max;
-}
-
-bool isHelp(const char* a)
-{
-    return !strcmp(a, "--help") || !strcasecmp(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") ||
-           !strcmp(a, "/?") || !strcasecmp(a, "/help");
 }
 
 // ---- data pack ----------------------------------------------------------------------------
@@ -172,204 +82,7 @@ void mountDataPack()
         SYS_ErrorBox(fault.c_str());
 }
 
-// ---- loading ------------------------------------------------------------------------------
-
-void loadAnim(ifeAnim* anim, const char* name)
-{
-    ifeLoad(anim, name, "");
-    LoadingStep();
-}
 } // namespace
-
-bool CaptureParseSize(const char* text, int32_t* width, int32_t* height)
-{
-    int w = 0, h = 0, used = 0;
-    if (std::sscanf(text, "%dx%d%n", &w, &h, &used) != 2 || text[used] != 0)
-        return false;
-    if (w < 16 || h < 16 || w > 8192 || h > 8192)
-        return false;
-    *width = w;
-    *height = h;
-    return true;
-}
-
-void DemoPrintHelp(void)
-{
-    std::printf("Usage: ombrel [options]\n"
-                "       ombrel -capture DIR|FILE.mp4|FILE.mkv|FILE.webm [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
-                "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
-                "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
-                "starts, Escape or [exit] leaves), full screen, full screen at the desktop's size or a\n"
-                "window, vertical sync and the display; with \"remember\" ticked the choice is stored\n"
-                "in $XDG_CONFIG_HOME/ombrel/settings.conf (~/.config/ombrel/ when XDG_CONFIG_HOME is\n"
-                "unset) and preselected at the next start. Escape ends the demo at any time.\n"
-                "Options begin with \"-\" or \"/\", any case:\n\n");
-    for (const OptionInfo& o : options) {
-        char head[64];
-        const char* help = o.help;
-        const char* colon = o.value == NO_VALUE ? nullptr : std::strstr(help, ": ");
-        if (colon) {
-            std::snprintf(head, sizeof head, "-%s %.*s", o.name, static_cast<int>(colon - help), help);
-            help = colon + 2;
-        } else {
-            std::snprintf(head, sizeof head, "-%s", o.name);
-        }
-        std::printf("  %-20s %s\n", head, help);
-    }
-    std::printf("  %-20s %s\n", "-h, --help", "this text");
-    std::printf("\nExit codes: 0 the demo ran out or Escape was pressed (also [exit] in the chooser);\n"
-                "1 a failure, Escape during loading, the chooser closed, or a bad command line.\n");
-}
-
-int DemoCheckOptions(int argc, char** argv)
-{
-    bool data = false, watch = false;
-    for (int i = 1; i < argc; i++) {
-        const char* a = argv[i];
-        if (isHelp(a)) {
-            DemoPrintHelp();
-            return 0;
-        }
-        if (a[0] != '-' && a[0] != '/') {
-            std::fprintf(stderr, "ombrel: unexpected argument '%s' (see ombrel --help)\n", a);
-            return 1;
-        }
-        const OptionInfo* o = findOption(a + 1);
-        if (!o) {
-            std::fprintf(stderr, "ombrel: unknown option '%s' (see ombrel --help)\n", a);
-            return 1;
-        }
-        watch = watch || !strcasecmp(o->name, "watch");
-        data = data || !strcasecmp(o->name, "data");
-        if (o->value == NO_VALUE)
-            continue;
-        if (i + 1 >= argc) {
-            if (!strcasecmp(o->name, "start"))
-                continue; // a bare "start" at the end has no effect
-            std::fprintf(stderr, "ombrel: option '%s' needs a value (see ombrel --help)\n", a);
-            return 1;
-        }
-        const char* v = argv[++i];
-        if (!strcasecmp(o->name, "start") && !isInteger(v, -2147483, 2147483)) {
-            std::fprintf(stderr, "ombrel: the start time must be a whole number of seconds, not '%s'\n", v);
-            return 1;
-        }
-        if ((!strcasecmp(o->name, "fps")) && !isInteger(v, 1, 1000)) {
-            std::fprintf(stderr, "ombrel: -fps needs a number of frames per second from 1 to 1000, not '%s'\n", v);
-            return 1;
-        }
-        if ((!strcasecmp(o->name, "frames")) && !isInteger(v, 1, 100000000)) {
-            std::fprintf(stderr, "ombrel: -frames needs a positive number, not '%s'\n", v);
-            return 1;
-        }
-        int32_t w, h;
-        if (o->value == SIZE_VALUE && !CaptureParseSize(v, &w, &h)) {
-            std::fprintf(stderr, "ombrel: -size needs WIDTHxHEIGHT from 16x16 to 8192x8192, not '%s'\n", v);
-            return 1;
-        }
-        if ((!strcasecmp(o->name, "avlog") || !strcasecmp(o->name, "frame-log")) && !*v) {
-            std::fprintf(stderr, "ombrel: %s needs a file name\n", a);
-            return 1;
-        }
-        if (!strcasecmp(o->name, "capture") && !*v) {
-            std::fprintf(stderr, "ombrel: -capture needs a directory\n");
-            return 1;
-        }
-        if (!strcasecmp(o->name, "data") && !*v) {
-            std::fprintf(stderr, "ombrel: -data needs a directory\n");
-            return 1;
-        }
-    }
-    if (watch && !data) {
-        std::fprintf(stderr, "ombrel: -watch needs -data DIR (a pack archive cannot change while playing)\n");
-        return 1;
-    }
-    return -1;
-}
-
-void DemoLoadingStep(void)
-{
-    loadingSteps++;
-    SYS_LOG(2, "[ombrl]", "loading step %d\n", loadingSteps);
-    SetLetterboxViewport();
-    // The bar's backdrop covers the whole frame, so a drawing that would be replaced
-    // before the display could show it is left out: the bar is drawn and presented at
-    // most once per refresh (a swap with the retrace wait would stall every step for
-    // up to a refresh), while the messages are handled at every step.
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point lastShown;
-    const Clock::time_point t = Clock::now();
-    if (loadingSteps > 1 && t - lastShown < std::chrono::microseconds(1000000 / 60)) {
-        if (PollMessages())
-            endProgram(1);
-        return;
-    }
-    lastShown = t;
-    // Positions past 999 (more than 23 steps) are passed on as they are.
-    const long double position = static_cast<long double>(loadingSteps) / 23.0L * 999.0L;
-    ifeDraw(&loadingBarAnim, static_cast<float>(position));
-    if (PumpMessages())
-        endProgram(1);
-}
-
-void DemoLoad(void)
-{
-    DemoOpenWindow();
-    DemoLoadAssets();
-}
-
-void DemoOpenWindow(void)
-{
-    if (!CreateDemoWindow())
-        endProgram(1);
-    glInitExt();
-    if (wglSwapIntervalEXT)
-        wglSwapIntervalEXT(demoVsync ? 1 : 0);
-    if (!demoVsync)
-        SYS_LOG(2, "[ombrl]", "vertical sync off\n");
-    glClearColor(0, 0, 0, 0);
-    for (int i = 0; i < 3; i++) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        PumpMessages();
-    }
-}
-
-void DemoLoadAssets(void)
-{
-    txSetParam(TX_PARAM_ORDER, TX_TYPE_RGB);
-    txmInit();
-    LoadingSetHook(DemoLoadingStep);
-
-    noiseTexture = fxLoadTexture("noise.png");
-    LoadingStep(); // the bar is not loaded yet: draws nothing
-    loadAnim(&loadingBarAnim, "loadingbar.ife");
-    loadAnim(&backgroundAnim, "background.ife");
-    loadAnim(&creditsAnim, "credits.ife");
-    loadAnim(&hBlurAnim, "h_blur.ife");
-    loadAnim(&vBlurAnim, "v_blur.ife");
-    loadAnim(&whiteFlashAnim, "whiteflash.ife");
-
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_TEXTURE_2D);
-    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-
-    fxLoadShaders();
-    LoadingStep();
-    fxNoiseInit();
-    fxScreenTexInit();
-    fxBlurInit();
-    fxBlackFadeLoad();
-    fxOldTvLoad();
-
-    TimelinePrepare(Timeline, TIMELINE_PARTS);
-    PrepareDemoDrawing();
-    SYS_LOG(2, "[ombrl]", "loading done: %d steps\n", loadingSteps);
-    if (SYS_CfgGet("watch", SYS_CFG_BOOL))
-        ReloadWatch(ReloadDataDir());
-}
 
 int DemoMain(int argc, char** argv)
 {
@@ -439,6 +152,7 @@ int DemoMain(int argc, char** argv)
     SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
              demoDesktopSize ? " at the desktop's size" : "", display.c_str());
     ControlsSetup(demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL), SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
+    DemoSetKeyHandler(ControlsKey);
 
     DemoLoad();
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "demo/playlist.h"
-#include "demo/window.h"
+#include "demo/exit.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
 

@@ -43,3 +43,11 @@ bool TimelineRender(const TimelinePart* parts, int32_t count, uint32_t now)
     }
     return finished;
 }
+
+void TimelineSeek(uint32_t now)
+{
+    PartsReset();
+    for (int32_t i = 1; i < TIMELINE_PARTS; i++) // part 1 counts in demo time
+        if (Timeline[i].startMs <= now && now < Timeline[i].endMs)
+            PartsStartClock(i + 1, Timeline[i].startMs);
+}

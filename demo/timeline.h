@@ -18,3 +18,7 @@ extern const TimelinePart Timeline[TIMELINE_PARTS];
 void TimelinePrepare(const TimelinePart* parts, int32_t count);
 // Draws every part whose span holds `now`; true when none did (the demo is over).
 bool TimelineRender(const TimelinePart* parts, int32_t count, uint32_t now);
+// A seek to `now`: every part's first frame is forgotten, except that the part holding
+// `now` counts from its own start, so its animations stand where a run from the
+// beginning would have them.
+void TimelineSeek(uint32_t now);

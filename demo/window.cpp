@@ -9,8 +9,6 @@
 #include <cstdlib>
 
 #include "base/sys.h"
-#include "demo/avsync.h"
-#include "demo/controls.h"
 #include "demo/fxvariant.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
@@ -178,18 +176,20 @@ void CloseDemoWindow(void)
     demoQuit = 1;
 }
 
-void DemoExit(int code)
-{
-    wmRestoreScreen();
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
-
 uint8_t PumpMessages(void)
 {
     if (demoWindow)
         SDL_GL_SwapWindow(demoWindow);
     return PollMessages();
+}
+
+namespace {
+DemoKeyHandler keyHandler = nullptr;
+} // namespace
+
+void DemoSetKeyHandler(DemoKeyHandler handler)
+{
+    keyHandler = handler;
 }
 
 uint8_t PollMessages(void)
@@ -204,8 +204,8 @@ uint8_t PollMessages(void)
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 CloseDemoWindow();
-            else if (e.type == SDL_KEYDOWN) // playback controls (off by default)
-                ControlsKey(e.key.keysym.sym, e.key.repeat != 0);
+            else if (e.type == SDL_KEYDOWN && keyHandler) // the playback controls, when on
+                keyHandler(e.key.keysym.sym, e.key.repeat != 0);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
@@ -286,21 +286,4 @@ void PrepareDemoDrawing(void)
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetLetterboxViewport();
-}
-
-void RunFrameLoop(void)
-{
-    uint8_t quit = 0;
-    ControlsStart();
-    while (!quit) {
-        // the controls hold or move the time the clock gives, slewed toward the music or not
-        now = ControlsFrameTime(AvSyncFrame(SYS_TimerGet() - clockBase));
-        if (DrawDemoFrame(now)) {
-            if (ControlsAtEnd(now))
-                continue; // -loop: again from the start
-            break; // the timeline has run out: this frame is not presented
-        }
-        ControlsAfterFrame(now);
-        quit = PumpMessages();
-    }
 }

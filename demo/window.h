@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "demo/exit.h" // DemoExit
+
 // Process-wide state of the running demo.
 extern int32_t demoFullscreen;  // 1: switch the display to W x H; 0: plain window
 extern int32_t demoWidth;       // W
@@ -31,9 +33,6 @@ void SetLetterboxViewport(void);
 
 bool CreateDemoWindow(void);
 void CloseDemoWindow(void);
-// Ends the process at once (no shutdown procedures, no static destructors), with the
-// display mode and the screen saver as the program found them.
-[[noreturn]] void DemoExit(int code);
 // Presents the back buffer, then handles every waiting event; returns the quit flag.
 uint8_t PumpMessages(void);
 // Handles every waiting event without presenting; returns the quit flag.
@@ -49,7 +48,9 @@ void PrepareDemoDrawing(void);
 // Set by the bench: frames are drawn inside a samples-passed query, which the renderer
 // compiles into its code, so the preparation draws inside one too.
 extern bool demoCountSamples;
-// Runs until the timeline has run out or the window is closed.
-void RunFrameLoop(void);
+// Key presses other than Escape go to this handler (the playback controls); none: ignored.
+// The return value tells whether the key was taken.
+using DemoKeyHandler = bool (*)(int32_t key, bool repeat);
+void DemoSetKeyHandler(DemoKeyHandler handler);
 // The SDL window (SDL_Window*), none when closed.
 void* DemoWindowHandle(void);

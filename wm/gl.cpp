@@ -16,7 +16,7 @@
 
 #include "base/sys.h"
 #include "wm/gl_tables.h"
-#include "wm/wm_internal.h"
+#include "wm/gl_internal.h"
 
 PFNTVLWGLGETPROCADDRESS wglGetProcAddress = nullptr;
 PFNTVLWGLCOPYCONTEXT wglCopyContext = nullptr;

@@ -6,6 +6,7 @@
 
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
+#include "wm/gl_internal.h"
 #include "wm/wm.h"
 
 /* Log lines of the window manager and its platform modules: the tag, the call site, then
@@ -15,12 +16,6 @@
 #define DM_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 #define DPMS_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dpms]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 #define DD_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][ddraw]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
-
-/* Opens a library through the module loader by its described name, then by this
- * platform's name for it ("OpenGL32.dll" -> libGL.so.1, "glu32.dll" -> libGLU.so.1). */
-void* wmOpenLibrary(const char* name);
-/* Name the GL module and the WGL loader open (default "OpenGL32.dll"). */
-const char* wmGLLibraryName(void);
 
 /* The WGL loader's own entry points (filled by wglInit). */
 struct wglProcs_t {
@@ -33,14 +28,6 @@ struct wglProcs_t {
     void (*getIntegerv)(unsigned int name, int* params);
 };
 extern wglProcs_t wglProcs;
-
-/* SDL stand-ins for the WGL-named procedures. */
-void* wmSdlGetProcAddress(const char* name);
-void* wmSdlCreateContext(void* dc);
-int wmSdlMakeCurrent(void* dc, void* context);
-int wmSdlDeleteContext(void* context);
-int wmSdlSwapInterval(int interval);
-int wmSdlGetSwapInterval(void);
 
 /* Desktop mode recorded by dmInit. */
 int32_t dmDesktopWidth(void);

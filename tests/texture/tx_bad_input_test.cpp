@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 #include "tests/support/tracked_memory.h"
 
 using namespace txt;

@@ -2,7 +2,7 @@
 // dropping, short chains) and the packed DDS format written and read back.
 #include <gtest/gtest.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 

@@ -2,7 +2,7 @@
 // bitmap lifecycle and the pixel converters.
 #include <gtest/gtest.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 

@@ -2,7 +2,7 @@
 // txLoad and the file layer, with the channel order left as each reader produced it.
 #include <gtest/gtest.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 

@@ -2,7 +2,7 @@
 // txLoad: the same size, depth, layout, colours and levels (JPEG within its loss).
 #include <gtest/gtest.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 

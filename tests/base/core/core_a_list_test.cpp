@@ -6,6 +6,7 @@
 #include "base/sys_file.h"
 #include "base/sys_list.h"
 #include "base/sys_log.h"
+#include "base/sys_main.h"
 #include "base/sys_mem.h"
 
 #include <gtest/gtest.h>

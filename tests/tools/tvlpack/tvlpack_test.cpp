@@ -17,7 +17,7 @@
 #include "base/file-internal.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
-#include "pack_builder.h"
+#include "tests/support/pack_builder.h"
 
 namespace fs = std::filesystem;
 using namespace packtest;

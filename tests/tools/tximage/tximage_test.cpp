@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "tx_fixtures.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 

@@ -20,7 +20,7 @@
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
-#include "pack_builder.h"
+#include "tests/support/pack_builder.h"
 #include "tests/support/tracked_memory.h"
 
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 
 #include "base/sys_cfg.h"
 #include "base/sys_log.h"
+#include "base/sys_main.h"
 #include "base/sys_mem.h"
 
 #include <gtest/gtest.h>
