@@ -12,8 +12,8 @@
 #include <ctime>
 #include <mutex>
 
-#include "base/sys_cfg.h"
 #include "base/sys_bail.h"
+#include "base/sys_cfg.h"
 #include "base/sys_log.h"
 #include "base/sys_time.h"
 
@@ -31,10 +31,9 @@ struct Vendor {
 };
 
 constexpr Vendor vendors[8] = {
-    {"GenuineIntel", "Intel"},      {"UMC UMC UMC ", "UMC"},
-    {"AuthenticAMD", "AMD"},        {"CyrixInstead", "Cyrix/VIA"},
-    {"NexGenDriven", "NexGen"},     {"CentaurHauls", "IDT/Centaur/VIA"},
-    {"RiseRiseRise", "Rise"},       {"GenuineTMx86", "Transmeta"},
+    {"GenuineIntel", "Intel"},     {"UMC UMC UMC ", "UMC"},       {"AuthenticAMD", "AMD"},
+    {"CyrixInstead", "Cyrix/VIA"}, {"NexGenDriven", "NexGen"},    {"CentaurHauls", "IDT/Centaur/VIA"},
+    {"RiseRiseRise", "Rise"},      {"GenuineTMx86", "Transmeta"},
 };
 enum { INTEL, UMC, AMD, CYRIX, NEXGEN, CENTAUR, RISE, TRANSMETA };
 
@@ -317,14 +316,16 @@ struct ModelTable {
                 t[n++] = static_cast<char>('0' + family / 10);
                 t[n++] = static_cast<char>('0' + family % 10);
                 t[n++] = ':';
-                if (model >= 10) t[n++] = '1';
+                if (model >= 10)
+                    t[n++] = '1';
                 t[n++] = static_cast<char>('0' + model % 10);
                 t[n] = 0;
             }
         for (const ModelName& m : classicModels) {
             char* t = text[m.vendor][m.family][m.model];
             int n = 0;
-            for (const char* s = m.text; *s && n < 47; s++) t[n++] = *s;
+            for (const char* s = m.text; *s && n < 47; s++)
+                t[n++] = *s;
             t[n] = 0;
         }
     }
@@ -335,9 +336,12 @@ const char* extendedName(int vendor, uint32_t family, uint32_t model)
 {
     const char* familyWide = nullptr;
     for (const ModelName& m : extendedModels) {
-        if (m.vendor != vendor || static_cast<uint32_t>(m.family) != family) continue;
-        if (m.model == static_cast<int>(model)) return m.text;
-        if (m.model < 0) familyWide = m.text;
+        if (m.vendor != vendor || static_cast<uint32_t>(m.family) != family)
+            continue;
+        if (m.model == static_cast<int>(model))
+            return m.text;
+        if (m.model < 0)
+            familyWide = m.text;
     }
     return familyWide ? familyWide : "";
 }
@@ -361,22 +365,25 @@ float measureSpeed()
         unsigned long long c1 = __rdtsc();
         ::clock_gettime(CLOCK_MONOTONIC, &t1);
         double us = (t1.tv_sec - t0.tv_sec) * 1e6 + (t1.tv_nsec - t0.tv_nsec) / 1e3;
-        if (us > 0) sum += static_cast<double>(c1 - c0) / us;
+        if (us > 0)
+            sum += static_cast<double>(c1 - c0) / us;
     }
     return static_cast<float>(sum / 5);
 }
 #endif
 
-}  // namespace
+} // namespace
 
-void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t signature,
-                         float speed, int haveSpeed)
+void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t signature, float speed, int haveSpeed)
 {
-    if (!out || size == 0) return;
+    if (!out || size == 0)
+        return;
     out[0] = 0;
-    if (!vendorId) return;
+    if (!vendorId)
+        return;
     char suffix[64] = "";
-    if (haveSpeed) std::snprintf(suffix, sizeof suffix, " %.2f MHz", speed);
+    if (haveSpeed)
+        std::snprintf(suffix, sizeof suffix, " %.2f MHz", speed);
 
     uint32_t baseFamily = (signature >> 8) & 0xF;
     uint32_t baseModel = (signature >> 4) & 0xF;
@@ -384,7 +391,8 @@ void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t 
     uint32_t extModel = (signature >> 16) & 0xF;
 
     for (int v = 0; v < 8; v++) {
-        if (std::memcmp(vendors[v].id, vendorId, 12) != 0) continue;
+        if (std::memcmp(vendors[v].id, vendorId, 12) != 0)
+            continue;
         const char* model;
         /* The extended fields tell apart what the base family and model alone cannot. */
         if (extFamily != 0 || extModel != 0) {
@@ -402,7 +410,8 @@ SYS_PCPU_t SYS_GetCPU(void)
 {
     errClear();
     std::lock_guard<std::mutex> lock(cpuLock);
-    if (cpuDetected) return &cpuRecord;
+    if (cpuDetected)
+        return &cpuRecord;
     int sev = SYS_DbgFlagCpu * 2;
 
 #ifdef TVL_HAVE_CPUID
@@ -430,23 +439,25 @@ SYS_PCPU_t SYS_GetCPU(void)
         cpuRecord.family = (a >> 8) & 0xF;
         cpuRecord.model = (a >> 4) & 0xF;
         cpuRecord.stepping = a & 0xF;
-        if (cpuRecord.family == 15) cpuRecord.family += (a >> 20) & 0xFF;
+        if (cpuRecord.family == 15)
+            cpuRecord.family += (a >> 20) & 0xFF;
         cpuRecord.tsc = (d >> 4) & 1;
         cpuRecord.mmx = (d >> 23) & 1;
         cpuRecord.sse = (d >> 25) & 1;
         cpuRecord.sse2 = (d >> 26) & 1;
         cpuRecord.sse3 = c & 1;
 
-        if (cpuRecord.tsc) cpuRecord.SYS_CpuSpeed = measureSpeed();
-        SYS_CpuFriendlyName(cpuRecord.name, sizeof cpuRecord.name, vendorId, a,
-                            cpuRecord.SYS_CpuSpeed, cpuRecord.tsc);
+        if (cpuRecord.tsc)
+            cpuRecord.SYS_CpuSpeed = measureSpeed();
+        SYS_CpuFriendlyName(cpuRecord.name, sizeof cpuRecord.name, vendorId, a, cpuRecord.SYS_CpuSpeed, cpuRecord.tsc);
         SYS_LOG(sev, "[cpu]", "%s (%d:%d:%d)\n", cpuRecord.name, static_cast<int>(cpuRecord.family),
                 static_cast<int>(cpuRecord.model), static_cast<int>(cpuRecord.stepping));
     }
 
     if (static_cast<unsigned int>(__get_cpuid_max(0x80000000u, nullptr)) >= 0x80000001u) {
         __cpuid(0x80000001u, a, b, c, d);
-        if ((d >> 23) & 1) cpuRecord.mmx = 1;
+        if ((d >> 23) & 1)
+            cpuRecord.mmx = 1;
         cpuRecord.mmxext = (d >> 22) & 1;
         cpuRecord.amd3dnow = (d >> 31) & 1;
         cpuRecord.amd3dnowext = (d >> 30) & 1;
@@ -457,13 +468,17 @@ SYS_PCPU_t SYS_GetCPU(void)
         int32_t* flag;
     };
     const Switch switches[] = {
-        {"disable-mmx", &cpuRecord.mmx},        {"disable-mmxext", &cpuRecord.mmxext},
-        {"disable-sse", &cpuRecord.sse},        {"disable-sse2", &cpuRecord.sse2},
-        {"disable-sse3", &cpuRecord.sse3},      {"disable-3dnow", &cpuRecord.amd3dnow},
+        {"disable-mmx", &cpuRecord.mmx},
+        {"disable-mmxext", &cpuRecord.mmxext},
+        {"disable-sse", &cpuRecord.sse},
+        {"disable-sse2", &cpuRecord.sse2},
+        {"disable-sse3", &cpuRecord.sse3},
+        {"disable-3dnow", &cpuRecord.amd3dnow},
         {"disable-3dnowext", &cpuRecord.amd3dnowext},
     };
     for (const Switch& s : switches)
-        if (SYS_CfgGet(s.option, SYS_CFG_BOOL) > 0) *s.flag = 0;
+        if (SYS_CfgGet(s.option, SYS_CFG_BOOL) > 0)
+            *s.flag = 0;
 
     /* One message for the whole line, so that it stays whole between other threads' lines. */
     char line[160] = "";
@@ -471,13 +486,19 @@ SYS_PCPU_t SYS_GetCPU(void)
         int32_t flag;
         const char* tag;
     } tags[] = {
-        {cpuRecord.mmx, "[mmx] "},   {cpuRecord.mmxext, "[mmx2] "},   {cpuRecord.sse, "[sse] "},
-        {cpuRecord.sse2, "[sse2] "}, {cpuRecord.sse3, "[sse3] "},     {cpuRecord.amd3dnow, "[3dnow] "},
+        {cpuRecord.mmx, "[mmx] "},
+        {cpuRecord.mmxext, "[mmx2] "},
+        {cpuRecord.sse, "[sse] "},
+        {cpuRecord.sse2, "[sse2] "},
+        {cpuRecord.sse3, "[sse3] "},
+        {cpuRecord.amd3dnow, "[3dnow] "},
         {cpuRecord.amd3dnowext, "[3dnowext]"},
     };
     for (const auto& t : tags)
-        if (t.flag) std::strcat(line, t.tag);
-    if (!line[0]) std::strcpy(line, "instruction set extensions not found.");
+        if (t.flag)
+            std::strcat(line, t.tag);
+    if (!line[0])
+        std::strcpy(line, "instruction set extensions not found.");
     SYS_LOG(sev, "[cpu]", " - %s\n", line);
 
     cpuDetected = true;

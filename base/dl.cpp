@@ -26,7 +26,10 @@ SYS_DlList_p moduleList = nullptr;
 /* Recursive: a plug-in's dllInit may load further modules. */
 std::recursive_mutex dlLock;
 
-int dlSeverity() { return SYS_DbgFlagDl * 2; }
+int dlSeverity()
+{
+    return SYS_DbgFlagDl * 2;
+}
 
 /* This system's file for a library name of the framework's platform. */
 const char* systemLibraryName(const char* name)
@@ -39,7 +42,8 @@ const char* systemLibraryName(const char* name)
         {"glu32.dll", "libGLU.so.1"},
     };
     for (const auto& n : names)
-        if (strcasecmp(name, n.asked) == 0) return n.file;
+        if (strcasecmp(name, n.asked) == 0)
+            return n.file;
     return name;
 }
 
@@ -48,7 +52,7 @@ bool notFound(const char* why)
     return why && std::strstr(why, "No such file or directory") != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int SYS_DlAddLib(void* handle, const char* name)
 {
@@ -94,7 +98,8 @@ void* SYS_DlOpen(const char* name)
         errno = 0;
         handle = ::dlopen(plain, RTLD_NOW);
         sysError = errno;
-        if (!handle) why = ::dlerror();
+        if (!handle)
+            why = ::dlerror();
     }
 
     if (!handle) {
@@ -110,7 +115,8 @@ void* SYS_DlOpen(const char* name)
     }
 
     auto init = reinterpret_cast<SYS_DllInitProc>(::dlsym(handle, "dllInit"));
-    if (init) init(&SYS_BaseLookup);
+    if (init)
+        init(&SYS_BaseLookup);
     if (SYS_DlAddLib(handle, name) < 0) {
         ::dlclose(handle);
         return nullptr;

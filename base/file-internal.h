@@ -64,7 +64,7 @@ void sysFileIndexFree(SYS_FileIndex_t* index);
 
 /* Inspection of mounted packs (tvlpack and the tests look at packs through the same
  * handler that serves them). */
-#define SYS_PACK_MAGIC "TVLP"
+#define SYS_PACK_MAGIC  "TVLP"
 #define SYS_PACK_HEADER 12u
 #define SYS_PACK_RECORD 11u   /* catalog record without its name */
 #define SYS_PACK_FLAG_Z 0x01u /* stored bytes are a Z block */
@@ -73,20 +73,20 @@ void sysFileIndexFree(SYS_FileIndex_t* index);
 const char* sysFilePackLastFault(void);
 
 struct SYS_FilePackInfo_t {
-    const char* name;       /* as mounted */
+    const char* name; /* as mounted */
     uint32_t fileSize;
-    uint32_t count;         /* entries */
+    uint32_t count; /* entries */
     uint32_t catalogOffset;
-    uint32_t catalogSize;   /* uncompressed */
-    uint32_t catalogUsed;   /* bytes the records took; the rest is left over */
+    uint32_t catalogSize; /* uncompressed */
+    uint32_t catalogUsed; /* bytes the records took; the rest is left over */
 };
 struct SYS_FilePackEntryInfo_t {
     const char* name;
-    uint32_t stored;        /* bytes in the data area */
-    uint32_t size;          /* content size */
+    uint32_t stored; /* bytes in the data area */
+    uint32_t size;   /* content size */
     uint32_t offset;
     uint8_t flags;
-    const char* fault;      /* none, or what is wrong with the entry's place or block */
+    const char* fault; /* none, or what is wrong with the entry's place or block */
 };
 /* The newest mounted pack of that name, or none. */
 void* sysFilePackFind(const char* name);

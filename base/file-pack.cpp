@@ -11,8 +11,8 @@
 #include <zlib.h>
 
 #include "base/file-internal.h"
-#include "base/sys_list.h"
 #include "base/sys_bail.h"
+#include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_str.h"
@@ -27,17 +27,17 @@ struct PackEntry {
     uint32_t offset;   /* file position of the stored bytes */
     uint8_t flags;
     char* name;
-    uint8_t* content;  /* none until first opened */
+    uint8_t* content; /* none until first opened */
     /* bookkeeping */
-    uint32_t users;    /* open files on this entry */
-    const char* fault; /* none, or why the entry's place in the file is wrong (found at mount) */
+    uint32_t users;        /* open files on this entry */
+    const char* fault;     /* none, or why the entry's place in the file is wrong (found at mount) */
     const char* loadFault; /* none, or why the last load failed */
     Pack* pack;
 };
 
 struct Pack {
     char* name;
-    SYS_File_t* file;  /* open for as long as the pack is mounted */
+    SYS_File_t* file; /* open for as long as the pack is mounted */
     uint32_t count;
     PackEntry* entries;
     /* bookkeeping */
@@ -70,8 +70,10 @@ static const char* packEntryName(void* ctx, uint32_t i)
 /* Reads length bytes at offset from the pack; false unless all of them are there. */
 static bool packReadAt(Pack* pack, uint32_t offset, void* out, uint32_t length)
 {
-    if (static_cast<uint64_t>(offset) + length > pack->fileSize) return false;
-    if (SYS_FileSeek(pack->file, offset) != 0) return false;
+    if (static_cast<uint64_t>(offset) + length > pack->fileSize)
+        return false;
+    if (SYS_FileSeek(pack->file, offset) != 0)
+        return false;
     return length == 0 || SYS_FileRead(pack->file, out, length) == static_cast<long>(length);
 }
 
@@ -90,7 +92,8 @@ static void packFree(Pack* pack)
     }
     SYS_MemFree(&pack->entries);
     sysFileIndexFree(&pack->index);
-    if (pack->file) SYS_FileClose(pack->file);
+    if (pack->file)
+        SYS_FileClose(pack->file);
     SYS_MemFree(&pack->name);
     SYS_MemFree(&pack);
 }
@@ -98,7 +101,8 @@ static void packFree(Pack* pack)
 static int mountFail(Pack* pack, int code, const std::string& why)
 {
     packFault = why;
-    if (pack) packFree(pack);
+    if (pack)
+        packFree(pack);
     SYS_BAIL(code, -1);
 }
 
@@ -106,7 +110,8 @@ static int mountFail(Pack* pack, int code, const std::string& why)
  * and its stream inflates to no bytes, else the code SYS_ZUncompress would give. */
 static int checkEmptyZBlock(const uint8_t* block, uint32_t length)
 {
-    if (length < SYS_ZBLOCK_HEADER) return SYS_ERR_DAMAGED;
+    if (length < SYS_ZBLOCK_HEADER)
+        return SYS_ERR_DAMAGED;
     const uint32_t csize = le32(block + 4);
     const uint8_t* stream = block + SYS_ZBLOCK_HEADER;
     if (csize == 0 || csize > length - SYS_ZBLOCK_HEADER ||
@@ -119,7 +124,8 @@ static int checkEmptyZBlock(const uint8_t* block, uint32_t length)
     zs.next_out = sink;
     zs.avail_out = sizeof(sink);
     int z = inflateInit(&zs);
-    if (z == Z_OK) z = inflate(&zs, Z_FINISH);
+    if (z == Z_OK)
+        z = inflate(&zs, Z_FINISH);
     const bool empty = z == Z_STREAM_END && zs.total_out == 0 && zs.avail_in == 0;
     inflateEnd(&zs);
     return empty ? 0 : SYS_ERR_ZLIB;
@@ -135,8 +141,7 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
                    packFault = "catalog is shorter than a Z block header");
     uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(length, "pack: tree buffer"));
     SYS_BAIL_IF_DO(!buffer, SYS_ERR_NO_MEMORY, -1, packFault = "out of memory");
-    SYS_BAIL_IF_DO(!packReadAt(pack, pack->catalogOffset, buffer, length), SYS_ERR_DAMAGED, -1,
-                   SYS_MemFree(&buffer);
+    SYS_BAIL_IF_DO(!packReadAt(pack, pack->catalogOffset, buffer, length), SYS_ERR_DAMAGED, -1, SYS_MemFree(&buffer);
                    packFault = "catalog cannot be read");
     const uint8_t* block = buffer;
 
@@ -150,14 +155,14 @@ static int packReadCatalog(Pack* pack, uint8_t** out, uint32_t* outLength)
         /* an empty catalog: the block must still be sound, but there is nothing to keep */
         int code = checkEmptyZBlock(block, length);
         if (code) {
-            packFault = code == SYS_ERR_ZLIB ? "catalog Z block does not inflate to its size"
-                                             : "catalog Z block CRC mismatch";
+            packFault =
+                code == SYS_ERR_ZLIB ? "catalog Z block does not inflate to its size" : "catalog Z block CRC mismatch";
             errSetLastError(code);
             rc = -1;
         }
     } else if (SYS_ZUncompress(block, length, out, outLength) != 0) {
         int code = errGetLastError();
-        packFault = code == SYS_ERR_ZLIB ? "catalog Z block does not inflate to its size"
+        packFault = code == SYS_ERR_ZLIB        ? "catalog Z block does not inflate to its size"
                     : code == SYS_ERR_NO_MEMORY ? "out of memory"
                                                 : "catalog Z block CRC mismatch or bad sizes";
         errSetLastError(code ? code : SYS_ERR_DAMAGED);
@@ -201,8 +206,10 @@ int SYS_FilePackOpen_pack(const char* name)
 {
     errClear();
     packFault.clear();
-    if (!name) return mountFail(nullptr, SYS_ERR_ARGUMENT, "no name");
-    if (SYS_FileHandlerRegular.exists(name) != 0) return mountFail(nullptr, SYS_ERR_NOT_FOUND, "no such file");
+    if (!name)
+        return mountFail(nullptr, SYS_ERR_ARGUMENT, "no name");
+    if (SYS_FileHandlerRegular.exists(name) != 0)
+        return mountFail(nullptr, SYS_ERR_NOT_FOUND, "no such file");
 
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
     if (!file) {
@@ -218,12 +225,14 @@ int SYS_FilePackOpen_pack(const char* name)
     pack->fileSize = file->size;
     /* Entries are read once, whole, at scattered offsets: a stream buffer in between
      * would only add a copy and a second read per entry. */
-    if (file->handler == &SYS_FileHandlerRegular) setvbuf(static_cast<FILE*>(file->stream), nullptr, _IONBF, 0);
+    if (file->handler == &SYS_FileHandlerRegular)
+        setvbuf(static_cast<FILE*>(file->stream), nullptr, _IONBF, 0);
 
     uint8_t header[SYS_PACK_HEADER];
     if (pack->fileSize < SYS_PACK_HEADER || !packReadAt(pack, 0, header, SYS_PACK_HEADER))
         return mountFail(pack, SYS_ERR_NOT_PACK, "header is truncated");
-    if (std::memcmp(header, SYS_PACK_MAGIC, 4) != 0) return mountFail(pack, SYS_ERR_NOT_PACK, "wrong magic");
+    if (std::memcmp(header, SYS_PACK_MAGIC, 4) != 0)
+        return mountFail(pack, SYS_ERR_NOT_PACK, "wrong magic");
     const uint32_t count = le32(header + 4);
     pack->catalogOffset = le32(header + 8);
 
@@ -232,14 +241,16 @@ int SYS_FilePackOpen_pack(const char* name)
     SYS_LOG(sev, "[file-pack]", " - number of entrys: %d\n", static_cast<int>(count));
     SYS_LOG(sev, "[file-pack]", " - catalog's offset: %u\n", pack->catalogOffset);
 
-    if (pack->fileSize == UINT32_MAX) return mountFail(pack, SYS_ERR_NOT_PACK, "file is too large for a pack");
+    if (pack->fileSize == UINT32_MAX)
+        return mountFail(pack, SYS_ERR_NOT_PACK, "file is too large for a pack");
     if (pack->catalogOffset < SYS_PACK_HEADER || pack->catalogOffset > pack->fileSize)
         return mountFail(pack, SYS_ERR_NOT_PACK,
                          "catalog offset " + std::to_string(pack->catalogOffset) + " is outside the file (size " +
                              std::to_string(pack->fileSize) + ")");
 
     pack->name = SYS_StrDup(name);
-    if (!pack->name) return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
+    if (!pack->name)
+        return mountFail(pack, SYS_ERR_NO_MEMORY, "out of memory");
 
     uint8_t* catalog = nullptr;
     uint32_t catalogSize = 0;
@@ -312,12 +323,14 @@ int SYS_FilePackOpen_pack(const char* name)
  * order; the index gives that record without walking the catalog. */
 static PackEntry* packFind(const char* name)
 {
-    if (!name || !packList) return nullptr;
+    if (!name || !packList)
+        return nullptr;
     const uint32_t hash = sysFileNameHash(name);
     for (SYS_List_p node = packList; node; node = node->next) {
         Pack* pack = static_cast<Pack*>(node->data);
         long at = sysFileIndexFind(&pack->index, name, hash, packEntryName, pack);
-        if (at >= 0) return &pack->entries[at];
+        if (at >= 0)
+            return &pack->entries[at];
     }
     return nullptr;
 }
@@ -327,11 +340,13 @@ static void packLoad(PackEntry* e)
 {
     Pack* pack = e->pack;
     e->loadFault = nullptr;
-    if (e->fault) return;
+    if (e->fault)
+        return;
     if (!(e->flags & SYS_PACK_FLAG_Z)) {
         /* one byte at least, so that an empty entry has content too */
         uint8_t* buffer = static_cast<uint8_t*>(SYS_MemGet(e->size ? e->size : 1, "open: buffer"));
-        if (!buffer) return;
+        if (!buffer)
+            return;
         if (!packReadAt(pack, e->offset, buffer, e->size)) {
             SYS_MemFree(&buffer);
             e->loadFault = "stored bytes cannot be read";
@@ -341,7 +356,8 @@ static void packLoad(PackEntry* e)
         return;
     }
     uint8_t* tmp = static_cast<uint8_t*>(SYS_MemGet(e->stored, "open: tmp buffer"));
-    if (!tmp) return;
+    if (!tmp)
+        return;
     if (!packReadAt(pack, e->offset, tmp, e->stored)) {
         SYS_MemFree(&tmp);
         e->loadFault = "stored bytes cannot be read";
@@ -352,14 +368,18 @@ static void packLoad(PackEntry* e)
     if (e->size == 0) {
         /* an empty file compressed: one byte of content, as for empty plain entries */
         int code = checkEmptyZBlock(tmp, e->stored);
-        if (code == 0) e->content = static_cast<uint8_t*>(SYS_MemGet(1, "open: buffer"));
-        else e->loadFault = code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
+        if (code == 0)
+            e->content = static_cast<uint8_t*>(SYS_MemGet(1, "open: buffer"));
+        else
+            e->loadFault =
+                code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
     } else if (SYS_ZUncompress(tmp, e->stored, &data, &length) == 0 && length == e->size) {
         e->content = data;
     } else {
         int code = errGetLastError();
         SYS_MemFree(&data);
-        e->loadFault = code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
+        e->loadFault =
+            code == SYS_ERR_ZLIB ? "Z block does not inflate to its size" : "Z block CRC mismatch or bad sizes";
     }
     SYS_MemFree(&tmp);
 }
@@ -369,7 +389,8 @@ static int packOpen(SYS_File_t* file)
     SYS_BAIL_IF(file->mode & (SYS_FILE_WRITE | SYS_FILE_APPEND), SYS_ERR_NOT_SUPPORTED, -1);
     PackEntry* e = file->data ? static_cast<PackEntry*>(file->data) : packFind(file->name);
     SYS_BAIL_IF(!e, SYS_ERR_NOT_FOUND, -1);
-    if (!e->content) packLoad(e);
+    if (!e->content)
+        packLoad(e);
     e->position = 0;
     e->users++;
     file->stream = e->pack->file;
@@ -398,8 +419,10 @@ static long packRead(SYS_File_t* file, void* buffer, size_t length)
     PackEntry* e = entryOf(file);
     SYS_BAIL_IF(!e->content, SYS_ERR_NOT_FOUND, -1);
     size_t n = e->size - e->position;
-    if (length < n) n = length;
-    if (n) std::memcpy(buffer, e->content + e->position, n);
+    if (length < n)
+        n = length;
+    if (n)
+        std::memcpy(buffer, e->content + e->position, n);
     e->position += static_cast<uint32_t>(n);
     return static_cast<long>(n);
 }
@@ -410,12 +433,15 @@ static char* packGets(SYS_File_t* file, char* buffer, size_t size)
     SYS_BAIL_IF(!buffer || size == 0, SYS_ERR_ARGUMENT, nullptr);
     PackEntry* e = entryOf(file);
     SYS_BAIL_IF(!e->content, SYS_ERR_NOT_FOUND, nullptr);
-    if (e->position >= e->size) return nullptr;
+    if (e->position >= e->size)
+        return nullptr;
     std::memset(buffer, 0, size);
     size_t n = e->size - e->position;
-    if (size - 1 < n) n = size - 1;
+    if (size - 1 < n)
+        n = size - 1;
     const uint8_t* from = e->content + e->position;
-    if (const void* lf = std::memchr(from, '\n', n)) n = static_cast<const uint8_t*>(lf) - from + 1;
+    if (const void* lf = std::memchr(from, '\n', n))
+        n = static_cast<const uint8_t*>(lf) - from + 1;
     std::memcpy(buffer, from, n);
     e->position += static_cast<uint32_t>(n);
     return buffer;
@@ -439,21 +465,26 @@ static long packTell(SYS_File_t* file)
 static void packClose(SYS_File_t* file)
 {
     PackEntry* e = entryOf(file);
-    if (!e) return;
-    if (e->users) e->users--;
-    if (e->users == 0) SYS_MemFree(&e->content);
+    if (!e)
+        return;
+    if (e->users)
+        e->users--;
+    if (e->users == 0)
+        SYS_MemFree(&e->content);
     file->stream = nullptr;
 }
 
 static int packExists(const char* name)
 {
-    if (packFind(name)) return 0;
+    if (packFind(name))
+        return 0;
     SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
 static long packSize(const char* name)
 {
-    if (PackEntry* e = packFind(name)) return e->size;
+    if (PackEntry* e = packFind(name))
+        return e->size;
     SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
@@ -462,23 +493,26 @@ static long packSize(const char* name)
 void* sysFilePackFind(const char* name)
 {
     for (SYS_List_p node = packList; node && name; node = node->next)
-        if (std::strcmp(static_cast<Pack*>(node->data)->name, name) == 0) return node->data;
+        if (std::strcmp(static_cast<Pack*>(node->data)->name, name) == 0)
+            return node->data;
     return nullptr;
 }
 
 int sysFilePackInfo(void* handle, SYS_FilePackInfo_t* info)
 {
     Pack* pack = static_cast<Pack*>(handle);
-    if (!pack || !info) return -1;
-    *info = SYS_FilePackInfo_t{pack->name, pack->fileSize, pack->count, pack->catalogOffset, pack->catalogSize,
-                               pack->catalogUsed};
+    if (!pack || !info)
+        return -1;
+    *info = SYS_FilePackInfo_t{pack->name,          pack->fileSize,    pack->count,
+                               pack->catalogOffset, pack->catalogSize, pack->catalogUsed};
     return 0;
 }
 
 int sysFilePackEntry(void* handle, uint32_t index, SYS_FilePackEntryInfo_t* info)
 {
     Pack* pack = static_cast<Pack*>(handle);
-    if (!pack || !info || index >= pack->count) return -1;
+    if (!pack || !info || index >= pack->count)
+        return -1;
     const PackEntry& e = pack->entries[index];
     *info = SYS_FilePackEntryInfo_t{e.name, e.stored, e.size, e.offset, e.flags, e.fault ? e.fault : e.loadFault};
     return 0;
@@ -501,7 +535,8 @@ int sysFilePackUnmountAll(void)
         Pack* pack = static_cast<Pack*>(node->data);
         node = node->next;
         bool used = false;
-        for (uint32_t i = 0; i < pack->count && !used; i++) used = pack->entries[i].users != 0;
+        for (uint32_t i = 0; i < pack->count && !used; i++)
+            used = pack->entries[i].users != 0;
         if (used) {
             held++;
             continue;
@@ -514,16 +549,10 @@ int sysFilePackUnmountAll(void)
 }
 
 const SYS_FileHandler_t SYS_FileHandlerPack = {
-    "Pack handler",
-    SYS_FilePackOpen_pack,
-    packOpen,
-    packSeek,
-    packRead,
-    packGets,
-    packPuts,
-    packWrite,
-    packTell,
-    packClose,
-    packExists,
-    packSize,
+    "Pack handler", SYS_FilePackOpen_pack,
+    packOpen,       packSeek,
+    packRead,       packGets,
+    packPuts,       packWrite,
+    packTell,       packClose,
+    packExists,     packSize,
 };

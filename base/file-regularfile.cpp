@@ -32,24 +32,28 @@ int sysFileRegOpenPath(SYS_File_t* file, const char* path)
     char* native = SYS_StrDup(path);
     SYS_BAIL_IF(!native, SYS_ERR_NO_MEMORY, -1);
     for (char* p = native; *p; p++)
-        if (*p == '\\') *p = SYS_PATH_SEP;
-    SYS_LOG(sysFileSeverity(), "[file-regularfile]", "[SYS_FileOpen_reg] open : %s -> %s\n", path,
-            native);
+        if (*p == '\\')
+            *p = SYS_PATH_SEP;
+    SYS_LOG(sysFileSeverity(), "[file-regularfile]", "[SYS_FileOpen_reg] open : %s -> %s\n", path, native);
 
     char mode[4];
     int n = 0;
-    if (file->mode & SYS_FILE_WRITE) mode[n++] = 'w';
-    else if (file->mode & SYS_FILE_APPEND) mode[n++] = 'a';
-    else mode[n++] = 'r';
+    if (file->mode & SYS_FILE_WRITE)
+        mode[n++] = 'w';
+    else if (file->mode & SYS_FILE_APPEND)
+        mode[n++] = 'a';
+    else
+        mode[n++] = 'r';
     mode[n++] = (file->mode & SYS_FILE_TEXT) ? 't' : 'b';
-    if (file->mode & SYS_FILE_WRITE) mode[n++] = '+';
+    if (file->mode & SYS_FILE_WRITE)
+        mode[n++] = '+';
     mode[n] = 0;
 
     FILE* f = fopen(native, mode);
     if (!f) {
         int err = errno;
-        SYS_LOG(sysFileSeverity(), "[file-regularfile]", "file open error: %s (%s) -> %s (%d)\n",
-                path, mode, strerror(err), err);
+        SYS_LOG(sysFileSeverity(), "[file-regularfile]", "file open error: %s (%s) -> %s (%d)\n", path, mode,
+                strerror(err), err);
         SYS_MemFree(&native);
         SYS_BAIL(sysFileErrnoCode(err), -1);
     }
@@ -84,11 +88,13 @@ char* sysFileRegGets(SYS_File_t* file, char* buffer, size_t size)
 {
     SYS_BAIL_IF(!buffer || size == 0, SYS_ERR_ARGUMENT, nullptr);
     int limit = size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
-    if (!fgets(buffer, limit, streamOf(file))) return nullptr;
+    if (!fgets(buffer, limit, streamOf(file)))
+        return nullptr;
     size_t len = std::strlen(buffer);
     if (len > 0 && (buffer[len - 1] == '\r' || buffer[len - 1] == '\n')) {
         buffer[--len] = 0;
-        if (len > 0 && (buffer[len - 1] == '\r' || buffer[len - 1] == '\n')) buffer[--len] = 0;
+        if (len > 0 && (buffer[len - 1] == '\r' || buffer[len - 1] == '\n'))
+            buffer[--len] = 0;
     }
     return buffer;
 }
@@ -100,7 +106,8 @@ int sysFileRegPuts(SYS_File_t* file, const char* text)
 
 int sysFileRegWrite(SYS_File_t* file, const void* data, size_t length)
 {
-    if (length == 0) return 0; /* nothing to write is not a short write */
+    if (length == 0)
+        return 0; /* nothing to write is not a short write */
     return fwrite(data, length, 1, streamOf(file)) == 1 ? 0 : -1;
 }
 
@@ -111,17 +118,20 @@ long sysFileRegTell(SYS_File_t* file)
 
 void sysFileRegClose(SYS_File_t* file)
 {
-    if (file->stream) fclose(streamOf(file));
+    if (file->stream)
+        fclose(streamOf(file));
     file->stream = nullptr;
 }
 
 /* stat() of a name written with either separator. */
 static int statNative(const char* name, struct stat* st)
 {
-    if (!std::strchr(name, '\\')) return stat(name, st);
+    if (!std::strchr(name, '\\'))
+        return stat(name, st);
     std::string native(name);
     for (char& c : native)
-        if (c == '\\') c = SYS_PATH_SEP;
+        if (c == '\\')
+            c = SYS_PATH_SEP;
     return stat(native.c_str(), st);
 }
 
@@ -134,7 +144,8 @@ static int regExists(const char* name)
 long sysFileRegSizeOf(const char* path)
 {
     struct stat st;
-    if (statNative(path, &st) != 0) return -1;
+    if (statNative(path, &st) != 0)
+        return -1;
     return static_cast<long>(st.st_size);
 }
 

@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "base/file-internal.h"
-#include "base/sys_list.h"
 #include "base/sys_bail.h"
+#include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -43,18 +43,13 @@ int sysFileSeverity(void)
 int sysFileErrnoCode(int err)
 {
     switch (err) {
-    case 0:
-        return 0;
+    case 0: return 0;
     case ENOENT:
-    case ENOTDIR:
-        return SYS_ERR_NOT_FOUND;
-    case ENOMEM:
-        return SYS_ERR_NO_MEMORY;
+    case ENOTDIR: return SYS_ERR_NOT_FOUND;
+    case ENOMEM: return SYS_ERR_NO_MEMORY;
     case EINVAL:
-    case ENAMETOOLONG:
-        return SYS_ERR_ARGUMENT;
-    default:
-        return SYS_ERR_OPEN;
+    case ENAMETOOLONG: return SYS_ERR_ARGUMENT;
+    default: return SYS_ERR_OPEN;
     }
 }
 
@@ -121,9 +116,7 @@ SYS_File_t* sysFileOpenWith(const SYS_FileHandler_t* handler, const char* name, 
     }
 
     SYS_List_p list = SYS_ListAddFirst(fileOpenList, file);
-    SYS_BAIL_IF_DO_MSG(!list, SYS_ERR_NO_MEMORY, name, nullptr,
-                       file->close(file);
-                       SYS_MemFree(&file->name);
+    SYS_BAIL_IF_DO_MSG(!list, SYS_ERR_NO_MEMORY, name, nullptr, file->close(file); SYS_MemFree(&file->name);
                        SYS_MemFree(&file));
     fileOpenList = list;
     return file;
@@ -136,7 +129,8 @@ int SYS_FileClose(SYS_File_t* file)
     SYS_List_p list = SYS_ListDelItem(fileOpenList, file);
     fileOpenList = list; /* none once the last file is gone */
     errClear();
-    if (file->close) file->close(file);
+    if (file->close)
+        file->close(file);
     SYS_MemFree(&file->name);
     SYS_MemFree(&file);
     return 0;
@@ -211,7 +205,8 @@ long SYS_FileSize(const char* name)
             if (h->exists && h->exists(name) == 0) {
                 errClear();
                 long size = h->size(name);
-                if (size >= 0) return size;
+                if (size >= 0)
+                    return size;
                 break;
             }
         }
@@ -249,10 +244,13 @@ uint32_t sysFileNameHash(const char* name)
 int sysFileIndexBuild(SYS_FileIndex_t* index, uint32_t count, const char* (*names)(void*, uint32_t), void* ctx)
 {
     *index = SYS_FileIndex_t{0, nullptr, nullptr};
-    if (count == 0) return 0;
+    if (count == 0)
+        return 0;
     uint32_t capacity = 16;
-    while (capacity < count * 2ull && capacity < (1u << 31)) capacity <<= 1;
-    if (capacity < count * 2ull) return -1;
+    while (capacity < count * 2ull && capacity < (1u << 31))
+        capacity <<= 1;
+    if (capacity < count * 2ull)
+        return -1;
     index->slots = static_cast<uint32_t*>(SYS_MemGet(capacity * sizeof(uint32_t), "file: name index"));
     index->hashes = static_cast<uint32_t*>(SYS_MemGet(count * sizeof(uint32_t), "file: name hashes"));
     if (!index->slots || !index->hashes) {
@@ -272,7 +270,8 @@ int sysFileIndexBuild(SYS_FileIndex_t* index, uint32_t count, const char* (*name
                 break;
             }
             /* the first position of a repeated name wins, as in a front-to-back scan */
-            if (index->hashes[at - 1] == h && std::strcmp(names(ctx, at - 1), name) == 0) break;
+            if (index->hashes[at - 1] == h && std::strcmp(names(ctx, at - 1), name) == 0)
+                break;
         }
     }
     return 0;
@@ -281,12 +280,15 @@ int sysFileIndexBuild(SYS_FileIndex_t* index, uint32_t count, const char* (*name
 long sysFileIndexFind(const SYS_FileIndex_t* index, const char* name, uint32_t hash,
                       const char* (*names)(void*, uint32_t), void* ctx)
 {
-    if (index->capacity == 0) return -1;
+    if (index->capacity == 0)
+        return -1;
     const uint32_t mask = index->capacity - 1;
     for (uint32_t s = hash & mask;; s = (s + 1) & mask) {
         uint32_t at = index->slots[s];
-        if (at == 0) return -1;
-        if (index->hashes[at - 1] == hash && std::strcmp(names(ctx, at - 1), name) == 0) return at - 1;
+        if (at == 0)
+            return -1;
+        if (index->hashes[at - 1] == hash && std::strcmp(names(ctx, at - 1), name) == 0)
+            return at - 1;
     }
 }
 
@@ -303,7 +305,8 @@ void sysFileIndexFree(SYS_FileIndex_t* index)
 static void toNativeSeparators(char* text)
 {
     for (char* p = text; *p; p++)
-        if (*p == '\\') *p = SYS_PATH_SEP;
+        if (*p == '\\')
+            *p = SYS_PATH_SEP;
 }
 
 /* The program path as the process received it (the first command-line entry). */
@@ -311,7 +314,8 @@ static std::string programPath()
 {
     std::string path;
     int fd = open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return path;
+    if (fd < 0)
+        return path;
     char buf[4096];
     ssize_t n = read(fd, buf, sizeof(buf) - 1);
     close(fd);
@@ -328,7 +332,8 @@ static std::string commandLineDir()
     std::string path = programPath();
     toNativeSeparators(path.data());
     size_t cut = path.rfind(SYS_PATH_SEP);
-    if (cut == std::string::npos) return ".";
+    if (cut == std::string::npos)
+        return ".";
     return path.substr(0, cut);
 }
 
@@ -339,7 +344,8 @@ std::string sysFileProgramDir(const char* selfLink)
 {
     char target[4096];
     const ssize_t n = selfLink ? readlink(selfLink, target, sizeof(target)) : -1;
-    if (n <= 0 || n >= static_cast<ssize_t>(sizeof(target)) || target[0] != SYS_PATH_SEP) return commandLineDir();
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof(target)) || target[0] != SYS_PATH_SEP)
+        return commandLineDir();
     const std::string path(target, static_cast<size_t>(n));
     return path.substr(0, path.rfind(SYS_PATH_SEP)); /* "" for a program in the root */
 }
@@ -354,7 +360,8 @@ static std::string homeDir()
     for (const char* var : {"HOME", "HOMEDRIVE", "HOMEPATH", "USERPROFILE"}) {
         const char* v = getenv(var);
         if (v && *v) {
-            if (v[0] == SYS_PATH_SEP && v[1] == 0) continue; /* a bare root counts as not set */
+            if (v[0] == SYS_PATH_SEP && v[1] == 0)
+                continue; /* a bare root counts as not set */
             return v;
         }
     }
@@ -373,9 +380,11 @@ static std::string desktopDir(const std::string& home)
         char line[4096];
         while (fgets(line, sizeof(line), f)) {
             const char* p = line;
-            while (*p == ' ' || *p == '\t') p++;
+            while (*p == ' ' || *p == '\t')
+                p++;
             static const char key[] = "XDG_DESKTOP_DIR=";
-            if (std::strncmp(p, key, sizeof(key) - 1) != 0) continue;
+            if (std::strncmp(p, key, sizeof(key) - 1) != 0)
+                continue;
             p += sizeof(key) - 1;
             std::string value(p);
             while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' '))
@@ -390,9 +399,11 @@ static std::string desktopDir(const std::string& home)
         }
         fclose(f);
     }
-    if (!found.empty()) return found;
+    if (!found.empty())
+        return found;
     const char* env = getenv("XDG_DESKTOP_DIR");
-    if (env && *env) return env;
+    if (env && *env)
+        return env;
     return home + "/Desktop";
 }
 
@@ -404,32 +415,25 @@ void SYS_PathSetHomeBase(const char* name)
 char* SYS_PathGet(int kind, const char* name)
 {
     errClear();
-    if (!name) name = "";
+    if (!name)
+        name = "";
     const char sep = SYS_PATH_SEP;
     std::string home = homeDir();
     std::string result;
     switch (kind) {
-    case SYS_PATH_SYSTEM_DIR:
-        result = programDir() + sep + name;
-        break;
-    case SYS_PATH_HOME_DIR:
-        result = home + sep + name;
-        break;
+    case SYS_PATH_SYSTEM_DIR: result = programDir() + sep + name; break;
+    case SYS_PATH_HOME_DIR: result = home + sep + name; break;
     case SYS_PATH_HOME_CFGDIR:
         result = home + sep + (fileHomeBase ? fileHomeBase : "") + sep + "config" + sep + name;
         break;
-    case SYS_PATH_DESKTOP:
-        result = desktopDir(home) + sep + name;
-        break;
+    case SYS_PATH_DESKTOP: result = desktopDir(home) + sep + name; break;
     case SYS_PATH_TMP: {
         const char* tmp = getenv("TMPDIR");
         result = std::string((tmp && *tmp) ? tmp : "/tmp") + sep + name;
         break;
     }
-    case 0:
-        return nullptr;
-    default:
-        SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
+    case 0: return nullptr;
+    default: SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }
     char* text = SYS_StrDup(result.c_str());
     SYS_BAIL_IF(!text, SYS_ERR_NO_MEMORY, nullptr);
@@ -439,18 +443,24 @@ char* SYS_PathGet(int kind, const char* name)
 
 int SYS_MkDir(const char* path)
 {
-    if (!path || !*path) return 1;
+    if (!path || !*path)
+        return 1;
     std::string native(path);
     toNativeSeparators(native.data());
-    if (mkdir(native.c_str(), 0777) == 0) return 0;
-    if (errno != ENOENT) return 1;
+    if (mkdir(native.c_str(), 0777) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return 1;
     /* a parent is missing: make it, then try once more */
     std::string parent(native);
-    while (parent.size() > 1 && parent.back() == SYS_PATH_SEP) parent.pop_back(); /* "a/b/" */
+    while (parent.size() > 1 && parent.back() == SYS_PATH_SEP)
+        parent.pop_back(); /* "a/b/" */
     size_t cut = parent.rfind(SYS_PATH_SEP);
-    if (cut == std::string::npos || cut == 0) return 1;
+    if (cut == std::string::npos || cut == 0)
+        return 1;
     parent.resize(cut);
-    if (SYS_MkDir(parent.c_str()) != 0) return 1;
+    if (SYS_MkDir(parent.c_str()) != 0)
+        return 1;
     mkdir(native.c_str(), 0777);
     return 0;
 }
@@ -458,7 +468,8 @@ int SYS_MkDir(const char* path)
 int SYS_Glob(const char* pattern, SYS_Glob_t** result)
 {
     errClear();
-    if (result) *result = nullptr;
+    if (result)
+        *result = nullptr;
     SYS_BAIL_IF(!pattern || !result || !*pattern, SYS_ERR_ARGUMENT, -1);
     SYS_Glob_t* glob = static_cast<SYS_Glob_t*>(SYS_MemGet(sizeof(SYS_Glob_t), "SYS_Glob: result"));
     SYS_BAIL_IF(!glob, SYS_ERR_NO_MEMORY, -1);
@@ -479,9 +490,11 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
     size_t raw = 0;
     if (DIR* d = opendir(dir.c_str())) {
         while (struct dirent* e = readdir(d)) {
-            if (fnmatch(match.c_str(), e->d_name, 0) != 0) continue;
+            if (fnmatch(match.c_str(), e->d_name, 0) != 0)
+                continue;
             raw++;
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
             names.emplace_back(e->d_name);
         }
         closedir(d);
@@ -490,9 +503,9 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
         SYS_LOG(sysFileSeverity(), "[file]", "[glob] !!! FindFirstFile returned with NULL.\n");
         return 0;
     }
-    SYS_LOG(sysFileSeverity(), "[file]", "[glob] %d file(s) found.\n",
-            static_cast<int>(names.size()));
-    if (names.empty()) return 0;
+    SYS_LOG(sysFileSeverity(), "[file]", "[glob] %d file(s) found.\n", static_cast<int>(names.size()));
+    if (names.empty())
+        return 0;
     SYS_LOG(sysFileSeverity(), "[file]", "[glob] base: %s\n", base.c_str());
 
     /* directory order is arbitrary here; sorted names keep listings reproducible */
@@ -505,8 +518,7 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
         SYS_BAIL_IF(!copy, SYS_ERR_NO_MEMORY, -1);
         std::memcpy(copy, full.c_str(), full.size() + 1);
         glob->names[glob->count] = copy;
-        SYS_LOG(sysFileSeverity(), "[file]", "[glob] entry %d: %s\n", static_cast<int>(glob->count),
-                copy);
+        SYS_LOG(sysFileSeverity(), "[file]", "[glob] entry %d: %s\n", static_cast<int>(glob->count), copy);
         glob->count++;
     }
     return 0;
@@ -517,7 +529,8 @@ int SYS_GlobFree(SYS_Glob_t** result)
     errClear();
     SYS_BAIL_IF(!result || !*result, SYS_ERR_ARGUMENT, -1);
     SYS_Glob_t* glob = *result;
-    for (uint32_t i = 0; i < glob->count; i++) SYS_MemFree(&glob->names[i]);
+    for (uint32_t i = 0; i < glob->count; i++)
+        SYS_MemFree(&glob->names[i]);
     SYS_MemFree(&glob->names);
     SYS_MemFree(&glob);
     *result = nullptr;

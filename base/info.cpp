@@ -26,14 +26,18 @@ std::mutex infoLock;
 std::string osReleaseValue(const char* line, const char* key)
 {
     size_t klen = std::strlen(key);
-    if (std::strncmp(line, key, klen) != 0 || line[klen] != '=') return {};
+    if (std::strncmp(line, key, klen) != 0 || line[klen] != '=')
+        return {};
     const char* v = line + klen + 1;
     std::string out;
     char quote = 0;
-    if (*v == '"' || *v == '\'') quote = *v++;
+    if (*v == '"' || *v == '\'')
+        quote = *v++;
     for (; *v && *v != '\n' && *v != '\r'; v++) {
-        if (quote && *v == quote) break;
-        if (quote == '"' && *v == '\\' && v[1]) v++;
+        if (quote && *v == quote)
+            break;
+        if (quote == '"' && *v == '\\' && v[1])
+            v++;
         out += *v;
     }
     return out;
@@ -44,18 +48,24 @@ std::string readDistribution()
     static const char* const files[] = {"/etc/os-release", "/usr/lib/os-release"};
     for (const char* name : files) {
         FILE* f = std::fopen(name, "r");
-        if (!f) continue;
+        if (!f)
+            continue;
         std::string pretty, plain, version;
         char line[512];
         while (std::fgets(line, sizeof line, f)) {
             std::string v;
-            if (!(v = osReleaseValue(line, "PRETTY_NAME")).empty()) pretty = v;
-            else if (!(v = osReleaseValue(line, "NAME")).empty()) plain = v;
-            else if (!(v = osReleaseValue(line, "VERSION")).empty()) version = v;
+            if (!(v = osReleaseValue(line, "PRETTY_NAME")).empty())
+                pretty = v;
+            else if (!(v = osReleaseValue(line, "NAME")).empty())
+                plain = v;
+            else if (!(v = osReleaseValue(line, "VERSION")).empty())
+                version = v;
         }
         std::fclose(f);
-        if (!pretty.empty()) return pretty;
-        if (!plain.empty()) return version.empty() ? plain : plain + " " + version;
+        if (!pretty.empty())
+            return pretty;
+        if (!plain.empty())
+            return version.empty() ? plain : plain + " " + version;
     }
     return "unknown";
 }
@@ -78,7 +88,7 @@ void buildDescription()
     kernel = SYS_StrDup(haveUname ? u.release : "unknown");
 }
 
-}  // namespace
+} // namespace
 
 int SYS_DetectSystem(void)
 {
@@ -89,10 +99,8 @@ int SYS_DetectSystem(void)
         SYS_LOG(sev, "[info]", "OS type: %s\n", osType ? osType : "");
         SYS_LOG(sev, "[info]", "Distrib: %s\n", distrib ? distrib : "");
         SYS_LOG(sev, "[info]", "Kernel version: %s\n", kernel ? kernel : "");
-        SYS_LOG(sev, "[info]", "Total memory: %u KB\n",
-                static_cast<unsigned>(SYS_MemTotal() / 1024));
-        SYS_LOG(sev, "[info]", "Free memory: %u KB\n",
-                static_cast<unsigned>(SYS_MemAvail() / 1024));
+        SYS_LOG(sev, "[info]", "Total memory: %u KB\n", static_cast<unsigned>(SYS_MemTotal() / 1024));
+        SYS_LOG(sev, "[info]", "Free memory: %u KB\n", static_cast<unsigned>(SYS_MemAvail() / 1024));
     }
     SYS_GetCPU();
     return 0;
@@ -105,12 +113,15 @@ char* SYS_GetString(int kind)
     if (kind <= SYS_STRING_KERNEL) {
         std::lock_guard<std::mutex> lock(infoLock);
         /* Without logging the description was never built at start-up. */
-        if (!osType || !distrib || !kernel) buildDescription();
+        if (!osType || !distrib || !kernel)
+            buildDescription();
         return kind == SYS_STRING_OSTYPE ? osType : kind == SYS_STRING_DISTRIB ? distrib : kernel;
     }
     SYS_PCPU_t cpu = SYS_GetCPU();
-    if (!cpu) return nullptr;
-    if (kind == SYS_STRING_CPUNAME) return cpu->name;
+    if (!cpu)
+        return nullptr;
+    if (kind == SYS_STRING_CPUNAME)
+        return cpu->name;
     if (kind == SYS_STRING_CPUSPEED) {
         std::snprintf(speedText, sizeof speedText, "%.2f MHz", cpu->SYS_CpuSpeed);
         return speedText;

@@ -1,9 +1,9 @@
 /* lang.cpp - phrase files: key = "phrase" lines from the program's directory loaded into
  * a list, and phrases looked up by the CRC-32 of their key.
  */
-#include "base/sys_list.h"
-#include "base/sys_file.h"
 #include "base/sys_bail.h"
+#include "base/sys_file.h"
+#include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_str.h"
@@ -32,20 +32,23 @@ static SYS_LangItem_t* langItem(char* text)
         rest = equals + 1;
     }
     char* blank = strchr(text, ' ');
-    if (blank) *blank = 0;
+    if (blank)
+        *blank = 0;
 
     const char* phrase = "";
     if (rest) {
         char* open = strchr(rest, '"');
         if (open) {
             char* close = strchr(open + 1, '"');
-            if (close) *close = 0;
+            if (close)
+                *close = 0;
             phrase = open + 1;
         }
     }
 
     SYS_LangItem_t* item = (SYS_LangItem_t*)SYS_MemGet(sizeof(SYS_LangItem_t), "SYS_LangSetFile: new item");
-    if (!item) return nullptr;
+    if (!item)
+        return nullptr;
     item->key = SYS_StrDup(text);
     item->phrase = SYS_StrDup(phrase);
     if (!item->key || !item->phrase) {
@@ -61,10 +64,10 @@ SYS_List_p SYS_LangSetFile(const char* name)
     errClear();
     SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     char* path = SYS_PathGet(SYS_PATH_SYSTEM_DIR, name);
-    if (!path) return nullptr;
+    if (!path)
+        return nullptr;
     SYS_LOG(2, "[lang]", "language file: %s...\n", path);
-    SYS_BAIL_IF_DO(SYS_FileExist(path) != 0, SYS_ERR_NOT_FOUND, nullptr,
-                   SYS_LOG(2, "[lang]", "...not found.\n");
+    SYS_BAIL_IF_DO(SYS_FileExist(path) != 0, SYS_ERR_NOT_FOUND, nullptr, SYS_LOG(2, "[lang]", "...not found.\n");
                    SYS_MemFree(&path));
     SYS_File_t* file = SYS_FileOpen(path, SYS_FILE_TEXT);
     SYS_MemFree(&path);
@@ -78,14 +81,19 @@ SYS_List_p SYS_LangSetFile(const char* name)
     while (SYS_FileGetStr(file, line, SYS_LANG_LINE_MAX)) {
         line[SYS_LANG_LINE_MAX - 1] = 0;
         line[strcspn(line, "\r\n")] = 0;
-        if (!line[0]) continue;
+        if (!line[0])
+            continue;
         char* text = line;
-        while (*text == ' ') text++;
+        while (*text == ' ')
+            text++;
         char* hash = strchr(text, '#');
-        if (hash) *hash = 0;
-        if (!*text) continue;
+        if (hash)
+            *hash = 0;
+        if (!*text)
+            continue;
         SYS_LangItem_t* item = langItem(text);
-        if (!item) continue;
+        if (!item)
+            continue;
         /* Appending at the tail node keeps a long file linear; the result is the list
          * SYS_ListAddLast builds. */
         SYS_List_p tail = SYS_ListAddLast(last, item);
@@ -93,8 +101,10 @@ SYS_List_p SYS_LangSetFile(const char* name)
             langItemFree(item);
             continue;
         }
-        if (last) tail = last->next;
-        if (!list) list = tail;
+        if (last)
+            tail = last->next;
+        if (!list)
+            list = tail;
         last = tail;
         count++;
     }
@@ -112,7 +122,8 @@ const char* SYS_LangGetPhrase(SYS_List_p list, const char* key)
     uint32_t hash = langHash(key);
     for (SYS_List_p node = list; node; node = node->next) {
         const SYS_LangItem_t* item = (const SYS_LangItem_t*)node->data;
-        if (item->hash == hash) return item->phrase;
+        if (item->hash == hash)
+            return item->phrase;
     }
     SYS_LOG(2, "[lang]", "unknown phrase: '%s'\n", key);
     return key;

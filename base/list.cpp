@@ -1,8 +1,8 @@
 /* list.cpp - doubly linked lists of untyped pointers. A list is its first node, the
  * empty list is none; the list owns its nodes, never the data.
  */
-#include "base/sys_list.h"
 #include "base/sys_bail.h"
+#include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -19,9 +19,11 @@ SYS_List_p SYS_ListAddFirst(SYS_List_p list, void* data)
     errClear();
     SYS_BAIL_IF(!data, SYS_ERR_ARGUMENT, nullptr);
     SYS_List_p node = listNode(data, "SYS_ListAddFirst", __LINE__);
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     node->next = list;
-    if (list) list->prev = node;
+    if (list)
+        list->prev = node;
     return node;
 }
 
@@ -30,10 +32,13 @@ SYS_List_p SYS_ListAddLast(SYS_List_p list, void* data)
     errClear();
     SYS_BAIL_IF(!data, SYS_ERR_ARGUMENT, nullptr);
     SYS_List_p node = listNode(data, "SYS_ListAddLast", __LINE__);
-    if (!node) return nullptr;
-    if (!list) return node;
+    if (!node)
+        return nullptr;
+    if (!list)
+        return node;
     SYS_List_p last = list;
-    while (last->next) last = last->next;
+    while (last->next)
+        last = last->next;
     last->next = node;
     node->prev = last;
     return list;
@@ -44,10 +49,14 @@ SYS_List_p SYS_ListDelItem(SYS_List_p list, const void* data)
     errClear();
     SYS_BAIL_IF(!list || !data, SYS_ERR_ARGUMENT, nullptr);
     for (SYS_List_p node = list; node; node = node->next) {
-        if (node->data != data) continue;
-        if (node->prev) node->prev->next = node->next;
-        if (node->next) node->next->prev = node->prev;
-        if (node == list) list = node->next;
+        if (node->data != data)
+            continue;
+        if (node->prev)
+            node->prev->next = node->next;
+        if (node->next)
+            node->next->prev = node->prev;
+        if (node == list)
+            list = node->next;
         SYS_MemFree(&node);
         break;
     }

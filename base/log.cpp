@@ -27,10 +27,10 @@ int SYS_DbgFlagDlSymbols = 0;
 #define LOG_DEFAULT_NAME "debug.log"
 
 static std::atomic<uint32_t> logFlags{0};
-static std::mutex logLock;                      /* guards logName and logLine */
-static char* logName = nullptr;                 /* the file in use; none while the log is off */
-static char* logConfigured = nullptr;           /* the start-up's name for it; survives a stop */
-static char logLine[SYS_DBG_LINE_MAX];          /* shared, used only under the log lock */
+static std::mutex logLock;             /* guards logName and logLine */
+static char* logName = nullptr;        /* the file in use; none while the log is off */
+static char* logConfigured = nullptr;  /* the start-up's name for it; survives a stop */
+static char logLine[SYS_DBG_LINE_MAX]; /* shared, used only under the log lock */
 
 /* ---- log ---- */
 
@@ -39,16 +39,19 @@ static void logEmit(uint32_t flags, int stamp)
 {
     bool stamped = (flags & SYS_DBG_STAMP) && stamp;
     char ts[SYS_STAMP_MAX] = "";
-    if (stamped) SYS_StampFormat(time(nullptr), ts, sizeof(ts));
+    if (stamped)
+        SYS_StampFormat(time(nullptr), ts, sizeof(ts));
 
     if (flags & SYS_DBG_CONSOLE) {
-        if (stamped) printf("%s ", ts);
+        if (stamped)
+            printf("%s ", ts);
         fputs(logLine, stdout);
         fflush(stdout);
     }
     FILE* f = fopen(logName ? logName : LOG_DEFAULT_NAME, "a+");
     if (f) {
-        if (stamped) fprintf(f, "%s ", ts);
+        if (stamped)
+            fprintf(f, "%s ", ts);
         fputs(logLine, f);
         fflush(f);
         fclose(f);
@@ -58,11 +61,13 @@ static void logEmit(uint32_t flags, int stamp)
 static void logWrite(int stamp, const char* prefix, const char* fmt, va_list args)
 {
     uint32_t flags = logFlags.load();
-    if (!(flags & SYS_DBG_LOG)) return;
+    if (!(flags & SYS_DBG_LOG))
+        return;
     std::lock_guard<std::mutex> hold(logLock);
     size_t used = strlen(prefix);
     memcpy(logLine, prefix, used + 1);
-    if (fmt) vsnprintf(logLine + used, sizeof(logLine) - used, fmt, args);
+    if (fmt)
+        vsnprintf(logLine + used, sizeof(logLine) - used, fmt, args);
     logEmit(flags, stamp);
 }
 
@@ -81,8 +86,10 @@ void SYS_DbgLog(const char* text)
 
 void SYS_DbgMessage(int severity, const char* fmt, ...)
 {
-    if (!(logFlags.load() & SYS_DBG_LOG)) return;
-    if (severity == SYS_DBG_DEBUG && !SYS_DbgFlagAll) return;
+    if (!(logFlags.load() & SYS_DBG_LOG))
+        return;
+    if (severity == SYS_DBG_DEBUG && !SYS_DbgFlagAll)
+        return;
     const char* prefix = severity == SYS_DBG_WARN ? "[wrn]" : severity == SYS_DBG_ERROR ? "[err]" : "";
     va_list args;
     va_start(args, fmt);
@@ -102,7 +109,8 @@ static void logPrepare(void)
 int SYS_DbgSetFlag(uint32_t flags)
 {
     errClear();
-    if (flags & SYS_DBG_LOG) logPrepare();
+    if (flags & SYS_DBG_LOG)
+        logPrepare();
     logFlags.store(flags);
     errClear();
     return 0;
@@ -134,7 +142,8 @@ int SYS_DbgStart(const SYS_DbgSettings_t* settings)
         logConfigured = settings->logName ? strdup(settings->logName) : nullptr;
     }
     uint32_t flags = settings->flags;
-    if (!flags) return 0;
+    if (!flags)
+        return 0;
 
     logPrepare();
     if (!settings->append)

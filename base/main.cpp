@@ -12,12 +12,12 @@
 #include <string>
 
 #include "base/msgbox.h"
+#include "base/sys_bail.h"
 #include "base/sys_cfg.h"
 #include "base/sys_dl.h"
 #include "base/sys_file.h"
 #include "base/sys_info.h"
 #include "base/sys_list.h"
-#include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_net.h"
@@ -55,15 +55,19 @@ int SYS_DbgInit(void)
     SYS_DbgFlagDlSymbols = optionOn("debug-dlsymbols");
 
     SYS_DbgSettings_t settings{};
-    if (optionOn("v")) settings.flags = SYS_DBG_LOG;
-    if (optionOn("c")) settings.flags = SYS_DBG_LOG | SYS_DBG_CONSOLE;
-    if (settings.flags && optionOn("debug-ts")) settings.flags |= SYS_DBG_STAMP;
+    if (optionOn("v"))
+        settings.flags = SYS_DBG_LOG;
+    if (optionOn("c"))
+        settings.flags = SYS_DBG_LOG | SYS_DBG_CONSOLE;
+    if (settings.flags && optionOn("debug-ts"))
+        settings.flags |= SYS_DBG_STAMP;
     settings.append = optionOn("debug-append");
     settings.logName = optionText("debug-log");
     settings.program = SYS_CfgEntry(0);
     SYS_DbgStart(&settings);
     /* The system's description follows the log's header. */
-    if (settings.flags) SYS_DetectSystem();
+    if (settings.flags)
+        SYS_DetectSystem();
     return 0;
 }
 
@@ -84,14 +88,17 @@ int SYS_BaseInit(void* module, int argc, char** argv, SYS_PCPU_t* cpu)
     SYS_ThreadInit();
     if (argc > 0 && argv)
         for (int i = 0; i < argc; i++)
-            if (argv[i]) SYS_CfgAdd(argv[i]);
+            if (argv[i])
+                SYS_CfgAdd(argv[i]);
     SYS_DbgInit();
     SYS_MemInit();
     errClear();
     SYS_SocketInit();
-    if (cpu) *cpu = SYS_GetCPU();
+    if (cpu)
+        *cpu = SYS_GetCPU();
     SYS_TimerReset();
-    if (module) SYS_DlAddLib(module, "Base");
+    if (module)
+        SYS_DlAddLib(module, "Base");
 
     int sev = SYS_CfgGet("debug-base", SYS_CFG_BOOL) > 0 ? 2 : 0;
     char* home = SYS_PathGet(SYS_PATH_HOME_DIR, "");
@@ -141,14 +148,16 @@ void registerSlot(Slot* table, const char* name, int slot, SYS_TExitProc proc)
     SYS_BAIL_IF(slot < 0 || slot >= SYS_REGISTRY_SLOTS, SYS_ERR_ARGUMENT, );
     Slot& s = table[slot];
     std::memset(s.name, 0, sizeof s.name);
-    if (name) std::strncpy(s.name, name, SYS_REGISTRY_NAMELEN);
+    if (name)
+        std::strncpy(s.name, name, SYS_REGISTRY_NAMELEN);
     s.proc = proc;
     s.active = 1;
 }
 
 void unregisterSlot(Slot* table, const char* name)
 {
-    if (!name) return;
+    if (!name)
+        return;
     for (int i = 0; i < SYS_REGISTRY_SLOTS; i++) {
         if (std::strcmp(table[i].name, name) == 0) {
             table[i].active = 0;
@@ -159,7 +168,7 @@ void unregisterSlot(Slot* table, const char* name)
 
 void releaseBaseLib() {}
 
-}  // namespace
+} // namespace
 
 void SYS_RegisterInit(const char* name, int slot, SYS_TExitProc proc)
 {
@@ -171,18 +180,26 @@ void SYS_RegisterExit(const char* name, int slot, SYS_TExitProc proc)
     registerSlot(exitSlots, name, slot, proc);
 }
 
-void SYS_UnregisterInit(const char* name) { unregisterSlot(initSlots, name); }
-void SYS_UnregisterExit(const char* name) { unregisterSlot(exitSlots, name); }
+void SYS_UnregisterInit(const char* name)
+{
+    unregisterSlot(initSlots, name);
+}
+void SYS_UnregisterExit(const char* name)
+{
+    unregisterSlot(exitSlots, name);
+}
 
 void SYS_RunInits(void)
 {
     SYS_LogLine("[init] --- subsystems");
     for (int i = 0; i < SYS_REGISTRY_SLOTS; i++) {
-        if (!initSlots[i].active) continue;
+        if (!initSlots[i].active)
+            continue;
         SYS_LogLine("[init] -------------------------");
         std::string line = std::string("[init] call : ") + initSlots[i].name;
         SYS_LogLine(line.c_str());
-        if (initSlots[i].proc) initSlots[i].proc();
+        if (initSlots[i].proc)
+            initSlots[i].proc();
     }
     SYS_LogLine("[init] --- end");
 }
@@ -200,10 +217,12 @@ void SYS_Exit(int code)
      * procedure releases what they use. */
     SYS_ThreadStopAll(SYS_THREAD_STOP_WAIT_MS);
     for (int i = SYS_REGISTRY_SLOTS - 1; i >= 0; i--) {
-        if (!exitSlots[i].active) continue;
+        if (!exitSlots[i].active)
+            continue;
         std::string line = std::string("[exit] call : ") + exitSlots[i].name;
         SYS_LogLine(line.c_str());
-        if (exitSlots[i].proc) exitSlots[i].proc();
+        if (exitSlots[i].proc)
+            exitSlots[i].proc();
     }
     SYS_LogLine("[exit]");
     SYS_BaseDone();
@@ -273,5 +292,6 @@ void SYS_AppStartup(int argc, char** argv)
     char* system = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
     const bool entered = system && ::chdir(system) == 0;
     SYS_MemFree(&system);
-    if (!entered) SYS_ErrorBox("Unable to enter the program directory.");
+    if (!entered)
+        SYS_ErrorBox("Unable to enter the program directory.");
 }

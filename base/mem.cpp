@@ -2,9 +2,9 @@
  * size and who asked for it; live blocks form one list (newest first) for the
  * unreleased-memory report, the detection of bad releases and the release at shutdown.
  */
-#include "base/sys_mem.h"
 #include "base/msgbox.h"
 #include "base/sys_log.h"
+#include "base/sys_mem.h"
 #include "base/sys_stamp.h"
 
 #include <atomic>
@@ -16,7 +16,7 @@
 #include <mutex>
 #include <unistd.h>
 
-#define MEM_GUARD 0x5EA1ED42u
+#define MEM_GUARD          0x5EA1ED42u
 #define MEM_REPORT_DEFAULT "debug.memleaks"
 
 /* Header in front of every block; 16-byte aligned so the caller's bytes are too. */
@@ -51,15 +51,17 @@ static inline MemHeader* memHeaderOf(const void* block)
 
 /* A header handed to a release may belong to a freed block or to memory that never
  * came from here: it is read as raw bytes, outside the address checker's view. */
-__attribute__((no_sanitize("address", "hwaddress", "thread"), noinline))
-static void memPeek(const MemHeader* h, uint32_t* guard, char* info)
+__attribute__((no_sanitize("address", "hwaddress", "thread"), noinline)) static void
+memPeek(const MemHeader* h, uint32_t* guard, char* info)
 {
     const volatile unsigned char* src = (const volatile unsigned char*)h;
     unsigned char word[4];
-    for (int i = 0; i < 4; i++) word[i] = src[offsetof(MemHeader, guard) + i];
+    for (int i = 0; i < 4; i++)
+        word[i] = src[offsetof(MemHeader, guard) + i];
     memcpy(guard, word, 4);
     if (info) {
-        for (int i = 0; i < SYS_MEM_INFO_LEN - 1; i++) info[i] = (char)src[offsetof(MemHeader, info) + i];
+        for (int i = 0; i < SYS_MEM_INFO_LEN - 1; i++)
+            info[i] = (char)src[offsetof(MemHeader, info) + i];
         info[SYS_MEM_INFO_LEN - 1] = 0;
     }
 }
@@ -77,24 +79,25 @@ int SYS_MemSetup(const SYS_MemSettings_t* settings)
 
 void* _SYS_MemGet(size_t size, const char* file, int line, const char* purpose)
 {
-    if (size == 0 || size > (size_t)INT32_MAX) return nullptr;
+    if (size == 0 || size > (size_t)INT32_MAX)
+        return nullptr;
     MemHeader* h = (MemHeader*)calloc(1, sizeof(MemHeader) + size);
-    if (!h) return nullptr;
+    if (!h)
+        return nullptr;
     h->guard = MEM_GUARD;
     h->size = (int32_t)size;
-    snprintf(h->info, sizeof(h->info), "[%s:%d] %s", file ? SYS_DbgBaseName(file) : "", line,
-             purpose ? purpose : "");
+    snprintf(h->info, sizeof(h->info), "[%s:%d] %s", file ? SYS_DbgBaseName(file) : "", line, purpose ? purpose : "");
 
     if (memLogAlloc.load() && !memInLog) {
         memInLog++;
-        SYS_LOG(2, "[mem]", " - allocated: 0x%" PRIxPTR " '%s'\n", (uintptr_t)h,
-                purpose ? purpose : "");
+        SYS_LOG(2, "[mem]", " - allocated: 0x%" PRIxPTR " '%s'\n", (uintptr_t)h, purpose ? purpose : "");
         memInLog--;
     }
 
     std::lock_guard<std::mutex> hold(memLock);
     h->older = memHead;
-    if (memHead) memHead->newer = h;
+    if (memHead)
+        memHead->newer = h;
     memHead = h;
     memBlocks++;
     memBytes += size;
@@ -116,7 +119,8 @@ static void memBadRelease(const MemHeader* h, uint32_t found, const char* info, 
 
 void _SYS_MemFree(void** block, const char* file, int line)
 {
-    if (!block || !*block) return;
+    if (!block || !*block)
+        return;
     MemHeader* h = memHeaderOf(*block);
     uint32_t found;
     char info[SYS_MEM_INFO_LEN];
@@ -125,9 +129,12 @@ void _SYS_MemFree(void** block, const char* file, int line)
         memPeek(h, &found, info);
         if (found == MEM_GUARD) {
             h->guard = 0;
-            if (h->newer) h->newer->older = h->older;
-            if (h->older) h->older->newer = h->newer;
-            if (memHead == h) memHead = h->older;
+            if (h->newer)
+                h->newer->older = h->older;
+            if (h->older)
+                h->older->newer = h->newer;
+            if (memHead == h)
+                memHead = h->older;
             memBlocks--;
             memBytes -= (uint64_t)h->size;
         }
@@ -142,7 +149,8 @@ void _SYS_MemFree(void** block, const char* file, int line)
 
 void* _SYS_MemRealloc(void** block, size_t size, const char* file, int line, const char* purpose)
 {
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
     if (size == 0) {
         _SYS_MemFree(block, file, line);
         return nullptr;
@@ -165,7 +173,8 @@ void* _SYS_MemRealloc(void** block, size_t size, const char* file, int line, con
         return nullptr;
     }
     void* fresh = _SYS_MemGet(size, file, line, purpose);
-    if (!fresh) return nullptr;
+    if (!fresh)
+        return nullptr;
     size_t keep = (size_t)old->size < size ? (size_t)old->size : size;
     memcpy(fresh, *block, keep);
     _SYS_MemFree(block, file, line);
@@ -175,12 +184,14 @@ void* _SYS_MemRealloc(void** block, size_t size, const char* file, int line, con
 
 char* _SYS_StrDup(const char* text, const char* file, int line)
 {
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     char purpose[SYS_MEM_INFO_LEN + 16];
     snprintf(purpose, sizeof(purpose), "StrDup: %s", text);
     size_t length = strlen(text);
     char* copy = (char*)_SYS_MemGet(length + 1, file, line, purpose);
-    if (copy) memcpy(copy, text, length + 1);
+    if (copy)
+        memcpy(copy, text, length + 1);
     return copy;
 }
 
@@ -193,7 +204,8 @@ int SYS_MemSize(const void* block)
 
 const char* SYS_MemGetInfo(const void* block)
 {
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
     const MemHeader* h = memHeaderOf(block);
     return h->guard == MEM_GUARD ? h->info : nullptr;
 }
@@ -201,7 +213,8 @@ const char* SYS_MemGetInfo(const void* block)
 int SYS_MemInfo(const char* name)
 {
     errClear();
-    if (!name) name = MEM_REPORT_DEFAULT;
+    if (!name)
+        name = MEM_REPORT_DEFAULT;
     SYS_LOG(2, "[mem]", "dump allocation list to '%s'.\n", name);
     FILE* f = fopen(name, "w");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
@@ -239,7 +252,8 @@ int SYS_MemDump(const void* block)
     /* The allocator text may hold a path taken from a duplicated string; the dump goes
      * to the current directory whatever it says. */
     for (char* p = name; *p; p++)
-        if (*p == '/' || *p == '\\') *p = '_';
+        if (*p == '/' || *p == '\\')
+            *p = '_';
     FILE* f = fopen(name, "wb");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     fwrite(block, 1, (size_t)memHeaderOf(block)->size, f);
@@ -250,8 +264,10 @@ int SYS_MemDump(const void* block)
 void SYS_MemInUse(uint64_t* blocks, uint64_t* bytes)
 {
     std::lock_guard<std::mutex> hold(memLock);
-    if (blocks) *blocks = memBlocks;
-    if (bytes) *bytes = memBytes;
+    if (blocks)
+        *blocks = memBlocks;
+    if (bytes)
+        *bytes = memBytes;
 }
 
 uint64_t SYS_MemTotal(void)

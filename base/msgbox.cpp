@@ -29,12 +29,14 @@ ShowBox sdlShowBox()
 
 int SYS_MessageBox(const char* caption, const char* text, int icon)
 {
-    if (!caption) caption = "";
-    if (!text) text = "";
+    if (!caption)
+        caption = "";
+    if (!text)
+        text = "";
     const char* quiet = getenv("TVL_NONINTERACTIVE");
     if (!quiet || !*quiet) {
         Uint32 flags = icon == SYS_MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                     : icon == SYS_MB_ICONINFO    ? SDL_MESSAGEBOX_INFORMATION
+                       : icon == SYS_MB_ICONINFO  ? SDL_MESSAGEBOX_INFORMATION
                                                   : SDL_MESSAGEBOX_ERROR;
         ShowBox show = sdlShowBox();
         if (show && show(flags, caption, text, nullptr) == 0)

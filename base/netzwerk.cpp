@@ -26,8 +26,10 @@ int lastConnectError = 0;
 void watchRemove(SYS_SocketSet_t& set, int fd)
 {
     for (int i = 0; i < set.count; i++) {
-        if (set.fd[i] != fd) continue;
-        for (int j = i + 1; j < set.count; j++) set.fd[j - 1] = set.fd[j];
+        if (set.fd[i] != fd)
+            continue;
+        for (int j = i + 1; j < set.count; j++)
+            set.fd[j - 1] = set.fd[j];
         set.count--;
         return;
     }
@@ -36,7 +38,8 @@ void watchRemove(SYS_SocketSet_t& set, int fd)
 bool watchHas(const SYS_SocketSet_t& set, int fd)
 {
     for (int i = 0; i < set.count; i++)
-        if (set.fd[i] == fd) return true;
+        if (set.fd[i] == fd)
+            return true;
     return false;
 }
 
@@ -44,7 +47,8 @@ bool watchHas(const SYS_SocketSet_t& set, int fd)
 bool createSocket(SYS_Socket_p sock)
 {
     sock->sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (sock->sock >= 0) return true;
+    if (sock->sock >= 0)
+        return true;
     int e = errno;
     SYS_LOG(2, "[netzwerk]", "!!! socket creation error ( %d -> %s ).\n", e, std::strerror(e));
     if (sock->errorCB) {
@@ -57,16 +61,29 @@ bool createSocket(SYS_Socket_p sock)
 
 void closeDescriptor(SYS_Socket_p sock)
 {
-    if (sock->sock >= 0) ::close(sock->sock);
+    if (sock->sock >= 0)
+        ::close(sock->sock);
     sock->sock = -1;
 }
 
-}  // namespace
+} // namespace
 
-int SYS_SocketInit(void) { return 0; }
-int SYS_SocketDone(void) { return 0; }
-int SYS_NetInit(void) { return SYS_SocketInit(); }
-int SYS_NetDone(void) { return SYS_SocketDone(); }
+int SYS_SocketInit(void)
+{
+    return 0;
+}
+int SYS_SocketDone(void)
+{
+    return 0;
+}
+int SYS_NetInit(void)
+{
+    return SYS_SocketInit();
+}
+int SYS_NetDone(void)
+{
+    return SYS_SocketDone();
+}
 
 char* SYS_SocketResolve(const char* host)
 {
@@ -76,15 +93,15 @@ char* SYS_SocketResolve(const char* host)
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
-    SYS_BAIL_IF(::getaddrinfo(host, nullptr, &hints, &res) != 0 || !res, SYS_ERR_SOCK_RESOLVE,
-                nullptr);
+    SYS_BAIL_IF(::getaddrinfo(host, nullptr, &hints, &res) != 0 || !res, SYS_ERR_SOCK_RESOLVE, nullptr);
     char text[INET_ADDRSTRLEN] = "";
     auto* in = reinterpret_cast<sockaddr_in*>(res->ai_addr);
     ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
     ::freeaddrinfo(res);
     SYS_LOG(2, "[netzwerk]", "resolve '%s' to '%s'\n", host, text);
     char* copy = SYS_StrDup(text);
-    if (!copy) errSetLastError(SYS_ERR_NO_MEMORY);
+    if (!copy)
+        errSetLastError(SYS_ERR_NO_MEMORY);
     return copy;
 }
 
@@ -103,8 +120,8 @@ int SYS_SocketNew(SYS_Socket_p sock, const char* host, int port)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
     int rc = ::getaddrinfo(host, nullptr, &hints, &res);
-    SYS_BAIL_IF_DO(rc != 0 || !res, rc == EAI_NONAME || rc == EAI_NODATA ?
-                   SYS_ERR_SOCK_PREP_HOST : SYS_ERR_SOCK_PREP_RESOLVE, -1,
+    SYS_BAIL_IF_DO(rc != 0 || !res,
+                   rc == EAI_NONAME || rc == EAI_NODATA ? SYS_ERR_SOCK_PREP_HOST : SYS_ERR_SOCK_PREP_RESOLVE, -1,
                    SYS_MemFree(&sock->host));
     sock->addr.sin_family = AF_INET;
     sock->addr.sin_port = htons(static_cast<uint16_t>(port));
@@ -120,8 +137,10 @@ int SYS_SocketConnect(SYS_Socket_p sock)
     errClear();
     SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
     SYS_LOG(2, "[netzwerk]", "connect: %s:%d\n", sock->host ? sock->host : "", sock->port);
-    if (sock->connectingCB) sock->connectingCB(sock);
-    if (!createSocket(sock)) return -1;
+    if (sock->connectingCB)
+        sock->connectingCB(sock);
+    if (!createSocket(sock))
+        return -1;
 
     int rc;
     do {
@@ -133,11 +152,13 @@ int SYS_SocketConnect(SYS_Socket_p sock)
         std::snprintf(msg, sizeof msg, "connect error: %s", std::strerror(lastConnectError));
         SYS_LOG(2, "[netzwerk]", "%s (%d)\n", msg, lastConnectError);
         closeDescriptor(sock);
-        if (sock->errorCB) sock->errorCB(sock, msg);
+        if (sock->errorCB)
+            sock->errorCB(sock, msg);
         SYS_BAIL(SYS_ERR_SOCK_CONNECT, -1);
     }
     sock->connected = 1;
-    if (sock->connectedCB) sock->connectedCB(sock);
+    if (sock->connectedCB)
+        sock->connectedCB(sock);
     return 0;
 }
 
@@ -145,18 +166,19 @@ int SYS_SocketListen(SYS_Socket_p sock)
 {
     errClear();
     SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
-    if (sock->connectingCB) sock->connectingCB(sock);
-    if (!createSocket(sock)) return -1;
+    if (sock->connectingCB)
+        sock->connectingCB(sock);
+    if (!createSocket(sock))
+        return -1;
 
     /* A restarted server may take its port back at once. */
     int yes = 1;
     ::setsockopt(sock->sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 
-    SYS_BAIL_IF_DO(
-        ::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0,
-        SYS_ERR_SOCK_BIND, -1,
-        SYS_LOG(2, "[netzwerk]", "unable to bind to socket (%s)...\n", std::strerror(errno));
-        closeDescriptor(sock));
+    SYS_BAIL_IF_DO(::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0,
+                   SYS_ERR_SOCK_BIND, -1,
+                   SYS_LOG(2, "[netzwerk]", "unable to bind to socket (%s)...\n", std::strerror(errno));
+                   closeDescriptor(sock));
     /* Port 0 asks the system for a free one; the record then carries the port chosen. */
     if (sock->port == 0) {
         sockaddr_in bound{};
@@ -202,24 +224,26 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
             fds[i].revents = 0;
         }
         int rc = ::poll(fds, static_cast<nfds_t>(n), -1);
-        if (rc < 0 && errno == EINTR) continue;
+        if (rc < 0 && errno == EINTR)
+            continue;
         bool listenerGone = false;
         for (int i = 0; rc >= 0 && i < n; i++) {
             if (fds[i].revents & POLLNVAL) {
                 /* A descriptor closed without being cleared from the set: drop it. */
-                if (fds[i].fd == listening->sock) listenerGone = true;
+                if (fds[i].fd == listening->sock)
+                    listenerGone = true;
                 watchRemove(listening->watched, fds[i].fd);
                 continue;
             }
-            if (!(fds[i].revents & ready)) continue;
+            if (!(fds[i].revents & ready))
+                continue;
             if (fds[i].fd == listening->sock)
                 listenerReady = true;
             else if (readyFd < 0)
                 readyFd = fds[i].fd;
         }
         SYS_BAIL_IF_DO(rc < 0 || listenerGone, SYS_ERR_SOCK_ACCEPT, -1,
-                       SYS_LOG(2, "[netzwerk]", "select() error: %s\n",
-                               std::strerror(rc < 0 ? errno : EBADF));
+                       SYS_LOG(2, "[netzwerk]", "select() error: %s\n", std::strerror(rc < 0 ? errno : EBADF));
                        SYS_MemFree(&rec));
     }
 
@@ -231,8 +255,7 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
             fd = ::accept4(listening->sock, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
         SYS_BAIL_IF_DO(fd < 0, SYS_ERR_SOCK_ACCEPT, -1,
-                       SYS_LOG(2, "[netzwerk]", "unable to accept new connection (%s)...\n",
-                               std::strerror(errno));
+                       SYS_LOG(2, "[netzwerk]", "unable to accept new connection (%s)...\n", std::strerror(errno));
                        SYS_MemFree(&rec));
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
@@ -271,7 +294,8 @@ int SYS_SocketClear(SYS_Socket_p sock)
 {
     errClear();
     SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
-    if (sock->listener && sock->sock >= 0) watchRemove(sock->listener->watched, sock->sock);
+    if (sock->listener && sock->sock >= 0)
+        watchRemove(sock->listener->watched, sock->sock);
     return 0;
 }
 
@@ -279,10 +303,12 @@ int SYS_SocketClose(SYS_Socket_p sock)
 {
     errClear();
     SYS_BAIL_IF(!sock, SYS_ERR_ARGUMENT, -1);
-    if (sock->disconnectCB) sock->disconnectCB(sock, 0);
+    if (sock->disconnectCB)
+        sock->disconnectCB(sock, 0);
     SYS_SocketClear(sock);
     SYS_LOG(2, "[netzwerk]", "close: %s:%d\n", sock->host ? sock->host : "", sock->port);
-    if (sock->sock >= 0) ::shutdown(sock->sock, SHUT_RDWR);
+    if (sock->sock >= 0)
+        ::shutdown(sock->sock, SHUT_RDWR);
     closeDescriptor(sock);
     SYS_MemFree(&sock->host);
     sock->connected = 0;
@@ -301,15 +327,16 @@ int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
     while (left > 0) {
         /* MSG_NOSIGNAL: a peer that went away is a send error, not a killed process. */
         ssize_t n = ::send(sock->sock, p, left, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             /* A send time-out set on the descriptor: wait until there is room again. */
             pollfd pf{sock->sock, POLLOUT, 0};
-            if (::poll(&pf, 1, -1) >= 0 || errno == EINTR) continue;
+            if (::poll(&pf, 1, -1) >= 0 || errno == EINTR)
+                continue;
         }
         SYS_BAIL_IF_DO(n <= 0, SYS_ERR_SOCK_SEND, -1,
-                       SYS_LOG(2, "[netzwerk]", "%s : sending error : %s\n", __func__,
-                               std::strerror(errno)));
+                       SYS_LOG(2, "[netzwerk]", "%s : sending error : %s\n", __func__, std::strerror(errno)));
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -325,8 +352,7 @@ int SYS_SocketRead(SYS_Socket_p sock, void* buffer, int size)
         n = ::recv(sock->sock, buffer, static_cast<size_t>(size), 0);
     } while (n < 0 && errno == EINTR);
     SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1,
-                   SYS_LOG(2, "[netzwerk]", "%s : receive error : %s\n", __func__,
-                           std::strerror(errno)));
+                   SYS_LOG(2, "[netzwerk]", "%s : receive error : %s\n", __func__, std::strerror(errno)));
     return static_cast<int>(n);
 }
 
@@ -339,12 +365,11 @@ int SYS_SocketFGets(SYS_Socket_p sock, char* buffer, int size)
         SYS_BAIL_IF_DO(stored >= size - 1, SYS_ERR_SOCK_LINE, -1, buffer[stored] = 0);
         char c;
         ssize_t n = ::recv(sock->sock, &c, 1, 0);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         SYS_BAIL_IF_DO(n == 0, SYS_ERR_SOCK_CLOSED, -1, buffer[stored] = 0);
-        SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1,
-                       buffer[stored] = 0;
-                       SYS_LOG(2, "[netzwerk]", "%s : error in receving : %s\n", __func__,
-                               std::strerror(errno)));
+        SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1, buffer[stored] = 0;
+                       SYS_LOG(2, "[netzwerk]", "%s : error in receving : %s\n", __func__, std::strerror(errno)));
         buffer[stored++] = c;
         if (c == '\n') {
             buffer[stored] = 0;

@@ -5,14 +5,16 @@
  * control ranges included, taken once from the C library's iconv; the tests check
  * every byte of every descriptor against iconv at run time.
  */
-#include "base/sys_str.h"
 #include "base/sys_err.h"
+#include "base/sys_str.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
+// One row of eight code points per line, as the tables are laid out by hand.
+// clang-format off
 static const uint16_t kIso8859_1[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -327,13 +329,14 @@ static const uint16_t kIso8859_15[256] = {
     0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
 };
+// clang-format on
 
 struct Charset {
-    const char *name;
+    const char* name;
     int source;
     int target;
-    int bytes;               /* per output character */
-    const uint16_t *table;   /* 256 code points */
+    int bytes;             /* per output character */
+    const uint16_t* table; /* 256 code points */
 };
 
 const Charset kCharsets[] = {
@@ -357,9 +360,9 @@ const Charset kCharsets[] = {
     {"ISO885915 to UCS4", 15, SYS_CHARSET_UCS4, 4, kIso8859_15},
 };
 
-const Charset *findCharset(int source, int target)
+const Charset* findCharset(int source, int target)
 {
-    for (const Charset &c : kCharsets)
+    for (const Charset& c : kCharsets)
         if (c.source == source && c.target == target)
             return &c;
     return nullptr;
@@ -367,14 +370,14 @@ const Charset *findCharset(int source, int target)
 
 } // namespace
 
-int SYS_IConvToUCS(int sourceSet, int targetSet, const uint8_t *bytes, uint32_t count,
-                   uint8_t *out, uint32_t *outLength)
+int SYS_IConvToUCS(int sourceSet, int targetSet, const uint8_t* bytes, uint32_t count, uint8_t* out,
+                   uint32_t* outLength)
 {
     errClear();
-    const Charset *cs = findCharset(sourceSet, targetSet);
+    const Charset* cs = findCharset(sourceSet, targetSet);
     SYS_BAIL_IF(!cs, 11, -1);
     SYS_BAIL_IF((!bytes || !out) && count, 10, -1);
-    uint8_t *o = out;
+    uint8_t* o = out;
     for (uint32_t i = 0; i < count; i++) {
         const uint32_t cp = cs->table[bytes[i]];
         /* most significant byte first */

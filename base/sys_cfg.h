@@ -18,9 +18,9 @@ typedef void (*SYS_CfgHandler_t)(const char* value);
 /* One configuration variable; a table ends with a record whose name is none. */
 typedef struct SYS_CFG_s {
     const char* name;
-    void* value;     /* where the value lives; for SYS_CFG_HANDLER the handler */
+    void* value; /* where the value lives; for SYS_CFG_HANDLER the handler */
     int32_t kind;
-    int32_t* save;   /* none, or a switch: 0 keeps SYS_CfgSave from writing it */
+    int32_t* save; /* none, or a switch: 0 keeps SYS_CfgSave from writing it */
 } SYS_CFG_t;
 
 /* Line buffer of the configuration reader. */

@@ -14,8 +14,8 @@ extern "C" {
 
 /* One record of the module list, newest first. */
 typedef struct SYS_DlList_s {
-    char* name;    /* owned copy of the name asked for */
-    void* handle;  /* the system's library handle */
+    char* name;   /* owned copy of the name asked for */
+    void* handle; /* the system's library handle */
     struct SYS_DlList_s* next;
 } SYS_DlList_t, *SYS_DlList_p;
 
@@ -37,7 +37,7 @@ void* SYS_BaseLookup(const char* name);
 
 /* Plug-in file pattern and the marker by which a name is taken as a file name as it is. */
 #define SYS_DL_MODULE_PATTERN "Modules/%s-linux.so"
-#define SYS_DL_MODULE_SUFFIX "-linux.so"
+#define SYS_DL_MODULE_SUFFIX  "-linux.so"
 
 /* Registers a handle under a name without loading anything. 0; -1 with error 10 (missing
  * handle or name) or 5 (out of memory). */

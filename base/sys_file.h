@@ -17,8 +17,8 @@ extern "C" {
 
 /* Mode flags of SYS_FileOpen; 0 reads raw bytes. Write wins over append. */
 #define SYS_FILE_READ   0u
-#define SYS_FILE_TEXT   8u   /* text mode instead of raw bytes */
-#define SYS_FILE_WRITE  16u  /* create or truncate; reading allowed too */
+#define SYS_FILE_TEXT   8u  /* text mode instead of raw bytes */
+#define SYS_FILE_WRITE  16u /* create or truncate; reading allowed too */
 #define SYS_FILE_APPEND 32u
 
 /* Path kinds of SYS_PathGet. */
@@ -35,17 +35,17 @@ typedef struct SYS_File_s SYS_File_t;
 typedef SYS_File_t* SYS_File_p;
 
 /* Operations of a handler, in table order. Positions and sizes are bytes. */
-typedef int (*SYS_FileMount_f)(const char* name);                     /* 0: mounted */
-typedef int (*SYS_FileOpen_f)(SYS_File_t* file);                      /* 0: opened */
-typedef int (*SYS_FileSeek_f)(SYS_File_t* file, long position);       /* 0: done */
+typedef int (*SYS_FileMount_f)(const char* name);               /* 0: mounted */
+typedef int (*SYS_FileOpen_f)(SYS_File_t* file);                /* 0: opened */
+typedef int (*SYS_FileSeek_f)(SYS_File_t* file, long position); /* 0: done */
 typedef long (*SYS_FileRead_f)(SYS_File_t* file, void* buffer, size_t length);
 typedef char* (*SYS_FileGets_f)(SYS_File_t* file, char* buffer, size_t size);
-typedef int (*SYS_FilePuts_f)(SYS_File_t* file, const char* text);    /* 0: done */
+typedef int (*SYS_FilePuts_f)(SYS_File_t* file, const char* text); /* 0: done */
 typedef int (*SYS_FileWrite_f)(SYS_File_t* file, const void* data, size_t length);
 typedef long (*SYS_FileTell_f)(SYS_File_t* file);
 typedef void (*SYS_FileClose_f)(SYS_File_t* file);
-typedef int (*SYS_FileExists_f)(const char* name);                    /* 0: has it */
-typedef long (*SYS_FileSizeOf_f)(const char* name);                   /* size or -1 */
+typedef int (*SYS_FileExists_f)(const char* name);  /* 0: has it */
+typedef long (*SYS_FileSizeOf_f)(const char* name); /* size or -1 */
 
 /* One handler record: a description and its operations in this order. */
 typedef struct SYS_FileHandler_s {
@@ -79,7 +79,7 @@ struct SYS_File_s {
     SYS_FileClose_f close;
     SYS_FileExists_f exists;
     SYS_FileSizeOf_f sizeof_name;
-    void* data;                       /* handler data: for pack entries the catalog entry */
+    void* data; /* handler data: for pack entries the catalog entry */
 };
 
 /* Result of SYS_Glob: count owned names. */

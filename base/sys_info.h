@@ -16,8 +16,8 @@ extern "C" {
 
 /* Processor record; field order as the library has always had it. */
 typedef struct SYS_CPU_s {
-    uint32_t family;     /* base family, or 15 + extended family */
-    uint32_t model;      /* base model (bits 4-7 of the signature) */
+    uint32_t family; /* base family, or 15 + extended family */
+    uint32_t model;  /* base model (bits 4-7 of the signature) */
     uint32_t stepping;
     int32_t mmx;
     int32_t mmxext;
@@ -26,9 +26,9 @@ typedef struct SYS_CPU_s {
     int32_t sse;
     int32_t sse2;
     int32_t sse3;
-    int32_t tsc;         /* time-stamp counter present */
-    float SYS_CpuSpeed;  /* measured clock rate in MHz, 0 without a time-stamp counter */
-    char name[256];      /* "<vendor> <model><speed suffix>", empty for unknown vendors */
+    int32_t tsc;        /* time-stamp counter present */
+    float SYS_CpuSpeed; /* measured clock rate in MHz, 0 without a time-stamp counter */
+    char name[256];     /* "<vendor> <model><speed suffix>", empty for unknown vendors */
 } SYS_CPU_t, *SYS_PCPU_t;
 
 /* SYS_GetString kinds. */
@@ -55,8 +55,7 @@ char* SYS_GetString(int kind);
 /* The processor's name as detection builds it: "<short vendor> <model text><suffix>", the
  * suffix " %.2f MHz" only when haveSpeed is set; empty for a vendor not in the table.
  * vendorId holds the twelve vendor characters of leaf 0, signature is EAX of leaf 1. */
-void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t signature,
-                         float speed, int haveSpeed);
+void SYS_CpuFriendlyName(char* out, size_t size, const char* vendorId, uint32_t signature, float speed, int haveSpeed);
 
 /* Frees the system-description texts (part of SYS_BaseDone). Returns 0. */
 int SYS_InfoDone(void);

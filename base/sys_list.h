@@ -7,7 +7,7 @@
 #include <cstdint>
 
 typedef struct SYS_List_s {
-    void* data;               /* never none inside a list */
+    void* data; /* never none inside a list */
     struct SYS_List_s* prev;
     struct SYS_List_s* next;
 } SYS_List_t, *SYS_List_p;
@@ -19,7 +19,7 @@ int SYS_ListRemove(SYS_List_p list);
 
 /* One phrase of a phrase file. */
 typedef struct SYS_LangItem_s {
-    uint32_t hash;  /* CRC-32 of the key */
+    uint32_t hash; /* CRC-32 of the key */
     char* key;
     char* phrase;
 } SYS_LangItem_t;

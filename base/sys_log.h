@@ -11,9 +11,9 @@
 #include "base/sys_err.h"
 
 /* Log flags (SYS_DbgSetFlag). */
-#define SYS_DBG_LOG     1u  /* lines go to the log file */
-#define SYS_DBG_CONSOLE 2u  /* each line is echoed to standard output */
-#define SYS_DBG_STAMP   4u  /* local time stamp before each line */
+#define SYS_DBG_LOG     1u /* lines go to the log file */
+#define SYS_DBG_CONSOLE 2u /* each line is echoed to standard output */
+#define SYS_DBG_STAMP   4u /* local time stamp before each line */
 
 /* Size of the shared line buffer; longer lines are cut. */
 #define SYS_DBG_LINE_MAX 4096
@@ -26,21 +26,21 @@
 
 /* Module flags, 1 when the option is on the command line, else 0. Modules pass
  * "flag * 2" as severity so that their detail lines show with their own option. */
-extern int SYS_DbgFlagAll;        /* "debug-all" */
-extern int SYS_DbgFlagFile;       /* "debug-file" */
-extern int SYS_DbgFlagDl;         /* "debug-dl" */
-extern int SYS_DbgFlagInfo;       /* "debug-info" */
-extern int SYS_DbgFlagCpu;        /* "debug-cpu" */
-extern int SYS_DbgFlagBase;       /* "debug-base" */
-extern int SYS_DbgFlagXml;        /* "debug-xml" */
-extern int SYS_DbgFlagDlSymbols;  /* "debug-dlsymbols" */
+extern int SYS_DbgFlagAll;       /* "debug-all" */
+extern int SYS_DbgFlagFile;      /* "debug-file" */
+extern int SYS_DbgFlagDl;        /* "debug-dl" */
+extern int SYS_DbgFlagInfo;      /* "debug-info" */
+extern int SYS_DbgFlagCpu;       /* "debug-cpu" */
+extern int SYS_DbgFlagBase;      /* "debug-base" */
+extern int SYS_DbgFlagXml;       /* "debug-xml" */
+extern int SYS_DbgFlagDlSymbols; /* "debug-dlsymbols" */
 
 /* What the start-up hands the log (SYS_DbgInit reads it from the options). */
 typedef struct SYS_DbgSettings_s {
-    uint32_t flags;       /* SYS_DBG_*; 0 leaves the log off */
-    int append;           /* keep what the log file holds */
-    const char* logName;  /* log file, also when logging is switched on later; none: "debug.log" */
-    const char* program;  /* named in the log's header */
+    uint32_t flags;      /* SYS_DBG_*; 0 leaves the log off */
+    int append;          /* keep what the log file holds */
+    const char* logName; /* log file, also when logging is switched on later; none: "debug.log" */
+    const char* program; /* named in the log's header */
 } SYS_DbgSettings_t;
 
 /* Start (the header lines when flags are set) and stop; SYS_DbgInit and SYS_BaseDone
@@ -60,7 +60,8 @@ constexpr const char* SYS_DbgBaseName(const char* path)
 {
     const char* base = path;
     for (const char* p = path; *p; p++)
-        if (*p == '/' || *p == '\\') base = p + 1;
+        if (*p == '/' || *p == '\\')
+            base = p + 1;
     return base;
 }
 

@@ -17,7 +17,7 @@
 extern "C" {
 #endif
 
-#define SYS_REGISTRY_SLOTS 32
+#define SYS_REGISTRY_SLOTS   32
 #define SYS_REGISTRY_NAMELEN 32
 
 typedef void (*SYS_TExitProc)(void);

@@ -13,9 +13,9 @@
 
 /* What the start-up hands the memory manager (SYS_MemInit reads it from the options). */
 typedef struct SYS_MemSettings_s {
-    int logAlloc;         /* log every allocation */
-    int leakReport;       /* write the unreleased-memory report at SYS_MemDone */
-    int doubleFreeFatal;  /* a bad release ends the process */
+    int logAlloc;           /* log every allocation */
+    int leakReport;         /* write the unreleased-memory report at SYS_MemDone */
+    int doubleFreeFatal;    /* a bad release ends the process */
     const char* reportName; /* that report's file; none: "debug.memleaks" */
 } SYS_MemSettings_t;
 
@@ -42,13 +42,18 @@ const char* SYS_MemGetInfo(const void* block);
 /* Reference to a block pointer of any type; the template keeps "SYS_MemFree(p)" (the
  * block instead of its reference) from compiling. */
 template <class T>
-inline void** SYS_MemRef(T** ref) { return reinterpret_cast<void**>(ref); }
-inline void** SYS_MemRef(std::nullptr_t) { return nullptr; }
+inline void** SYS_MemRef(T** ref)
+{
+    return reinterpret_cast<void**>(ref);
+}
+inline void** SYS_MemRef(std::nullptr_t)
+{
+    return nullptr;
+}
 
-#define SYS_MemGet(size, purpose) _SYS_MemGet((size), __FILE__, __LINE__, (purpose))
-#define SYS_MemFree(ref) _SYS_MemFree(SYS_MemRef(ref), __FILE__, __LINE__)
-#define SYS_MemRealloc(ref, size, purpose) \
-    _SYS_MemRealloc(SYS_MemRef(ref), (size), __FILE__, __LINE__, (purpose))
-#define SYS_StrDup(text) _SYS_StrDup((text), __FILE__, __LINE__)
+#define SYS_MemGet(size, purpose)          _SYS_MemGet((size), __FILE__, __LINE__, (purpose))
+#define SYS_MemFree(ref)                   _SYS_MemFree(SYS_MemRef(ref), __FILE__, __LINE__)
+#define SYS_MemRealloc(ref, size, purpose) _SYS_MemRealloc(SYS_MemRef(ref), (size), __FILE__, __LINE__, (purpose))
+#define SYS_StrDup(text)                   _SYS_StrDup((text), __FILE__, __LINE__)
 
 #endif

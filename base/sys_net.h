@@ -14,7 +14,7 @@
 extern "C" {
 #endif
 
-#define SYS_SOCKET_BACKLOG 8
+#define SYS_SOCKET_BACKLOG  8
 #define SYS_SOCKET_MAXWATCH 64
 
 typedef struct SYS_Socket_s SYS_Socket_t, *SYS_Socket_p;
@@ -32,21 +32,21 @@ typedef struct SYS_SocketSet_s {
 } SYS_SocketSet_t;
 
 struct SYS_Socket_s {
-    int sock;                  /* descriptor, -1 when none */
-    char* host;                /* owned text */
+    int sock;   /* descriptor, -1 when none */
+    char* host; /* owned text */
     int port;
     int connected;
-    int incoming;              /* 1 for a record made by SYS_SocketAccept */
+    int incoming; /* 1 for a record made by SYS_SocketAccept */
     socklen_t addrLen;
-    struct sockaddr_in addr;   /* family, port (network order), IPv4 address */
+    struct sockaddr_in addr; /* family, port (network order), IPv4 address */
     SYS_SocketSet_t watched;
-    SYS_SocketSet_t work;      /* work copy of the watched set for the wait */
+    SYS_SocketSet_t work; /* work copy of the watched set for the wait */
     SYS_SocketConnect_t connectedCB;
     SYS_SocketConnecting_t connectingCB;
     SYS_SocketError_t errorCB;
     SYS_SocketDisconnect_t disconnectCB;
-    SYS_SocketRead_t readCB;   /* kept for callers; this layer never calls it */
-    SYS_Socket_p listener;     /* the listening record that accepted this one */
+    SYS_SocketRead_t readCB; /* kept for callers; this layer never calls it */
+    SYS_Socket_p listener;   /* the listening record that accepted this one */
 };
 
 /* Start and stop of the socket layer (SYS_BaseInit / SYS_BaseDone). Return 0. */

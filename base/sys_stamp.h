@@ -17,11 +17,12 @@ inline void SYS_StampFormat(time_t when, char* out, size_t size)
 {
     struct tm local;
     if (!localtime_r(&when, &local)) {
-        if (size) out[0] = 0;
+        if (size)
+            out[0] = 0;
         return;
     }
-    snprintf(out, size, "%d%02d%02d %02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    snprintf(out, size, "%d%02d%02d %02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+             local.tm_min, local.tm_sec);
 }
 
 #endif

@@ -19,23 +19,23 @@
 
 /* Priorities; any other value leaves the system default. */
 #define SYS_THREAD_PRIO_BELOW_NORMAL -1
-#define SYS_THREAD_PRIO_NORMAL        0
-#define SYS_THREAD_PRIO_ABOVE_NORMAL  1
-#define SYS_THREAD_PRIO_HIGHEST       2
+#define SYS_THREAD_PRIO_NORMAL       0
+#define SYS_THREAD_PRIO_ABOVE_NORMAL 1
+#define SYS_THREAD_PRIO_HIGHEST      2
 
 /* The thread's body: takes the user data; its result is ignored. */
-typedef int (*SYS_Thread_proc)(void *data);
+typedef int (*SYS_Thread_proc)(void* data);
 
 typedef struct SYS_Thread_t {
-    pthread_t handle;                 /* the started thread */
-    std::atomic<int32_t> stop;        /* 1 once SYS_ThreadKill asked it to stop */
-    std::atomic<int32_t> state;       /* SYS_THREAD_* */
+    pthread_t handle;           /* the started thread */
+    std::atomic<int32_t> stop;  /* 1 once SYS_ThreadKill asked it to stop */
+    std::atomic<int32_t> state; /* SYS_THREAD_* */
     SYS_Thread_proc proc;
-    void *data;                       /* handed to proc */
-    char *name;                       /* owned, used in the log */
-    pthread_t id;                     /* set by the thread itself before proc runs */
-    int priority;                     /* asked for at creation; applied by the thread itself */
-    std::atomic<int32_t> join;        /* SYS_THREAD_JOIN_*: who waits for the system thread */
+    void* data;                /* handed to proc */
+    char* name;                /* owned, used in the log */
+    pthread_t id;              /* set by the thread itself before proc runs */
+    int priority;              /* asked for at creation; applied by the thread itself */
+    std::atomic<int32_t> join; /* SYS_THREAD_JOIN_*: who waits for the system thread */
 } SYS_Thread_t, *SYS_Thread_p;
 
 /* Join states: nobody has waited yet, a wait is under way, the thread has ended and was
@@ -49,7 +49,7 @@ typedef struct SYS_Thread_t {
 #define SYS_THREAD_STOP_WAIT_MS 2000
 
 /* Opaque re-entrant lock. */
-typedef struct SYS_Thread_Mutex_t *SYS_Thread_Mutex_p;
+typedef struct SYS_Thread_Mutex_t* SYS_Thread_Mutex_p;
 
 /* Start/stop hooks of the base library. */
 int SYS_ThreadInit(void);
@@ -59,7 +59,7 @@ int SYS_ThreadDone(void);
  * may still kill them). Returns how many threads still run. */
 int SYS_ThreadStopAll(uint32_t ms);
 
-SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name);
+SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void* data, int priority, const char* name);
 int SYS_ThreadKill(SYS_Thread_p thread);
 int SYS_ThreadExit(SYS_Thread_p thread);
 SYS_Thread_p SYS_ThreadSelf(void);

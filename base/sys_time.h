@@ -12,7 +12,7 @@ uint32_t SYS_TimerGet(void);
 void SYS_TimerSetAdjust(int32_t ms);
 void SYS_TimerPause(void);
 void SYS_Sleep(uint32_t ms);
-char* SYS_TimeString(void); /* tracked text, freed by the caller with SYS_MemFree */
+char* SYS_TimeString(void);          /* tracked text, freed by the caller with SYS_MemFree */
 char* SYS_TimeStringAt(time_t when); /* the same for a given calendar time */
 
 /* The millisecond counter the clock reads (wrapping at 2^32). Tests replace it to

@@ -6,10 +6,10 @@
  * never stopped. Mutexes are
  * recursive pthread mutexes in a tracked block.
  */
-#include "base/sys_thread.h"
 #include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
+#include "base/sys_thread.h"
 #include "base/sys_time.h"
 
 #include <sys/resource.h>
@@ -38,7 +38,7 @@ SYS_List_p registry = nullptr;
 /* Set by the shutdown's stop request: a thread started after it could outlive the library. */
 std::atomic<bool> closing{false};
 
-int initMutex(SYS_Thread_Mutex_t *m)
+int initMutex(SYS_Thread_Mutex_t* m)
 {
     pthread_mutexattr_t attr;
     pthread_mutexattr_init(&attr);
@@ -50,7 +50,7 @@ int initMutex(SYS_Thread_Mutex_t *m)
 
 /* Windows priority steps as nice offsets from the thread's inherited value. Raising
  * (a negative offset) needs privileges; a refusal leaves the default. */
-bool niceOffset(int priority, int *offset)
+bool niceOffset(int priority, int* offset)
 {
     switch (priority) {
     case SYS_THREAD_PRIO_BELOW_NORMAL: *offset = 5; return true;
@@ -78,7 +78,7 @@ void applyPriority(SYS_Thread_p t)
     }
 }
 
-void *threadStart(void *arg)
+void* threadStart(void* arg)
 {
     SYS_Thread_p t = static_cast<SYS_Thread_p>(arg);
     /* under the lock, so that SYS_ThreadSelf in other threads reads it safely */
@@ -121,7 +121,7 @@ void releaseRecord(SYS_Thread_p t)
 SYS_Thread_Mutex_p SYS_MutexCreate(void)
 {
     const bool cs = useSections.load();
-    auto *m = static_cast<SYS_Thread_Mutex_t *>(
+    auto* m = static_cast<SYS_Thread_Mutex_t*>(
         SYS_MemGet(sizeof(SYS_Thread_Mutex_t), cs ? "SYS_MutexCreate: CS" : "SYS_MutexCreate: Mutex"));
     SYS_BAIL_IF(!m, SYS_ERR_NO_MEMORY, nullptr);
     SYS_BAIL_IF_DO(initMutex(m) != 0, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&m));
@@ -248,15 +248,13 @@ int SYS_ThreadStopAll(uint32_t ms)
 
 /* ------------------------------------------------------------------ threads */
 
-SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, const char *name)
+SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void* data, int priority, const char* name)
 {
     errClear();
     SYS_BAIL_IF(!proc, SYS_ERR_ARGUMENT, nullptr);
-    void *mem = SYS_MemGet(sizeof(SYS_Thread_t), "SYS_ThreadCreate: new entry");
-    char *copy = SYS_StrDup(name ? name : "");
-    SYS_BAIL_IF_DO(!mem || !copy, SYS_ERR_NO_MEMORY, nullptr,
-                   SYS_MemFree(&mem);
-                   SYS_MemFree(&copy));
+    void* mem = SYS_MemGet(sizeof(SYS_Thread_t), "SYS_ThreadCreate: new entry");
+    char* copy = SYS_StrDup(name ? name : "");
+    SYS_BAIL_IF_DO(!mem || !copy, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&mem); SYS_MemFree(&copy));
     SYS_Thread_p t = new (mem) SYS_Thread_t{};
     t->name = copy;
     t->proc = proc;
@@ -284,11 +282,9 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void *data, int priority, co
     if (!head || rc != 0) {
         char why[128];
         if (refused)
-            SYS_LOG(3, "[thread]", "thread not started, the library is shutting down: \"%s\"\n",
-                    t->name);
+            SYS_LOG(3, "[thread]", "thread not started, the library is shutting down: \"%s\"\n", t->name);
         else if (rc != 0)
-            SYS_LOG(3, "[thread]", "thread not started: \"%s\" (%s)\n", t->name,
-                    strerror_r(rc, why, sizeof why));
+            SYS_LOG(3, "[thread]", "thread not started: \"%s\" (%s)\n", t->name, strerror_r(rc, why, sizeof why));
         releaseRecord(t);
         errClear();
         SYS_BAIL(refused ? SYS_ERR_NOT_SUPPORTED : SYS_ERR_NO_MEMORY, nullptr);
@@ -329,8 +325,7 @@ int SYS_ThreadExit(SYS_Thread_p thread)
 
     self->stop = 0;
     self->state = SYS_THREAD_FINISHED;
-    SYS_LOG(2, "[thread]", "[SYS_ThreadExit] thread: '%s' state: %d\n", self->name,
-            SYS_THREAD_FINISHED);
+    SYS_LOG(2, "[thread]", "[SYS_ThreadExit] thread: '%s' state: %d\n", self->name, SYS_THREAD_FINISHED);
     pthread_exit(nullptr);
 }
 

@@ -2,9 +2,9 @@
  * relative to the last reset, shifted by an adjustment and stoppable by a pause; plus
  * sleep and the local-time stamp of the log.
  */
-#include "base/sys_time.h"
 #include "base/sys_mem.h"
 #include "base/sys_stamp.h"
+#include "base/sys_time.h"
 
 #include <atomic>
 #include <cerrno>

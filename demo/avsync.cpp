@@ -14,13 +14,13 @@
 #include "demo/options.h"
 
 namespace {
-constexpr double kMaxRate = 0.005;  // the largest speed change: 5 ms per second
-constexpr double kDeadBandMs = 10;  // below this the picture clock is left alone
-constexpr double kFullRateMs = 50;  // drift at which the whole speed change applies
+constexpr double kMaxRate = 0.005; // the largest speed change: 5 ms per second
+constexpr double kDeadBandMs = 10; // below this the picture clock is left alone
+constexpr double kFullRateMs = 50; // drift at which the whole speed change applies
 
 FILE* syncLog = nullptr;
 bool slewOn = false;
-double correctionMs = 0;   // added to the timer's time
+double correctionMs = 0; // added to the timer's time
 uint32_t lastTimerMs = 0;
 bool started = false;
 int64_t loggedSecond = -1;

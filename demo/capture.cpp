@@ -20,10 +20,10 @@
 #include <string>
 
 #include "base/sys.h"
-#include "demo/parts.h"
-#include "demo/playlist.h"
 #include "demo/load.h"
 #include "demo/options.h"
+#include "demo/parts.h"
+#include "demo/playlist.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "demo/videoout.h"
@@ -175,7 +175,7 @@ bool makeDirs(const std::string& dir)
         if (i < dir.size())
             part += dir[i];
     }
-    struct stat st{};
+    struct stat st {};
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -211,8 +211,8 @@ bool writeAudio(const std::string& fileName, uint32_t startMs, uint32_t lengthMs
     const uint64_t first = std::min<uint64_t>(total, static_cast<uint64_t>(startMs) * rate / 1000);
     const uint64_t count = std::min<uint64_t>(total - first, static_cast<uint64_t>(lengthMs) * rate / 1000);
     errno = 0;
-    const bool ok = CaptureWriteWav(fileName.c_str(), static_cast<const int16_t*>(pcm) + first * channels, count,
-                                    channels, rate);
+    const bool ok =
+        CaptureWriteWav(fileName.c_str(), static_cast<const int16_t*>(pcm) + first * channels, count, channels, rate);
     const int e = errno; // the caller tells why
     SYS_MemFree(&pcm);
     errno = e;
@@ -230,7 +230,8 @@ const char* writeError()
 uint64_t frameTotal(uint32_t startMs, uint32_t fps, int32_t limit)
 {
     uint64_t k = 0;
-    for (uint32_t t = 0; (limit <= 0 || k < static_cast<uint64_t>(limit)) && CaptureFrameTime(startMs, fps, k, &t); k++) {
+    for (uint32_t t = 0; (limit <= 0 || k < static_cast<uint64_t>(limit)) && CaptureFrameTime(startMs, fps, k, &t);
+         k++) {
         bool drawn = false;
         for (int i = 0; i < TIMELINE_PARTS && !drawn; i++)
             drawn = Timeline[i].startMs <= t && t < Timeline[i].endMs;
@@ -244,9 +245,22 @@ uint64_t frameTotal(uint32_t startMs, uint32_t fps, int32_t limit)
 double assetsAloneMs()
 {
     static const char* const texts[] = {
-        "loadingbar.ife", "background.ife", "credits.ife", "h_blur.ife", "v_blur.ife", "whiteflash.ife",
-        "noise.ife", "blackfade.ife", "oldtv.ife", "title.ife", "end.ife", "bye.ife", "OmbrelMain5.ife",
-        "Shaders/horizontal_distort.fs", "Shaders/vertical_distort.fs", "Shaders/shaders_lib.fs",
+        "loadingbar.ife",
+        "background.ife",
+        "credits.ife",
+        "h_blur.ife",
+        "v_blur.ife",
+        "whiteflash.ife",
+        "noise.ife",
+        "blackfade.ife",
+        "oldtv.ife",
+        "title.ife",
+        "end.ife",
+        "bye.ife",
+        "OmbrelMain5.ife",
+        "Shaders/horizontal_distort.fs",
+        "Shaders/vertical_distort.fs",
+        "Shaders/shaders_lib.fs",
     };
     std::vector<std::string> images = {"noise.png", "ZirAdav.jpg", streamFrames[0]};
     for (int i = 0; i < TXM_NODES; i++) {
@@ -305,10 +319,14 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
     const uint64_t screen = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
     auto quad = [](float top) {
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 1); glVertex2f(-1, -1);
-        glTexCoord2f(1, 1); glVertex2f(1, -1);
-        glTexCoord2f(1, 0); glVertex2f(1, top);
-        glTexCoord2f(0, 0); glVertex2f(-1, top);
+        glTexCoord2f(0, 1);
+        glVertex2f(-1, -1);
+        glTexCoord2f(1, 1);
+        glVertex2f(1, -1);
+        glTexCoord2f(1, 0);
+        glVertex2f(1, top);
+        glTexCoord2f(0, 0);
+        glVertex2f(-1, top);
         glEnd();
     };
     std::vector<double> times;
@@ -396,8 +414,9 @@ int CaptureMain(void)
     if (video) {
         ffmpeg = VideoFindProgram("ffmpeg");
         if (ffmpeg.empty()) {
-            std::fprintf(stderr, "ombrel: capturing into %s needs ffmpeg, which is not installed (not in PATH); "
-                                 "install it (e.g. apt-get install ffmpeg) or capture into a directory\n",
+            std::fprintf(stderr,
+                         "ombrel: capturing into %s needs ffmpeg, which is not installed (not in PATH); "
+                         "install it (e.g. apt-get install ffmpeg) or capture into a directory\n",
                          dir.c_str());
             return 1;
         }
@@ -455,7 +474,8 @@ int CaptureMain(void)
             return 1;
         }
         // The soundtrack goes first: ffmpeg reads it beside the frames as they come.
-        if (!writeAudio(videoOut->AudioName(), startMs, static_cast<uint32_t>(total * 1000u / static_cast<uint32_t>(fps)))) {
+        if (!writeAudio(videoOut->AudioName(), startMs,
+                        static_cast<uint32_t>(total * 1000u / static_cast<uint32_t>(fps)))) {
             std::fprintf(stderr, "ombrel: cannot write %s: %s\n", videoOut->AudioName().c_str(), writeError());
             return 1;
         }

@@ -67,7 +67,10 @@ ChooserOutcome ChooserChar(int32_t character)
     return CHOOSER_CONTINUE;
 }
 
-ChooserOutcome ChooserClose(void) { return CHOOSER_EXIT_1; }
+ChooserOutcome ChooserClose(void)
+{
+    return CHOOSER_EXIT_1;
+}
 
 void ChooserPreset(const DemoSettings& s)
 {
@@ -303,7 +306,8 @@ void ChooseDisplayMode(void)
     TTF_Font* font = openFont();
     chooserDisplays = SDL_GetNumVideoDisplays() > 1 ? SDL_GetNumVideoDisplays() : 1;
     if (chosenDisplay >= chooserDisplays) {
-        SYS_LOG(2, "[ombrl]", "display %d is not there (%d displays): display 1 instead\n", chosenDisplay + 1, chooserDisplays);
+        SYS_LOG(2, "[ombrl]", "display %d is not there (%d displays): display 1 instead\n", chosenDisplay + 1,
+                chooserDisplays);
         chosenDisplay = 0;
     }
     // The 1280x720 entry unless a remembered mode is preset; no command is sent.
@@ -314,7 +318,8 @@ void ChooseDisplayMode(void)
     SDL_RaiseWindow(window);
     DemoSettings shown;
     ChooserSettings(&shown);
-    SYS_LOG(2, "[ombrl]", "chooser preset: %s%s\n", SettingsDescribe(shown).c_str(), chosenRemember ? ", remember" : "");
+    SYS_LOG(2, "[ombrl]", "chooser preset: %s%s\n", SettingsDescribe(shown).c_str(),
+            chosenRemember ? ", remember" : "");
     SYS_LOG(2, "[ombrl]", "chooser shown\n");
 
     ChooserOutcome outcome = CHOOSER_CONTINUE;
@@ -323,9 +328,7 @@ void ChooseDisplayMode(void)
         if (!SDL_WaitEvent(&e))
             continue;
         switch (e.type) {
-        case SDL_QUIT:
-            outcome = ChooserClose();
-            break;
+        case SDL_QUIT: outcome = ChooserClose(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 outcome = ChooserClose();
@@ -355,8 +358,7 @@ void ChooseDisplayMode(void)
                 pressed = 0;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (outcome == CHOOSER_CONTINUE)
             draw(renderer, font, selected, pressed);
@@ -364,7 +366,8 @@ void ChooseDisplayMode(void)
     SYS_LOG(2, "[ombrl]", "chooser: %s, %dx%d\n", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
     DemoSettings chosen;
     ChooserSettings(&chosen);
-    SYS_LOG(2, "[ombrl]", "chooser options: %s%s\n", SettingsDescribe(chosen).c_str(), chosenRemember ? ", remember" : "");
+    SYS_LOG(2, "[ombrl]", "chooser options: %s%s\n", SettingsDescribe(chosen).c_str(),
+            chosenRemember ? ", remember" : "");
     if (outcome == CHOOSER_EXIT_0)
         endProgram(0);
     if (outcome == CHOOSER_EXIT_1)

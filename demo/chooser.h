@@ -7,8 +7,8 @@
 
 #include "demo/settings.h" // the ten modes, DemoSettings
 
-extern int32_t chosenWidth;   // 1280 until a mode is clicked
-extern int32_t chosenHeight;  // 720
+extern int32_t chosenWidth;  // 1280 until a mode is clicked
+extern int32_t chosenHeight; // 720
 
 // The choices below the buttons (their defaults are the demo's behaviour without them).
 extern int32_t chosenScreen;    // SettingsScreen: full screen, at the desktop's size, window
@@ -18,15 +18,15 @@ extern bool chosenRemember;     // store the choice for the next start
 extern int32_t chooserDisplays; // displays the choice cycles through (at least 1)
 
 // Control identifiers of the dialog.
-#define CHOOSER_ID_RUN 100
-#define CHOOSER_ID_EXIT 101
-#define CHOOSER_ID_FULL 110
-#define CHOOSER_ID_DESKTOP 111
-#define CHOOSER_ID_WINDOW 112
-#define CHOOSER_ID_VSYNC 113
-#define CHOOSER_ID_DISPLAY 114
+#define CHOOSER_ID_RUN      100
+#define CHOOSER_ID_EXIT     101
+#define CHOOSER_ID_FULL     110
+#define CHOOSER_ID_DESKTOP  111
+#define CHOOSER_ID_WINDOW   112
+#define CHOOSER_ID_VSYNC    113
+#define CHOOSER_ID_DISPLAY  114
 #define CHOOSER_ID_REMEMBER 115
-#define CHOOSER_ID_MODE 10000
+#define CHOOSER_ID_MODE     10000
 
 // Index of the mode entry of that size, -1 when none has it.
 int ChooserModeIndex(int32_t width, int32_t height);

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/assets.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
-#include "demo/assets.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
@@ -26,14 +26,14 @@
 namespace {
 bool keysOn = false;
 bool loopAll = false;
-bool running = false;       // the frame loop has begun
-uint32_t current = 0;       // demo time of the frame being shown
+bool running = false; // the frame loop has begun
+uint32_t current = 0; // demo time of the frame being shown
 bool paused = false;
-uint32_t frameRandom = 0;   // the random sequence where the held frame began
-bool musicPaused = false;   // the pause reached the music
-bool musicBehind = false;   // seeks while paused: the music follows on resume
-int32_t loopPart = -1;      // part repeated by L, -1 none
-bool landing = false;       // a seek whose first frame is not drawn yet
+uint32_t frameRandom = 0; // the random sequence where the held frame began
+bool musicPaused = false; // the pause reached the music
+bool musicBehind = false; // seeks while paused: the music follows on resume
+int32_t loopPart = -1;    // part repeated by L, -1 none
+bool landing = false;     // a seek whose first frame is not drawn yet
 bool statusShown = false;
 
 const uint32_t timelineEnd = Timeline[TIMELINE_PARTS - 1].endMs;
@@ -65,7 +65,10 @@ void seekTo(uint32_t target)
     landing = true;
 }
 
-bool musicEnded() { return !demoMusic || FSS_GetMusicState(demoMusic) == FSS_MUSIC_FINISHED; }
+bool musicEnded()
+{
+    return !demoMusic || FSS_GetMusicState(demoMusic) == FSS_MUSIC_FINISHED;
+}
 
 void togglePause()
 {
@@ -117,7 +120,7 @@ void toggleLoopPart()
     loopPart = ControlsPartAt(current);
     if (loopPart >= 0)
         SYS_LOG(2, "[ombrl]", "part loop on: part %d (%u to %u ms)\n", loopPart + 1, Timeline[loopPart].startMs,
-                 Timeline[loopPart].endMs);
+                Timeline[loopPart].endMs);
 }
 
 // ---- frame rate ---------------------------------------------------------------------------
@@ -217,13 +220,17 @@ bool renderStatus(const std::string& text)
 void quad(float x0, float y0, float x1, float y1, bool textured)
 {
     glBegin(GL_QUADS);
-    if (textured) glTexCoord2f(0, 1);
+    if (textured)
+        glTexCoord2f(0, 1);
     glVertex2f(x0, y0);
-    if (textured) glTexCoord2f(1, 1);
+    if (textured)
+        glTexCoord2f(1, 1);
     glVertex2f(x1, y0);
-    if (textured) glTexCoord2f(1, 0);
+    if (textured)
+        glTexCoord2f(1, 0);
     glVertex2f(x1, y1);
-    if (textured) glTexCoord2f(0, 0);
+    if (textured)
+        glTexCoord2f(0, 0);
     glVertex2f(x0, y1);
     glEnd();
 }
@@ -340,7 +347,10 @@ void ControlsSetup(bool keys, bool loop)
         SYS_LOG(2, "[ombrl]", "playback controls:%s%s\n", keys ? " keys" : "", loop ? " loop" : "");
 }
 
-void ControlsStart(void) { running = true; }
+void ControlsStart(void)
+{
+    running = true;
+}
 
 bool ControlsKey(int32_t key, bool repeat)
 {

@@ -17,7 +17,7 @@ void RunFrameLoop(void)
         if (DrawDemoFrame(now)) {
             if (ControlsAtEnd(now))
                 continue; // -loop: again from the start
-            break; // the timeline has run out: this frame is not presented
+            break;        // the timeline has run out: this frame is not presented
         }
         ControlsAfterFrame(now);
         quit = PumpMessages();

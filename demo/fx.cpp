@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "base/sys.h"
+#include "demo/exit.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
-#include "demo/exit.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"

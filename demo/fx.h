@@ -13,7 +13,6 @@ extern int32_t progLib;
 // The noise image of the distortions ("noise.png"), loaded by the main procedure.
 extern uint32_t noiseTexture;
 
-
 // Compiles one shader file (GL_FRAGMENT_SHADER_ARB or GL_VERTEX_SHADER_ARB): handle or -1.
 int32_t fxCompileShader(const char* fileName, uint32_t shaderType);
 // Builds a program from a fragment and/or vertex file (null or empty: stage skipped);

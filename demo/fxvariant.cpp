@@ -22,11 +22,25 @@ constexpr int kUniforms = 16;
 // The uniform interface: the six toggles in their order (bit i of a toggle set), the
 // float parameters, then the two samplers.
 const char* const kNames[kUniforms] = {
-    "toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma", "toggle_brsaco", "toggle_move",
-    "time", "amplitude", "dreams", "brightness", "saturation", "contrast", "move_x", "move_y",
-    "tex", "noise",
+    "toggle_distort_v",
+    "toggle_distort_h",
+    "toggle_dreams_filter",
+    "toggle_gamma",
+    "toggle_brsaco",
+    "toggle_move",
+    "time",
+    "amplitude",
+    "dreams",
+    "brightness",
+    "saturation",
+    "contrast",
+    "move_x",
+    "move_y",
+    "tex",
+    "noise",
 };
-const char* const kDefines[kToggles] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS", "FX_GAMMA", "FX_BRSACO", "FX_MOVE"};
+const char* const kDefines[kToggles] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",
+                                        "FX_GAMMA",     "FX_BRSACO",    "FX_MOVE"};
 
 constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, B = 1u << 4, M = 1u << 5;
 // The toggle sets the parts use (with the effect gate only move remains, a subset).

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #define FX_SOURCE_MAX 65536 // a shader source must be shorter than this
-#define FX_LOG_MAX 2048
+#define FX_LOG_MAX    2048
 
 // The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
 extern bool fxFastPath;

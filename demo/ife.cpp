@@ -239,9 +239,8 @@ void releaseLayers(ifeAnim* anim)
 
 ifeTextureHooks ifeTextures = {defaultLoad, defaultClamp, defaultRelease};
 
-int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory,
-                 ifeReadLine_f readLine, void* source, uint64_t sizeBytes,
-                 char* error, size_t errorSize)
+int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory, ifeReadLine_f readLine, void* source,
+                 uint64_t sizeBytes, char* error, size_t errorSize)
 {
     Reader r{};
     r.readLine = readLine;
@@ -264,9 +263,7 @@ int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory,
         anim->headerValue = 0;
         return -1;
     };
-    auto where = [&]() {
-        return std::string(r.fileName) + ", line " + std::to_string(r.lineNumber);
-    };
+    auto where = [&]() { return std::string(r.fileName) + ", line " + std::to_string(r.lineNumber); };
     auto readInteger = [&](const char* what, int32_t* out) -> bool {
         if (!nextLine(r))
             return false;
@@ -287,7 +284,8 @@ int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory,
     linesAnnounced += static_cast<uint64_t>(layerCount) * 5;
 
     if (layerCount > 0) {
-        anim->layers = static_cast<ifeLayer*>(SYS_MemGet(sizeof(ifeLayer) * static_cast<size_t>(layerCount), PURPOSE_LAYERS));
+        anim->layers =
+            static_cast<ifeLayer*>(SYS_MemGet(sizeof(ifeLayer) * static_cast<size_t>(layerCount), PURPOSE_LAYERS));
         if (!anim->layers)
             return fail("Out of memory for the layers of " + std::string(r.fileName));
         anim->layerCount = layerCount;
@@ -416,12 +414,8 @@ float ifeInterpolate(uint8_t interp, float from, float to, float f)
     const double pi = 3.14159265358979323846;
     double factor;
     switch (interp) {
-    case 1:
-        factor = std::sin(pi / 2.0 * f);
-        break;
-    case 2:
-        factor = 1.0 - std::sin(pi / 2.0 + pi / 2.0 * f);
-        break;
+    case 1: factor = std::sin(pi / 2.0 * f); break;
+    case 2: factor = 1.0 - std::sin(pi / 2.0 + pi / 2.0 * f); break;
     default: // linear, also for types the format does not define
         factor = f;
         break;
@@ -452,9 +446,7 @@ void ifeDraw(const ifeAnim* anim, float time)
             gluOrtho2D(0, 1280, 0, 720);
 
             switch (layer.blend) {
-            case 0:
-                glDisable(GL_BLEND);
-                break;
+            case 0: glDisable(GL_BLEND); break;
             case 1:
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_ONE, GL_ONE);
@@ -526,15 +518,23 @@ void ifeDraw(const ifeAnim* anim, float time)
             const bool flipped = std::strcmp(layer.texName, "RT") == 0 || std::strcmp(layer.texName, "BUF0.JPG") == 0;
             glBegin(GL_QUADS);
             if (flipped) {
-                glTexCoord2f(1, 1); glVertex2f(w, h);
-                glTexCoord2f(1, 0); glVertex2f(w, -h);
-                glTexCoord2f(0, 0); glVertex2f(-w, -h);
-                glTexCoord2f(0, 1); glVertex2f(-w, h);
+                glTexCoord2f(1, 1);
+                glVertex2f(w, h);
+                glTexCoord2f(1, 0);
+                glVertex2f(w, -h);
+                glTexCoord2f(0, 0);
+                glVertex2f(-w, -h);
+                glTexCoord2f(0, 1);
+                glVertex2f(-w, h);
             } else {
-                glTexCoord2f(1, 0); glVertex2f(w, h);
-                glTexCoord2f(1, 1); glVertex2f(w, -h);
-                glTexCoord2f(0, 1); glVertex2f(-w, -h);
-                glTexCoord2f(0, 0); glVertex2f(-w, h);
+                glTexCoord2f(1, 0);
+                glVertex2f(w, h);
+                glTexCoord2f(1, 1);
+                glVertex2f(w, -h);
+                glTexCoord2f(0, 1);
+                glVertex2f(-w, -h);
+                glTexCoord2f(0, 0);
+                glVertex2f(-w, h);
             }
             glEnd();
         }

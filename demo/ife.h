@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#define IFE_TEXT_MAX 255       // characters kept of a text line
-#define IFE_BUF_TEXTURES 8     // entries of the "BUF0.JPG" .. "BUF7.JPG" table
+#define IFE_TEXT_MAX     255 // characters kept of a text line
+#define IFE_BUF_TEXTURES 8   // entries of the "BUF0.JPG" .. "BUF7.JPG" table
 
 struct ifeKey {
     int32_t time;   // on the animation's own time axis
@@ -19,11 +19,11 @@ struct ifeKey {
 
 struct ifeLayer {
     char texName[IFE_TEXT_MAX + 1];
-    char text1[IFE_TEXT_MAX + 1];  // free texts, kept but not interpreted
+    char text1[IFE_TEXT_MAX + 1]; // free texts, kept but not interpreted
     char text2[IFE_TEXT_MAX + 1];
-    uint32_t texture;              // GL texture name; 0 is the image-stream frame
+    uint32_t texture; // GL texture name; 0 is the image-stream frame
     int32_t keyCount;
-    uint8_t blend;                 // 0..5, other values keep the previous blending
+    uint8_t blend; // 0..5, other values keep the previous blending
     ifeKey* keys;
 };
 
@@ -74,6 +74,5 @@ extern ifeTextureHooks ifeTextures;
 
 // Parses an animation from a line source holding `sizeBytes` bytes (bounds every count).
 // 0 on success; -1 with a message in `error` (nothing is left allocated in `anim` then).
-int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory,
-                 ifeReadLine_f readLine, void* source, uint64_t sizeBytes,
-                 char* error, size_t errorSize);
+int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory, ifeReadLine_f readLine, void* source,
+                 uint64_t sizeBytes, char* error, size_t errorSize);

@@ -26,8 +26,9 @@ const OptionInfo options[] = {
     {"fs", NO_VALUE, "with -debug: full screen at 1440x900"},
     {"start", INT_VALUE, "S: start S seconds into the demo (picture and music); 0 or less: from the start"},
     {"airtunes", NO_VALUE, "start the picture 2 s after the music (for delayed network audio)"},
-    {"capture", TEXT_VALUE, "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device;\n"
-                            "                       a name ending in .mp4, .mkv or .webm: into that video through ffmpeg"},
+    {"capture", TEXT_VALUE,
+     "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device;\n"
+     "                       a name ending in .mp4, .mkv or .webm: into that video through ffmpeg"},
     {"fps", INT_VALUE, "N: capture frames per second (default 60)"},
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
@@ -35,7 +36,8 @@ const OptionInfo options[] = {
     {"avlog", TEXT_VALUE, "FILE: each second of the demo write the picture time and the music heard (s) to FILE"},
     {"avsync", NO_VALUE, "hold the picture clock to the music heard (at most 0.5 % faster or slower)"},
     {"frame-log", TEXT_VALUE, "FILE: with -bench, write each frame's demo time and frame time (ms) to FILE"},
-    {"controls", NO_VALUE, "playback keys (also on with -debug): Space pause, Left/Right 5 s, PgUp/PgDn part, L loop part, I status line"},
+    {"controls", NO_VALUE,
+     "playback keys (also on with -debug): Space pause, Left/Right 5 s, PgUp/PgDn part, L loop part, I status line"},
     {"loop", NO_VALUE, "play the whole production again and again"},
     {"no-fastpath", NO_VALUE, "draw every layer through the one general effect program (the reference picture)"},
     {"data", TEXT_VALUE, "DIR: run from the folder DIR, laid out like the pack, instead of ombrel.dat"},
@@ -111,7 +113,8 @@ bool CaptureParseSize(const char* text, int32_t* width, int32_t* height)
 void DemoPrintHelp(void)
 {
     std::printf("Usage: ombrel [options]\n"
-                "       ombrel -capture DIR|FILE.mp4|FILE.mkv|FILE.webm [-fps N] [-size WxH] [-start S] [-frames N] [-bench]\n\n"
+                "       ombrel -capture DIR|FILE.mp4|FILE.mkv|FILE.webm [-fps N] [-size WxH] [-start S] [-frames N] "
+                "[-bench]\n\n"
                 "Plays the demo from the data pack ombrel.dat beside the program (or the folder of\n"
                 "-data). Without -debug a small window first offers the display mode (Enter or [run]\n"
                 "starts, Escape or [exit] leaves), full screen, full screen at the desktop's size or a\n"

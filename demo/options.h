@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-extern int32_t demoDebug;          // the "debug" option
+extern int32_t demoDebug; // the "debug" option
 // The current directory when the program was started (it then moves to its own).
 extern char demoLaunchDir[4096];
 

@@ -168,8 +168,8 @@ void fxOpenBox(void)
     glEnd();
 }
 
-void fxLookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ,
-              float upX, float upY, float upZ)
+void fxLookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float upX, float upY,
+              float upZ)
 {
     const vec3 eye{eyeX, eyeY, eyeZ};
     const vec3 f = vec3Normalize(vec3Sub(vec3{centreX, centreY, centreZ}, eye));
@@ -178,10 +178,7 @@ void fxLookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, 
     const vec3 t = vec3Cross(s, f);
     // Rows s, t, -f; GL takes the matrix column by column.
     const GLfloat m[16] = {
-        s.x, t.x, -f.x, 0,
-        s.y, t.y, -f.y, 0,
-        s.z, t.z, -f.z, 0,
-        0,   0,   0,    1,
+        s.x, t.x, -f.x, 0, s.y, t.y, -f.y, 0, s.z, t.z, -f.z, 0, 0, 0, 0, 1,
     };
     glMultMatrixf(m);
     glTranslatef(-eyeX, -eyeY, -eyeZ);

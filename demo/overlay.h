@@ -42,8 +42,8 @@ void fxBoxes(int32_t time, float zoom, float slowdown);
 // Five faces of the cube -1..1 (no +Z face) as one GL_QUADS batch.
 void fxOpenBox(void);
 // Multiplies the current matrix by the view matrix gluLookAt builds.
-void fxLookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ,
-              float upX, float upY, float upZ);
+void fxLookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float upX, float upY,
+              float upZ);
 void fxSetLight(float x, float y, float z, float ambient, float diffuse);
 
 struct vec3 {

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
-#include "demo/assets.h"
 #include "demo/stream.h"
 #include "wm/gl.h"
 
@@ -40,7 +40,10 @@ uint32_t localTime(int part, uint32_t now)
     return PartLocalTime(now, c.firstTime);
 }
 
-float flicker() { return PartFlicker(demoRandom(128)); }
+float flicker()
+{
+    return PartFlicker(demoRandom(128));
+}
 
 void jitter()
 {
@@ -124,14 +127,23 @@ uint32_t PartLocalTime(uint32_t now, uint32_t firstTime)
     return static_cast<uint32_t>(d);
 }
 
-float PartFlicker(int32_t r) { return static_cast<float>(1.0L + r / 128.0L * 0.2L); }
-float PartStrongFlicker(int32_t r) { return static_cast<float>(1.0L + r / 128.0L * 0.4L); }
+float PartFlicker(int32_t r)
+{
+    return static_cast<float>(1.0L + r / 128.0L * 0.2L);
+}
+float PartStrongFlicker(int32_t r)
+{
+    return static_cast<float>(1.0L + r / 128.0L * 0.4L);
+}
 float PartPhase(uint32_t now, uint32_t divisor)
 {
     return static_cast<float>(static_cast<long double>(now) / divisor);
 }
 
-bool Part1Distorts(uint32_t now) { return now > 14000; }
+bool Part1Distorts(uint32_t now)
+{
+    return now > 14000;
+}
 
 bool Part1FadeIn(uint32_t now, int32_t* pos)
 {
@@ -155,8 +167,14 @@ bool Part2Distorts(uint32_t local)
     return (1000 <= local && local < 2500) || (4000 <= local && local < 5000);
 }
 
-bool Part3Distorts(uint32_t local) { return 1600 < local && local < 2100; }
-bool Part4Distorts(uint32_t local) { return 500 < local && local < 1500; }
+bool Part3Distorts(uint32_t local)
+{
+    return 1600 < local && local < 2100;
+}
+bool Part4Distorts(uint32_t local)
+{
+    return 500 < local && local < 1500;
+}
 
 bool Part8Distorts(uint32_t local, float* amplitude)
 {
@@ -294,11 +312,23 @@ static void distortedPart(int part, uint32_t now, bool (*distorts)(uint32_t loca
     overlays(now, 1);
 }
 
-void Part2Render(uint32_t now) { distortedPart(2, now, Part2Distorts); }
-void Part3Render(uint32_t now) { distortedPart(3, now, Part3Distorts); }
-void Part4Render(uint32_t now) { distortedPart(4, now, Part4Distorts); }
+void Part2Render(uint32_t now)
+{
+    distortedPart(2, now, Part2Distorts);
+}
+void Part3Render(uint32_t now)
+{
+    distortedPart(3, now, Part3Distorts);
+}
+void Part4Render(uint32_t now)
+{
+    distortedPart(4, now, Part4Distorts);
+}
 
-void Part5Render(uint32_t now) { plainPart(5, now, 1); }
+void Part5Render(uint32_t now)
+{
+    plainPart(5, now, 1);
+}
 
 void Part6Render(uint32_t now)
 {
@@ -309,7 +339,10 @@ void Part6Render(uint32_t now)
     overlays(now, 1);
 }
 
-void Part7Render(uint32_t now) { plainPart(7, now, 2); }
+void Part7Render(uint32_t now)
+{
+    plainPart(7, now, 2);
+}
 
 void Part8Render(uint32_t now)
 {
@@ -322,10 +355,22 @@ void Part8Render(uint32_t now)
     overlays(now, 1);
 }
 
-void Part9Render(uint32_t now) { plainPart(9, now, 2); }
-void Part10Render(uint32_t now) { plainPart(10, now, 1); }
-void Part11Render(uint32_t now) { plainPart(11, now, 2); }
-void Part12Render(uint32_t now) { plainPart(12, now, 1); }
+void Part9Render(uint32_t now)
+{
+    plainPart(9, now, 2);
+}
+void Part10Render(uint32_t now)
+{
+    plainPart(10, now, 1);
+}
+void Part11Render(uint32_t now)
+{
+    plainPart(11, now, 2);
+}
+void Part12Render(uint32_t now)
+{
+    plainPart(12, now, 1);
+}
 
 void Part13Render(uint32_t now)
 {
@@ -365,7 +410,10 @@ void Part16Render(uint32_t now)
     ifeDraw(&whiteFlashAnim, 0.0f);
 }
 
-void Part17Render(uint32_t now) { plainPart(17, now, 1); }
+void Part17Render(uint32_t now)
+{
+    plainPart(17, now, 1);
+}
 
 void Part18Render(uint32_t now)
 {

@@ -32,11 +32,11 @@ void Part18Render(uint32_t now);
 void Part19Render(uint32_t now);
 
 // Assets of the part scripts.
-extern uint32_t roadTexture;   // "ZirAdav.jpg", loaded but not drawn
-extern ifeAnim titleAnim;      // "title.ife"
-extern ifeAnim endAnim;        // "end.ife"
-extern ifeAnim byeAnim;        // "bye.ife"
-extern ifeAnim mainTitleAnim;  // "OmbrelMain5.ife"
+extern uint32_t roadTexture;  // "ZirAdav.jpg", loaded but not drawn
+extern ifeAnim titleAnim;     // "title.ife"
+extern ifeAnim endAnim;       // "end.ife"
+extern ifeAnim byeAnim;       // "bye.ife"
+extern ifeAnim mainTitleAnim; // "OmbrelMain5.ife"
 
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
@@ -62,17 +62,17 @@ float PartStrongFlicker(int32_t r);
 // A time divided into an effect's phase (now / 50, now / 100, now / 200).
 float PartPhase(uint32_t now, uint32_t divisor);
 
-bool Part1Distorts(uint32_t now);              // now > 14000 (amplitude 2.0)
-bool Part1FadeIn(uint32_t now, int32_t* pos);  // now < 2000: now div 2
-bool Part1Title(uint32_t now, float* pos);     // 4000 < now < 7000
-bool Part2Distorts(uint32_t local);            // 1000 <= l < 2500 or 4000 <= l < 5000
-bool Part3Distorts(uint32_t local);            // 1600 < l < 2100
-bool Part4Distorts(uint32_t local);            // 500 < l < 1500
+bool Part1Distorts(uint32_t now);                     // now > 14000 (amplitude 2.0)
+bool Part1FadeIn(uint32_t now, int32_t* pos);         // now < 2000: now div 2
+bool Part1Title(uint32_t now, float* pos);            // 4000 < now < 7000
+bool Part2Distorts(uint32_t local);                   // 1000 <= l < 2500 or 4000 <= l < 5000
+bool Part3Distorts(uint32_t local);                   // 1600 < l < 2100
+bool Part4Distorts(uint32_t local);                   // 500 < l < 1500
 bool Part8Distorts(uint32_t local, float* amplitude); // l >= 14500
 float Part13Dreams(uint32_t local);
 float Part16Contrast(uint32_t local);
 float Part16Dreams(uint32_t local);
-bool Part18End(uint32_t local, float* pos);    // l < 1000
-bool Part19Bye(uint32_t local, float* pos);    // l < 2500
+bool Part18End(uint32_t local, float* pos);       // l < 1000
+bool Part19Bye(uint32_t local, float* pos);       // l < 2500
 bool Part19MainTitle(uint32_t local, float* pos); // 3330 < l < 6000
-bool Part19Fade(uint32_t local, int32_t* pos); // l > 8000
+bool Part19Fade(uint32_t local, int32_t* pos);    // l > 8000

@@ -21,18 +21,17 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/ife.h"
+#include "demo/options.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
 #include "demo/playlist.h"
-#include "demo/assets.h"
-#include "demo/options.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
-
 
 namespace {
 
@@ -58,10 +57,18 @@ struct NamedAnim {
     ifeAnim* anim;
 };
 const NamedAnim kAnims[] = {
-    {"loadingbar.ife", &loadingBarAnim}, {"background.ife", &backgroundAnim}, {"credits.ife", &creditsAnim},
-    {"whiteflash.ife", &whiteFlashAnim}, {"noise.ife", &noiseAnim},           {"oldtv.ife", &oldTvAnim},
-    {"blackfade.ife", &blackFadeAnim},   {"h_blur.ife", &hBlurAnim},          {"v_blur.ife", &vBlurAnim},
-    {"title.ife", &titleAnim},           {"end.ife", &endAnim},               {"bye.ife", &byeAnim},
+    {"loadingbar.ife", &loadingBarAnim},
+    {"background.ife", &backgroundAnim},
+    {"credits.ife", &creditsAnim},
+    {"whiteflash.ife", &whiteFlashAnim},
+    {"noise.ife", &noiseAnim},
+    {"oldtv.ife", &oldTvAnim},
+    {"blackfade.ife", &blackFadeAnim},
+    {"h_blur.ife", &hBlurAnim},
+    {"v_blur.ife", &vBlurAnim},
+    {"title.ife", &titleAnim},
+    {"end.ife", &endAnim},
+    {"bye.ife", &byeAnim},
     {"OmbrelMain5.ife", &mainTitleAnim},
 };
 
@@ -85,7 +92,7 @@ void addWatches(const std::string& dir, const std::string& prefix)
         if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
             continue;
         const std::string path = dir + "/" + e->d_name;
-        struct stat st{};
+        struct stat st {};
         if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             addWatches(path, prefix + e->d_name + "/");
     }
@@ -110,7 +117,8 @@ void clearNotice(const std::string& file)
 
 void failed(const std::string& name, const std::string& message)
 {
-    SYS_DbgMessage(SYS_DBG_ERROR, "[reload] %s not reloaded, the last good version stays: %s\n", name.c_str(), message.c_str());
+    SYS_DbgMessage(SYS_DBG_ERROR, "[reload] %s not reloaded, the last good version stays: %s\n", name.c_str(),
+                   message.c_str());
     setNotice(name, message);
 }
 
@@ -275,8 +283,10 @@ void apply(const std::string& name)
         if (name == a.name)
             return reloadAnim(name, a.anim);
     if (!reloadTexture(name))
-        SYS_DbgMessage(SYS_DBG_INFO, "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
-                                 "read as they come)", name.c_str());
+        SYS_DbgMessage(SYS_DBG_INFO,
+                       "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
+                       "read as they come)",
+                       name.c_str());
 }
 
 void readEvents()
@@ -297,8 +307,9 @@ void readEvents()
             const std::string name = prefix->second + e->name;
             if (e->mask & IN_ISDIR) {
                 if (e->mask & (IN_CREATE | IN_MOVED_TO))
-                    SYS_DbgMessage(SYS_DBG_INFO, "[reload] new folder %s: files in it are not part of the running data\n",
-                               name.c_str());
+                    SYS_DbgMessage(SYS_DBG_INFO,
+                                   "[reload] new folder %s: files in it are not part of the running data\n",
+                                   name.c_str());
                 continue;
             }
             if (e->mask & (IN_CLOSE_WRITE | IN_MOVED_TO))
@@ -401,7 +412,7 @@ std::string ReloadDataDir(void)
 std::string ReloadFolderFault(const std::string& dir)
 {
     const std::string head = "Unable to read the data folder " + dir + ": ";
-    struct stat st{};
+    struct stat st {};
     if (stat(dir.c_str(), &st) != 0)
         return errno == ENOENT ? "Unable to find the data folder: " + dir + " does not exist."
                                : head + std::strerror(errno) + ".";

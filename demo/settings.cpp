@@ -15,8 +15,8 @@
 #include "base/sys.h"
 
 const char* const chooserLabels[CHOOSER_MODES] = {
-    "800x600 4:3",     "1024x768 4:3",   "1280x720 16:9 <-----", "1280x800 16:10",  "1280x1024 5:4",
-    "1440x900 16:10",  "1600x1200 4:3",  "1680x1050 16:10",      "1920x1080 16:9",  "1920x1200 16:10",
+    "800x600 4:3",    "1024x768 4:3",  "1280x720 16:9 <-----", "1280x800 16:10", "1280x1024 5:4",
+    "1440x900 16:10", "1600x1200 4:3", "1680x1050 16:10",      "1920x1080 16:9", "1920x1200 16:10",
 };
 
 namespace {
@@ -35,7 +35,7 @@ std::string sysError(const char* what, const std::string& path)
 // Makes `dir` and its missing parents (0700, as the XDG convention asks).
 bool makeDirs(const std::string& dir, std::string* why)
 {
-    struct stat st{};
+    struct stat st {};
     if (stat(dir.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return true;
@@ -80,8 +80,8 @@ std::string SettingsPath(void)
 std::string SettingsFormat(const DemoSettings& s)
 {
     char text[256];
-    std::snprintf(text, sizeof text, "%s%d\nmode %dx%d\nscreen %s\nvsync %s\ndisplay %d\n", kHeader, kVersion,
-                  s.width, s.height, screenWords[s.screen], s.vsync ? "on" : "off", s.display + 1);
+    std::snprintf(text, sizeof text, "%s%d\nmode %dx%d\nscreen %s\nvsync %s\ndisplay %d\n", kHeader, kVersion, s.width,
+                  s.height, screenWords[s.screen], s.vsync ? "on" : "off", s.display + 1);
     return text;
 }
 
@@ -134,8 +134,8 @@ bool SettingsParse(const std::string& text, DemoSettings* out, std::string* why)
             s.vsync = value == "on";
             haveVsync = true;
         } else if (key == "display") {
-            const bool digits = !value.empty() && value.size() <= 2 &&
-                                value.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits =
+                !value.empty() && value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
             const int d = digits ? std::stoi(value) : 0;
             if (d < 1 || d > 64)
                 return *why = "display '" + value.substr(0, 40) + "' is not a number from 1 to 64", false;
@@ -146,7 +146,11 @@ bool SettingsParse(const std::string& text, DemoSettings* out, std::string* why)
         }
     }
     if (!haveMode || !haveScreen || !haveVsync || !haveDisplay)
-        return *why = std::string("no '") + (!haveMode ? "mode" : !haveScreen ? "screen" : !haveVsync ? "vsync" : "display") +
+        return *why = std::string("no '") +
+                      (!haveMode     ? "mode"
+                       : !haveScreen ? "screen"
+                       : !haveVsync  ? "vsync"
+                                     : "display") +
                       "' line",
                false;
     *out = s;
@@ -161,7 +165,7 @@ bool SettingsLoad(const std::string& path, DemoSettings* s, std::string* why, bo
         *missing = errno == ENOENT || errno == ENOTDIR;
         return *why = sysError("cannot open", path), false;
     }
-    struct stat st{};
+    struct stat st {};
     std::string text;
     bool ok = fstat(fd, &st) == 0;
     if (!ok)

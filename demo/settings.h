@@ -15,11 +15,11 @@ extern const char* const chooserLabels[CHOOSER_MODES];
 enum SettingsScreen { SCREEN_FULL = 0, SCREEN_DESKTOP = 1, SCREEN_WINDOW = 2 };
 
 struct DemoSettings {
-    int32_t width = 1280;  // one of the chooser's ten modes
+    int32_t width = 1280; // one of the chooser's ten modes
     int32_t height = 720;
     SettingsScreen screen = SCREEN_FULL;
     bool vsync = true;
-    int32_t display = 0;   // index of the display, 0 the first
+    int32_t display = 0; // index of the display, 0 the first
 };
 
 // The settings file's path, or "" when neither XDG_CONFIG_HOME (absolute) nor HOME is set.
@@ -38,4 +38,3 @@ bool SettingsSave(const std::string& path, const DemoSettings& s, std::string* w
 bool SettingsForget(const std::string& path, std::string* why);
 // Words for the log: "1280x720, full screen, vsync on, display 1".
 std::string SettingsDescribe(const DemoSettings& s);
-

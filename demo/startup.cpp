@@ -18,8 +18,8 @@
 #include "demo/capture.h"
 #include "demo/chooser.h"
 #include "demo/controls.h"
-#include "demo/fx.h"
 #include "demo/frameloop.h"
+#include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
@@ -44,7 +44,7 @@ namespace {
 std::string packFault(const std::string& path)
 {
     const std::string head = "Unable to read the data pack " + path + ": ";
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0)
         return errno == ENOENT ? "Unable to find the data pack: " + path + " does not exist."
                                : head + std::strerror(errno) + ".";
@@ -150,7 +150,7 @@ int DemoMain(int argc, char** argv)
     }
     const std::string display = demoDisplay > 0 ? " on display " + std::to_string(demoDisplay + 1) : "";
     SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
-             demoDesktopSize ? " at the desktop's size" : "", display.c_str());
+            demoDesktopSize ? " at the desktop's size" : "", display.c_str());
     ControlsSetup(demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL), SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
     DemoSetKeyHandler(ControlsKey);
 

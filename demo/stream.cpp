@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "demo/playlist.h"
 #include "demo/exit.h"
+#include "demo/playlist.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
 
@@ -69,10 +69,14 @@ void streamDraw(void)
     glLoadIdentity();
     glColor4f(1, 1, 1, 1);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(-1, -1);
-    glTexCoord2f(1, 1); glVertex2f(1, -1);
-    glTexCoord2f(1, 0); glVertex2f(1, 1);
-    glTexCoord2f(0, 0); glVertex2f(-1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, 1);
     glEnd();
 }
 

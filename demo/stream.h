@@ -6,9 +6,9 @@
 
 #include "texture/tx.h"
 
-extern const int32_t streamFps;    // 17
-extern int32_t lastFrame;          // frame now in texture 0; -1 at start
-extern txBitmap* currentBitmap;    // decoded bitmap of that frame, or none
+extern const int32_t streamFps; // 17
+extern int32_t lastFrame;       // frame now in texture 0; -1 at start
+extern txBitmap* currentBitmap; // decoded bitmap of that frame, or none
 
 // Frame index for a demo time in ms (17 frames per second, clamped to 1930).
 int32_t streamFrameIndex(uint32_t timeMs);

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 struct TimelinePart {
-    uint32_t startMs;               // inclusive
-    uint32_t endMs;                 // exclusive
-    void (*prepare)(void);          // may be none
-    void (*render)(uint32_t now);   // absolute demo time in ms
+    uint32_t startMs;             // inclusive
+    uint32_t endMs;               // exclusive
+    void (*prepare)(void);        // may be none
+    void (*render)(uint32_t now); // absolute demo time in ms
 };
 
 #define TIMELINE_PARTS 19

@@ -41,12 +41,12 @@ std::string lowerExtension(const std::string& name)
 std::vector<std::string> formatArgs(const std::string& ext)
 {
     if (ext == "mp4")
-        return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "192k",
-                "-f", "mp4"};
+        return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                "-c:a", "aac",     "-b:a",    "192k",     "-f",       "mp4"};
     if (ext == "mkv")
         return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "flac", "-f", "matroska"};
-    return {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-row-mt", "1", "-b:v", "0", "-crf", "32",
-            "-pix_fmt", "yuv420p", "-c:a", "libopus", "-b:a", "128k", "-f", "webm"};
+    return {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8",       "-row-mt", "1",    "-b:v", "0",
+            "-crf", "32",         "-pix_fmt",  "yuv420p",  "-c:a",      "libopus", "-b:a",    "128k", "-f",   "webm"};
 }
 } // namespace
 
@@ -69,7 +69,7 @@ std::string VideoFindProgram(const char* name)
         if (dir.empty())
             dir = "."; // an empty PATH entry is the current directory
         const std::string file = dir + "/" + name;
-        struct stat st{};
+        struct stat st {};
         if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0)
             return file;
         from = to + 1;
@@ -118,8 +118,7 @@ int VideoOut::wait(bool kill)
     if (kill)
         ::kill(pid_, SIGKILL);
     int status = -1;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     pid_ = -1;
     return status;
 }
@@ -145,11 +144,17 @@ bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
     log_ = log ? dup(fileno(log)) : -1;
     if (log)
         std::fclose(log);
-    std::vector<std::string> args = {ffmpeg, "-hide_banner", "-nostats", "-loglevel", "error", "-y",
-                                     "-f", "rawvideo", "-pix_fmt", "rgb24",
+    std::vector<std::string> args = {ffmpeg,        "-hide_banner",
+                                     "-nostats",    "-loglevel",
+                                     "error",       "-y",
+                                     "-f",          "rawvideo",
+                                     "-pix_fmt",    "rgb24",
                                      "-video_size", std::to_string(width) + "x" + std::to_string(height),
-                                     "-framerate", std::to_string(fps), "-i", "-", "-i", audio_,
-                                     "-map", "0:v:0", "-map", "1:a:0"};
+                                     "-framerate",  std::to_string(fps),
+                                     "-i",          "-",
+                                     "-i",          audio_,
+                                     "-map",        "0:v:0",
+                                     "-map",        "1:a:0"};
     for (std::string& a : formatArgs(lowerExtension(target_)))
         args.push_back(std::move(a));
     args.push_back("-shortest");
@@ -245,7 +250,7 @@ bool VideoOut::Finish()
     // "error" log level any word from it means the file is not whole.
     if (!said.empty())
         return fail("ffmpeg: " + said);
-    struct stat st{};
+    struct stat st {};
     if (stat(temp_.c_str(), &st) != 0 || st.st_size == 0)
         return fail("ffmpeg ended without writing " + temp_);
     if (rename(temp_.c_str(), target_.c_str()) != 0)
@@ -284,8 +289,8 @@ std::string CaptureProgress::Text(uint64_t done, uint64_t total, double elapsedM
 {
     char left[32] = "--:--";
     if (done > 0 && done <= total) {
-        const uint64_t s =
-            static_cast<uint64_t>(elapsedMs / static_cast<double>(done) * static_cast<double>(total - done) / 1000.0 + 0.5);
+        const uint64_t s = static_cast<uint64_t>(
+            elapsedMs / static_cast<double>(done) * static_cast<double>(total - done) / 1000.0 + 0.5);
         if (s >= 3600)
             std::snprintf(left, sizeof left, "%llu:%02llu:%02llu", static_cast<unsigned long long>(s / 3600),
                           static_cast<unsigned long long>(s / 60 % 60), static_cast<unsigned long long>(s % 60));
@@ -294,8 +299,8 @@ std::string CaptureProgress::Text(uint64_t done, uint64_t total, double elapsedM
                           static_cast<unsigned long long>(s % 60));
     }
     char text[128];
-    std::snprintf(text, sizeof text, "capture: %llu/%llu frames (%llu%%), %s left", static_cast<unsigned long long>(done),
-                  static_cast<unsigned long long>(total),
+    std::snprintf(text, sizeof text, "capture: %llu/%llu frames (%llu%%), %s left",
+                  static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
                   static_cast<unsigned long long>(total ? done * 100 / total : 100), left);
     return text;
 }

@@ -64,8 +64,14 @@ int32_t LetterboxOffset(int32_t height, int32_t viewportHeight)
     return (height - viewportHeight) / 2; // truncates toward zero
 }
 
-int32_t DemoDrawableWidth(void) { return drawableWidth > 0 ? drawableWidth : demoWidth; }
-int32_t DemoDrawableHeight(void) { return drawableHeight > 0 ? drawableHeight : demoHeight; }
+int32_t DemoDrawableWidth(void)
+{
+    return drawableWidth > 0 ? drawableWidth : demoWidth;
+}
+int32_t DemoDrawableHeight(void)
+{
+    return drawableHeight > 0 ? drawableHeight : demoHeight;
+}
 
 void SetLetterboxViewport(void)
 {
@@ -75,7 +81,10 @@ void SetLetterboxViewport(void)
     glViewport(0, LetterboxOffset(h, viewHeight), w, viewHeight);
 }
 
-void* DemoWindowHandle(void) { return demoWindow; }
+void* DemoWindowHandle(void)
+{
+    return demoWindow;
+}
 
 bool CreateDemoWindow(void)
 {
@@ -96,8 +105,8 @@ bool CreateDemoWindow(void)
     // keeps the desktop's origin). One that went away since the choice gives the first.
     int display = demoDisplay;
     SDL_Rect bounds{0, 0, 0, 0};
-    if (display != 0 && (display < 0 || display >= SDL_GetNumVideoDisplays() ||
-                         SDL_GetDisplayBounds(display, &bounds) != 0)) {
+    if (display != 0 &&
+        (display < 0 || display >= SDL_GetNumVideoDisplays() || SDL_GetDisplayBounds(display, &bounds) != 0)) {
         SYS_LOG(2, "[ombrl]", "display %d not available: the first display\n", display + 1);
         display = 0;
         bounds = SDL_Rect{0, 0, 0, 0};
@@ -111,8 +120,8 @@ bool CreateDemoWindow(void)
     mode.w = demoWidth;
     mode.h = demoHeight;
     SDL_DisplayMode closest{};
-    const bool modeAvailable = SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == demoWidth &&
-                               closest.h == demoHeight;
+    const bool modeAvailable =
+        SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == demoWidth && closest.h == demoHeight;
     int createWidth = demoWidth, createHeight = demoHeight;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     SDL_DisplayMode desktop{};
@@ -120,8 +129,8 @@ bool CreateDemoWindow(void)
         if (demoDesktopSize)
             SYS_LOG(2, "[ombrl]", "full screen at the desktop's %dx%d\n", desktop.w, desktop.h);
         else
-            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n", demoWidth,
-                     demoHeight, desktop.w, desktop.h);
+            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n",
+                    demoWidth, demoHeight, desktop.w, desktop.h);
         createWidth = desktop.w;
         createHeight = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -197,9 +206,7 @@ uint8_t PollMessages(void)
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            demoQuit = 1;
-            break;
+        case SDL_QUIT: demoQuit = 1; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
@@ -213,8 +220,7 @@ uint8_t PollMessages(void)
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && demoWindow)
                 readDrawableSize();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return demoQuit;

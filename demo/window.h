@@ -7,16 +7,16 @@
 #include "demo/exit.h" // DemoExit
 
 // Process-wide state of the running demo.
-extern int32_t demoFullscreen;  // 1: switch the display to W x H; 0: plain window
-extern int32_t demoWidth;       // W
-extern int32_t demoHeight;      // H
-extern bool demoDesktopSize;    // full screen at the desktop's mode instead of switching to W x H
-extern bool demoVsync;          // swap with the retrace wait
-extern int32_t demoDisplay;     // display the window goes to, 0 the first
-extern int32_t viewHeight;      // height of the letterbox viewport
-extern uint32_t now;            // demo time of the current frame, ms
-extern uint32_t clockBase;      // timer value that is demo time 0
-extern uint8_t demoQuit;        // quit flag
+extern int32_t demoFullscreen; // 1: switch the display to W x H; 0: plain window
+extern int32_t demoWidth;      // W
+extern int32_t demoHeight;     // H
+extern bool demoDesktopSize;   // full screen at the desktop's mode instead of switching to W x H
+extern bool demoVsync;         // swap with the retrace wait
+extern int32_t demoDisplay;    // display the window goes to, 0 the first
+extern int32_t viewHeight;     // height of the letterbox viewport
+extern uint32_t now;           // demo time of the current frame, ms
+extern uint32_t clockBase;     // timer value that is demo time 0
+extern uint8_t demoQuit;       // quit flag
 
 // Letterbox rule: W / 16 * 9 rounded to nearest (ties to even), and the row of the
 // viewport's bottom edge, (H - height) div 2 (negative for modes wider than 16:9).

@@ -30,9 +30,13 @@ int main(int argc, char** argv)
         if (std::filesystem::is_directory(p)) {
             std::vector<std::filesystem::path> files;
             for (auto& e : std::filesystem::directory_iterator(p))
-                if (e.is_regular_file()) files.push_back(e.path());
+                if (e.is_regular_file())
+                    files.push_back(e.path());
             std::sort(files.begin(), files.end());
-            for (auto& f : files) { failures += runOne(f); count++; }
+            for (auto& f : files) {
+                failures += runOne(f);
+                count++;
+            }
         } else {
             failures += runOne(p);
             count++;

@@ -53,8 +53,8 @@ int FSS_Init(uint32_t mode)
         SYS_LOG(3, "[fss]", "no audio device\n");
         return -1;
     }
-    const ALCint attributes[] = {ALC_FREQUENCY, rate, ALC_MONO_SOURCES, mono, ALC_STEREO_SOURCES, stereo,
-                                 ALC_SYNC, 0, 0};
+    const ALCint attributes[] = {
+        ALC_FREQUENCY, rate, ALC_MONO_SOURCES, mono, ALC_STEREO_SOURCES, stereo, ALC_SYNC, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         SYS_LOG(3, "[fss]", "no context on the device\n");
@@ -69,13 +69,14 @@ int FSS_Init(uint32_t mode)
     }
     /* A second start replaces the first: the earlier context and device are released,
      * not lost (with their sources and buffers, so no music may outlive them). */
-    if (fssContext) alcDestroyContext(fssContext);
-    if (fssDevice) alcCloseDevice(fssDevice);
+    if (fssContext)
+        alcDestroyContext(fssContext);
+    if (fssDevice)
+        alcCloseDevice(fssDevice);
     fssDevice = device;
     fssContext = context;
 
-    SYS_LOG(2, "[fss]", " - default device: %s\n",
-            fssText(alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER)));
+    SYS_LOG(2, "[fss]", " - default device: %s\n", fssText(alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER)));
     const char* specifier = alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
     if (specifier && *specifier)
         SYS_LOG(2, "[fss]", " - device specifier: %s\n", specifier);
@@ -88,8 +89,7 @@ int FSS_Init(uint32_t mode)
     SYS_LOG(2, "[fss]", " - AL version: %s\n", fssText(alGetString(AL_VERSION)));
     SYS_LOG(2, "[fss]", " - AL renderer: %s\n", fssText(alGetString(AL_RENDERER)));
     SYS_LOG(2, "[fss]", " - AL extensions: %s\n", fssText(alGetString(AL_EXTENSIONS)));
-    SYS_LOG(2, "[fss]", " - AL speed of sound: %.2f\n",
-            static_cast<double>(alGetFloat(AL_SPEED_OF_SOUND)));
+    SYS_LOG(2, "[fss]", " - AL speed of sound: %.2f\n", static_cast<double>(alGetFloat(AL_SPEED_OF_SOUND)));
     return 0;
 }
 
@@ -97,8 +97,10 @@ int FSS_Done(void)
 {
     errClear();
     alcMakeContextCurrent(nullptr);
-    if (fssContext) alcDestroyContext(fssContext);
-    if (fssDevice) alcCloseDevice(fssDevice);
+    if (fssContext)
+        alcDestroyContext(fssContext);
+    if (fssDevice)
+        alcCloseDevice(fssDevice);
     fssContext = nullptr;
     fssDevice = nullptr;
     return 0;

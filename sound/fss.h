@@ -46,11 +46,11 @@ struct OggVorbis_File;
 
 /* An open Ogg Vorbis stream. */
 typedef struct Vorbis_s {
-    SYS_File_t* file;            /* read through the file layer */
-    struct OggVorbis_File* vf;   /* decoder state */
-    long length;                 /* decoded bytes: total samples x channels x 2 */
+    SYS_File_t* file;          /* read through the file layer */
+    struct OggVorbis_File* vf; /* decoder state */
+    long length;               /* decoded bytes: total samples x channels x 2 */
     int channels;
-    int rate;                    /* samples per second */
+    int rate; /* samples per second */
 } Vorbis_t;
 
 typedef struct FSS_Music_s FSS_Music_t;
@@ -71,26 +71,26 @@ typedef int (*FSS_MusicFill_f)(FSS_Music_t* music, uint32_t buffer);
  * while it runs; the fields the main thread writes are atomics, and the decoder is
  * used under the handle's mutex. */
 struct FSS_Music_s {
-    char* name;                              /* owned copy of the file name */
-    uint32_t buffers[FSS_MUSIC_BUFFERS];     /* OpenAL buffer names */
-    uint32_t source;                         /* OpenAL source name */
-    std::atomic<int32_t> state;              /* FSS_MUSIC_* */
-    int32_t kind;                            /* FSS_MUSIC_STREAM */
-    int32_t format;                          /* FSS_FORMAT_MONO16 or FSS_FORMAT_STEREO16 */
-    std::atomic<int32_t> loop;               /* non-zero: restart at the beginning at the end */
-    FSS_MusicFill_f fill;                    /* _FSS_MusicFill */
+    char* name;                          /* owned copy of the file name */
+    uint32_t buffers[FSS_MUSIC_BUFFERS]; /* OpenAL buffer names */
+    uint32_t source;                     /* OpenAL source name */
+    std::atomic<int32_t> state;          /* FSS_MUSIC_* */
+    int32_t kind;                        /* FSS_MUSIC_STREAM */
+    int32_t format;                      /* FSS_FORMAT_MONO16 or FSS_FORMAT_STEREO16 */
+    std::atomic<int32_t> loop;           /* non-zero: restart at the beginning at the end */
+    FSS_MusicFill_f fill;                /* _FSS_MusicFill */
     Vorbis_t* stream;
-    std::atomic<int32_t> seekBytes;          /* pending seek to a byte position, 0 = none */
-    std::atomic<int32_t> seekMs;             /* pending seek to a time in ms, 0 = none */
-    SYS_Thread_p thread;                     /* the player thread, none when not playing */
-    SYS_Thread_Mutex_p mutex;                /* guards the pause toggle and the decoder */
-    std::atomic<int32_t> restarts;           /* source restarts after it ran dry */
+    std::atomic<int32_t> seekBytes; /* pending seek to a byte position, 0 = none */
+    std::atomic<int32_t> seekMs;    /* pending seek to a time in ms, 0 = none */
+    SYS_Thread_p thread;            /* the player thread, none when not playing */
+    SYS_Thread_Mutex_p mutex;       /* guards the pause toggle and the decoder */
+    std::atomic<int32_t> restarts;  /* source restarts after it ran dry */
     /* under the mutex: each buffer's last fill, and the source's queue in order, so
      * that the position heard can be told from the source's offset */
     FSS_MusicBlock_t filled[FSS_MUSIC_BUFFERS];
     FSS_MusicBlock_t queue[FSS_MUSIC_BUFFERS];
     int32_t queued;
-    std::atomic<int32_t> jumpMs{-1};         /* pending jump heard at once (ms), -1 = none */
+    std::atomic<int32_t> jumpMs{-1}; /* pending jump heard at once (ms), -1 = none */
 };
 
 /* Device and context. mode: see FSS_RATE_* | FSS_MIX_*; 0 or -1 (bad mode: error 10). A
@@ -133,7 +133,7 @@ int FSS_GetMusicRestarts(FSS_Music_t* music);
 int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer);
 
 /* Vorbis stream layer. None or -1 for a missing stream (error 10). */
-Vorbis_t* VorbisOpen(const char* name);          /* none with error 1 */
+Vorbis_t* VorbisOpen(const char* name); /* none with error 1 */
 int VorbisClose(Vorbis_t* stream);
 long VorbisRead(Vorbis_t* stream, void* buffer, long length); /* bytes, 0 at the end */
 /* The whole stream decoded into one tracked buffer; *bytes (when given) gets its size,

@@ -25,10 +25,11 @@
 static ALenum alGroupError(const char* group, const char* file, int line, const char* function)
 {
     const ALenum error = alGetError();
-    if (error == AL_NO_ERROR) return AL_NO_ERROR;
+    if (error == AL_NO_ERROR)
+        return AL_NO_ERROR;
     const char* text = alGetString(error);
-    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: OpenAL error 0x%04x (%s)\n", file, line, function,
-                   group, static_cast<unsigned>(error), text ? text : "");
+    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: OpenAL error 0x%04x (%s)\n", file, line, function, group,
+                   static_cast<unsigned>(error), text ? text : "");
     return error;
 }
 #define alGroupFailed(group) alGroupError((group), SYS_DBG_WHERE)
@@ -40,7 +41,8 @@ static ALenum alGroupError(const char* group, const char* file, int line, const 
 static FSS_MusicBlock_t* musicFilled(FSS_Music_t* music, uint32_t buffer)
 {
     for (FSS_MusicBlock_t& b : music->filled)
-        if (b.buffer == buffer) return &b;
+        if (b.buffer == buffer)
+            return &b;
     return nullptr;
 }
 
@@ -48,7 +50,8 @@ static void musicQueue(FSS_Music_t* music, uint32_t buffer)
 {
     alSourceQueueBuffers(music->source, 1, &buffer);
     const FSS_MusicBlock_t* b = musicFilled(music, buffer);
-    if (b && music->queued < FSS_MUSIC_BUFFERS) music->queue[music->queued++] = *b;
+    if (b && music->queued < FSS_MUSIC_BUFFERS)
+        music->queue[music->queued++] = *b;
 }
 
 static uint32_t musicUnqueue(FSS_Music_t* music)
@@ -56,7 +59,8 @@ static uint32_t musicUnqueue(FSS_Music_t* music)
     ALuint buffer = 0;
     alSourceUnqueueBuffers(music->source, 1, &buffer);
     if (music->queued > 0) {
-        for (int i = 1; i < music->queued; i++) music->queue[i - 1] = music->queue[i];
+        for (int i = 1; i < music->queued; i++)
+            music->queue[i - 1] = music->queue[i];
         music->queued--;
     }
     return buffer;
@@ -66,16 +70,19 @@ static uint32_t musicUnqueue(FSS_Music_t* music)
 
 int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
 {
-    if (!music || !music->stream) return 0;
+    if (!music || !music->stream)
+        return 0;
     char block[FSS_MUSIC_BUFFER_SIZE];
     long used = 0;
 
     /* the decoder is shared with the position queries of the main thread */
     SYS_MutexLock(music->mutex);
     int32_t seekBytes = music->seekBytes.exchange(0);
-    if (seekBytes) VorbisSeek(music->stream, seekBytes);
+    if (seekBytes)
+        VorbisSeek(music->stream, seekBytes);
     int32_t seekMs = music->seekMs.exchange(0);
-    if (seekMs) VorbisTimeSeek(music->stream, seekMs);
+    if (seekMs)
+        VorbisTimeSeek(music->stream, seekMs);
 
     const long frameBytes = music->stream->channels * 2L;
     long startBytes = VorbisTell(music->stream);
@@ -83,7 +90,8 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
     while (used < FSS_MUSIC_BUFFER_SIZE) {
         long got = VorbisRead(music->stream, block + used, FSS_MUSIC_BUFFER_SIZE - used);
         if (got <= 0) {
-            if (used > 0) break;
+            if (used > 0)
+                break;
             /* one rewind per block: a looping stream that yields nothing even from its
              * start ends instead of spinning here for ever */
             if (music->loop.load() && !rewound) {
@@ -106,7 +114,8 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
 
     alBufferData(buffer, music->format, block, static_cast<ALsizei>(used), rate);
     /* a block the buffer did not take ends the stream rather than queueing silence */
-    if (alGroupFailed("buffer fill")) return 0;
+    if (alGroupFailed("buffer fill"))
+        return 0;
     return static_cast<int>(used);
 }
 
@@ -131,7 +140,8 @@ static bool musicRestartDry(FSS_Music_t* music)
             ended = true;
     }
     alSourcePlay(music->source);
-    if (alGroupFailed("restart")) return false;
+    if (alGroupFailed("restart"))
+        return false;
     int restarts = music->restarts.fetch_add(1) + 1;
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] source ran dry, restarted (%d)\n", restarts);
     return !ended;
@@ -157,9 +167,11 @@ static bool musicJump(FSS_Music_t* music, int32_t milliseconds)
             filled++;
     if (filled > 0) {
         alSourceQueueBuffers(music->source, filled, music->buffers);
-        for (int i = 0; i < filled; i++) music->queue[music->queued++] = music->filled[i];
+        for (int i = 0; i < filled; i++)
+            music->queue[music->queued++] = music->filled[i];
         alSourcePlay(music->source);
-        if (state == AL_PAUSED) alSourcePause(music->source);
+        if (state == AL_PAUSED)
+            alSourcePause(music->source);
     }
     SYS_MutexUnlock(music->mutex);
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] jump to %d ms%s\n", milliseconds,
@@ -172,9 +184,11 @@ static bool musicRefill(FSS_Music_t* music)
 {
     for (;;) {
         SYS_Thread_p self = SYS_ThreadSelf(); /* waits 25 ms: the polling cycle */
-        if (self->stop.load()) return false;
+        if (self->stop.load())
+            return false;
         int32_t jump = music->jumpMs.exchange(-1);
-        if (jump >= 0 && !musicJump(music, jump)) return true;
+        if (jump >= 0 && !musicJump(music, jump))
+            return true;
 
         ALint processed = 0;
         alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
@@ -182,8 +196,10 @@ static bool musicRefill(FSS_Music_t* music)
             SYS_MutexLock(music->mutex);
             ALuint buffer = musicUnqueue(music);
             SYS_MutexUnlock(music->mutex);
-            if (alGroupFailed("unqueue")) return true;
-            if (music->fill(music, buffer) == 0) return true;
+            if (alGroupFailed("unqueue"))
+                return true;
+            if (music->fill(music, buffer) == 0)
+                return true;
 
             SYS_MutexLock(music->mutex);
             musicQueue(music, buffer);
@@ -191,7 +207,8 @@ static bool musicRefill(FSS_Music_t* music)
             alGetSourcei(music->source, AL_SOURCE_STATE, &state);
             bool more = alGroupFailed("requeue") == AL_NO_ERROR && (state != AL_STOPPED || musicRestartDry(music));
             SYS_MutexUnlock(music->mutex);
-            if (!more) return true;
+            if (!more)
+                return true;
 
             processed = 0;
             alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
@@ -207,12 +224,15 @@ static bool musicDrain(FSS_Music_t* music)
 {
     for (;;) {
         SYS_Thread_p self = SYS_ThreadSelf();
-        if (self->stop.load()) return false;
+        if (self->stop.load())
+            return false;
         int32_t jump = music->jumpMs.exchange(-1);
-        if (jump >= 0 && musicJump(music, jump)) return true;
+        if (jump >= 0 && musicJump(music, jump))
+            return true;
         ALint state = 0;
         alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING && state != AL_PAUSED) return false;
+        if (state != AL_PLAYING && state != AL_PAUSED)
+            return false;
         SYS_Sleep(1);
     }
 }
@@ -223,7 +243,8 @@ static bool musicMayEnd(FSS_Music_t* music)
 {
     SYS_MutexLock(music->mutex);
     bool end = music->jumpMs.load() < 0;
-    if (end) music->state.store(FSS_MUSIC_FINISHED);
+    if (end)
+        music->state.store(FSS_MUSIC_FINISHED);
     SYS_MutexUnlock(music->mutex);
     return end;
 }
@@ -240,12 +261,12 @@ static int _FSS_MusicPlayer(void* data)
         SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
         SYS_MutexLock(music->mutex);
         alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
-        for (const FSS_MusicBlock_t& block : music->filled) music->queue[music->queued++] = block;
+        for (const FSS_MusicBlock_t& block : music->filled)
+            music->queue[music->queued++] = block;
         alSourcePlay(music->source);
         SYS_MutexUnlock(music->mutex);
         if (!alGroupFailed("start"))
-            while (musicRefill(music) && (musicDrain(music) || !musicMayEnd(music))) {
-            }
+            while (musicRefill(music) && (musicDrain(music) || !musicMayEnd(music))) {}
     }
 
     alSourceStop(music->source);
@@ -283,8 +304,7 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     music->stream = VorbisOpen(name);
     if (!music->stream) {
         int code = errGetLastError();
-        SYS_LOG(2, "[fss][music]", "  ! error when tried to loading vorbis file: %s -> %d\n", name,
-                code);
+        SYS_LOG(2, "[fss][music]", "  ! error when tried to loading vorbis file: %s -> %d\n", name, code);
         musicRelease(&music);
         SYS_BAIL(code, nullptr);
     }
@@ -292,8 +312,7 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     case 1: music->format = AL_FORMAT_MONO16; break;
     case 2: music->format = AL_FORMAT_STEREO16; break;
     default:
-        SYS_LOG(2, "[fss][music]", "[FSS_NewMusic] too many channels (%d)...\n",
-                music->stream->channels);
+        SYS_LOG(2, "[fss][music]", "[FSS_NewMusic] too many channels (%d)...\n", music->stream->channels);
         VorbisClose(music->stream);
         musicRelease(&music);
         SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
@@ -301,7 +320,8 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     music->fill = _FSS_MusicFill;
 
     alGenBuffers(FSS_MUSIC_BUFFERS, music->buffers);
-    for (int i = 0; i < FSS_MUSIC_BUFFERS; i++) music->filled[i].buffer = music->buffers[i];
+    for (int i = 0; i < FSS_MUSIC_BUFFERS; i++)
+        music->filled[i].buffer = music->buffers[i];
     alGenSources(1, &music->source);
     if (const ALenum error = alGroupFailed("buffers and source")) {
         /* whichever was made goes again; deleting the name 0 only leaves an error behind */
@@ -320,13 +340,15 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
 static bool musicArgument(const FSS_Music_t* music)
 {
     errClear();
-    if (music) return true;
+    if (music)
+        return true;
     SYS_BAIL(SYS_ERR_ARGUMENT, false);
 }
 
 int FSS_FreeMusic(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     SYS_LOG(2, "[fss][music]", "[FSS_FreeMusic] freeing: %s\n", music->name);
     FSS_StopMusic(music);
     /* the source goes first: that lets go of every buffer still queued on it, however
@@ -344,13 +366,16 @@ int FSS_FreeMusic(FSS_Music_t* music)
 
 int FSS_PlayMusic(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-    if (alGroupFailed("play")) return -1;
+    if (alGroupFailed("play"))
+        return -1;
     if (state == AL_INITIAL) {
         /* the source stays initial until the prefill is done: one player per handle */
-        if (music->thread) return 0;
+        if (music->thread)
+            return 0;
         music->state.store(FSS_MUSIC_STARTED);
         music->thread = SYS_ThreadCreate(_FSS_MusicPlayer, music, SYS_THREAD_PRIO_HIGHEST, "FSS Music Player");
         if (!music->thread) {
@@ -359,14 +384,16 @@ int FSS_PlayMusic(FSS_Music_t* music)
         }
     } else if (state != AL_PLAYING) {
         alSourcePlay(music->source);
-        if (alGroupFailed("resume")) return -1;
+        if (alGroupFailed("resume"))
+            return -1;
     }
     return 0;
 }
 
 int FSS_StopMusic(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     if (music->thread) {
         SYS_ThreadKill(music->thread);
         music->thread = nullptr;
@@ -377,7 +404,8 @@ int FSS_StopMusic(FSS_Music_t* music)
 
 int FSS_PauseMusic(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     SYS_MutexLock(music->mutex);
     music->state.store(FSS_MUSIC_PAUSED);
     ALint state = 0;
@@ -393,8 +421,10 @@ int FSS_PauseMusic(FSS_Music_t* music)
 
 long FSS_GetMusicPos(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
-    if (music->kind != FSS_MUSIC_STREAM) return -1;
+    if (!musicArgument(music))
+        return -1;
+    if (music->kind != FSS_MUSIC_STREAM)
+        return -1;
     SYS_MutexLock(music->mutex);
     long bytes = VorbisTell(music->stream);
     SYS_MutexUnlock(music->mutex);
@@ -403,8 +433,10 @@ long FSS_GetMusicPos(FSS_Music_t* music)
 
 long FSS_GetMusicTime(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
-    if (music->kind != FSS_MUSIC_STREAM) return -1;
+    if (!musicArgument(music))
+        return -1;
+    if (music->kind != FSS_MUSIC_STREAM)
+        return -1;
     SYS_MutexLock(music->mutex);
     double seconds = VorbisTimeTell(music->stream);
     SYS_MutexUnlock(music->mutex);
@@ -434,7 +466,8 @@ static void musicSourceOffset(uint32_t source, int64_t* frames, double* latency)
 
 int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     if (music->kind != FSS_MUSIC_STREAM || !seconds) {
         errSetLastError(SYS_ERR_ARGUMENT);
         return -1;
@@ -466,36 +499,42 @@ int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
     const int rate = music->stream->rate;
     SYS_MutexUnlock(music->mutex);
     *seconds = static_cast<double>(frame) / rate - late;
-    if (latency) *latency = late;
+    if (latency)
+        *latency = late;
     return 0;
 }
 
 int FSS_SeekMusic(FSS_Music_t* music, int32_t bytes)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     music->seekBytes.store(bytes);
     return 0;
 }
 
 int FSS_SeekMusicTime(FSS_Music_t* music, int32_t milliseconds)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     music->seekMs.store(milliseconds);
     return 0;
 }
 
 int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     if (milliseconds < 0) {
         errSetLastError(SYS_ERR_ARGUMENT);
         return -1;
     }
     SYS_MutexLock(music->mutex);
     bool running = music->thread && music->state.load() != FSS_MUSIC_FINISHED;
-    if (running) music->jumpMs.store(milliseconds);
+    if (running)
+        music->jumpMs.store(milliseconds);
     SYS_MutexUnlock(music->mutex);
-    if (running) return 0;
+    if (running)
+        return 0;
 
     bool ended = music->thread != nullptr;
     if (ended) {
@@ -514,31 +553,36 @@ int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
     if (!inside)
         SYS_DbgMessage(2, "[fss][music][%s:%d:%s()] [FSS_JumpMusicTime] %d ms: past the end of the stream\n",
                        SYS_DBG_WHERE, milliseconds);
-    if (ended && inside) FSS_PlayMusic(music);
+    if (ended && inside)
+        FSS_PlayMusic(music);
     return 0;
 }
 
 int FSS_GetMusicState(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     return music->state.load();
 }
 
 int FSS_SetMusicLoop(FSS_Music_t* music, int flag)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     music->loop.store(flag);
     return 0;
 }
 
 int FSS_GetMusicLoop(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     return music->loop.load();
 }
 
 int FSS_GetMusicRestarts(FSS_Music_t* music)
 {
-    if (!musicArgument(music)) return -1;
+    if (!musicArgument(music))
+        return -1;
     return music->restarts.load();
 }

@@ -4,8 +4,8 @@
  */
 #include "sound/fss.h"
 
-#include "base/sys_file.h"
 #include "base/sys_bail.h"
+#include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 
@@ -19,8 +19,10 @@
 
 static size_t vorbisCbRead(void* ptr, size_t size, size_t count, void* handle)
 {
-    if (size == 0 || count == 0) return 0;
-    if (count > SIZE_MAX / size) count = SIZE_MAX / size;
+    if (size == 0 || count == 0)
+        return 0;
+    if (count > SIZE_MAX / size)
+        count = SIZE_MAX / size;
     long got = SYS_FileRead(static_cast<SYS_File_t*>(handle), ptr, size * count);
     if (got < 0) {
         /* vorbisfile tells a read error from the end of the file by errno */
@@ -40,8 +42,10 @@ static int vorbisCbSeek(void* handle, ogg_int64_t offset, int whence)
     case SEEK_END: base = file->size; break;
     default: return -1;
     }
-    if (base < 0) return -1;
-    if ((offset > 0 && base > LONG_MAX - offset) || base + offset < 0) return -1;
+    if (base < 0)
+        return -1;
+    if ((offset > 0 && base > LONG_MAX - offset) || base + offset < 0)
+        return -1;
     return SYS_FileSeek(file, static_cast<long>(base + offset)) == 0 ? 0 : -1;
 }
 
@@ -87,8 +91,8 @@ Vorbis_t* VorbisOpen(const char* name)
     vorbis_info* info = ov_info(stream->vf, -1);
     ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
     SYS_BAIL_IF_DO(!info || info->channels <= 0 || info->rate <= 0 || samples < 0 ||
-                   samples > LONG_MAX / 2 / info->channels, SYS_ERR_NOT_FOUND, nullptr,
-                   ov_clear(stream->vf);
+                       samples > LONG_MAX / 2 / info->channels,
+                   SYS_ERR_NOT_FOUND, nullptr, ov_clear(stream->vf);
                    vorbisRelease(&stream));
     stream->channels = info->channels;
     stream->rate = static_cast<int>(info->rate);
@@ -112,14 +116,16 @@ int VorbisClose(Vorbis_t* stream)
 long VorbisRead(Vorbis_t* stream, void* buffer, long length)
 {
     SYS_BAIL_IF(!stream || !buffer, SYS_ERR_ARGUMENT, -1);
-    if (length <= 0) return 0;
+    if (length <= 0)
+        return 0;
     int ask = length > INT_MAX ? INT_MAX : static_cast<int>(length);
     return ov_read(stream->vf, static_cast<char*>(buffer), ask, 0, 2, 1, nullptr);
 }
 
 void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
 {
-    if (bytes) *bytes = 0;
+    if (bytes)
+        *bytes = 0;
     SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, nullptr);
     /* The length comes from the last page's granule position, which a damaged file can
      * state as anything: the buffer grows with the data actually decoded and stops at
@@ -127,26 +133,28 @@ void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
     const long want = stream->length;
     const long first = 1L << 20;
     long cap = want < first ? want : first;
-    if (cap <= 0) return nullptr;
+    if (cap <= 0)
+        return nullptr;
     char* buffer = static_cast<char*>(SYS_MemGet(static_cast<size_t>(cap), "buffer"));
     SYS_BAIL_IF(!buffer, SYS_ERR_NO_MEMORY, nullptr);
     long used = 0;
     int holes = 0;
     for (;;) {
         if (used == cap) {
-            if (cap >= want) break;
+            if (cap >= want)
+                break;
             long grown = cap > want / 2 ? want : cap * 2;
-            SYS_BAIL_IF_DO(!SYS_MemRealloc(&buffer, static_cast<size_t>(grown), "buffer"),
-                           SYS_ERR_NO_MEMORY, nullptr,
+            SYS_BAIL_IF_DO(!SYS_MemRealloc(&buffer, static_cast<size_t>(grown), "buffer"), SYS_ERR_NO_MEMORY, nullptr,
                            SYS_MemFree(&buffer));
             cap = grown;
         }
         long room = cap - used;
-        long got = ov_read(stream->vf, buffer + used, static_cast<int>(room < 8192 ? room : 8192), 0, 2, 1,
-                           nullptr);
+        long got = ov_read(stream->vf, buffer + used, static_cast<int>(room < 8192 ? room : 8192), 0, 2, 1, nullptr);
         /* a gap in the data: decoding goes on after it (each gap consumes input) */
-        if (got == OV_HOLE && ++holes < 1024) continue;
-        if (got <= 0) break;
+        if (got == OV_HOLE && ++holes < 1024)
+            continue;
+        if (got <= 0)
+            break;
         holes = 0;
         used += got;
     }
@@ -154,7 +162,8 @@ void* VorbisDecodeAll(Vorbis_t* stream, long* bytes)
         SYS_MemFree(&buffer);
         return nullptr;
     }
-    if (bytes) *bytes = used;
+    if (bytes)
+        *bytes = used;
     return buffer;
 }
 
@@ -162,7 +171,8 @@ long VorbisTell(Vorbis_t* stream)
 {
     SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     ogg_int64_t samples = ov_pcm_tell(stream->vf);
-    if (samples < 0) return -1;
+    if (samples < 0)
+        return -1;
     return static_cast<long>(samples) * stream->channels * 2;
 }
 
@@ -176,7 +186,8 @@ long VorbisSize(Vorbis_t* stream)
 {
     SYS_BAIL_IF(!stream, SYS_ERR_ARGUMENT, -1);
     ogg_int64_t samples = ov_pcm_total(stream->vf, -1);
-    if (samples < 0) return -1;
+    if (samples < 0)
+        return -1;
     return static_cast<long>(samples) * stream->channels * 2;
 }
 

@@ -19,8 +19,8 @@ const txFilter kFilters[] = {
     {TX_FILTER_DDS, "Tarvolin's DDS input filter", "Windows DirectDrawSurface (DDS)", ddsCheck, ddsRead, nullptr},
     {TX_FILTER_FTX, "Tarvolin's FTX filter", "Z packed DDS (FTX)", ddzCheck, ddzRead, ddzWrite},
     {TX_FILTER_PNM, "Tarvolin's PNM filter", "Portable Pixmap (PNM)", pnmCheck, pnmRead, pnmWrite},
-    {TX_FILTER_DICOM, "Tarvolin's DICOM input filter",
-     "Digital Imaging and Communications in Medicine (DICOM)", dicomCheck, dicomRead, nullptr},
+    {TX_FILTER_DICOM, "Tarvolin's DICOM input filter", "Digital Imaging and Communications in Medicine (DICOM)",
+     dicomCheck, dicomRead, nullptr},
 };
 constexpr int32_t kFilterCount = static_cast<int32_t>(sizeof(kFilters) / sizeof(kFilters[0]));
 
@@ -40,10 +40,10 @@ struct Settings {
 };
 
 Settings gSet;
-txFunctions gFn{};                 /* all null until txInit: the defaults */
-bool gAlphaSearch = true;          /* off while an alpha map itself is loaded */
+txFunctions gFn{};        /* all null until txInit: the defaults */
+bool gAlphaSearch = true; /* off while an alpha map itself is loaded */
 bool gDisable1 = false, gDisable3 = false, gDisable5 = false;
-char gName[1024];                  /* file being loaded, for the filters' log lines */
+char gName[1024]; /* file being loaded, for the filters' log lines */
 int32_t gAlphaMerged = 0;
 
 int32_t* slot(int32_t key)
@@ -118,7 +118,8 @@ bool mergeAlpha(txBitmap* target, const char* name)
 
 void freeBuffers(txBitmap* b)
 {
-    for (int i = 0; i < TX_MAX_LEVELS; i++) SYS_MemFree(&b->image[i]);
+    for (int i = 0; i < TX_MAX_LEVELS; i++)
+        SYS_MemFree(&b->image[i]);
     SYS_MemFree(&b->palette);
 }
 
@@ -130,10 +131,19 @@ int32_t txParam(int32_t key)
     return p ? *p : 0;
 }
 
-bool txDebugOn(void) { return gSet.debug != 0; }
+bool txDebugOn(void)
+{
+    return gSet.debug != 0;
+}
 
-const char* txCurrentName(void) { return gName; }
-int32_t txAlphaMerged(void) { return gAlphaMerged; }
+const char* txCurrentName(void)
+{
+    return gName;
+}
+int32_t txAlphaMerged(void)
+{
+    return gAlphaMerged;
+}
 
 txBitmap* txNewBitmap(const char* tag)
 {
@@ -145,16 +155,19 @@ txBitmap* txNewBitmap(const char* tag)
 
 void txDiscard(txBitmap** bitmap)
 {
-    if (!bitmap || !*bitmap) return;
+    if (!bitmap || !*bitmap)
+        return;
     freeBuffers(*bitmap);
     SYS_MemFree(bitmap);
 }
 
 bool txFlipRows(uint8_t* pixels, uint32_t rowBytes, uint32_t height, const char* tag)
 {
-    if (!pixels || rowBytes == 0 || height < 2) return true;
+    if (!pixels || rowBytes == 0 || height < 2)
+        return true;
     auto* row = static_cast<uint8_t*>(SYS_MemGet(rowBytes, tag));
-    if (!row) return false;
+    if (!row)
+        return false;
     for (uint32_t r = 0; r < height / 2; r++) {
         uint8_t* a = pixels + static_cast<size_t>(r) * rowBytes;
         uint8_t* b = pixels + static_cast<size_t>(height - 1 - r) * rowBytes;
@@ -189,7 +202,10 @@ int32_t txInit(const txFunctions* functions)
 }
 
 namespace {
-void txModuleStart(void) { txInit(nullptr); }
+void txModuleStart(void)
+{
+    txInit(nullptr);
+}
 void txModuleStop(void) {}
 } // namespace
 
@@ -202,7 +218,8 @@ void txRegisterModule(void)
 int32_t txSetParam(int32_t key, int32_t value)
 {
     errClear();
-    if (key == TX_PARAM_GET_ORDER) return gSet.order;
+    if (key == TX_PARAM_GET_ORDER)
+        return gSet.order;
     int32_t* p = slot(key);
     SYS_BAIL_IF(!p, SYS_ERR_ARGUMENT, -1);
     if ((key == TX_GL_DXT1 && gDisable1) || (key == TX_GL_DXT3 && gDisable3) || (key == TX_GL_DXT5 && gDisable5))
@@ -213,13 +230,17 @@ int32_t txSetParam(int32_t key, int32_t value)
 
 int32_t txGetParam(int32_t key)
 {
-    if (key == TX_PARAM_GET_ORDER) return gSet.order;
+    if (key == TX_PARAM_GET_ORDER)
+        return gSet.order;
     const int32_t* p = slot(key);
     SYS_BAIL_IF(!p, SYS_ERR_ARGUMENT, -1);
     return *p;
 }
 
-int32_t txFilterCount(void) { return kFilterCount; }
+int32_t txFilterCount(void)
+{
+    return kFilterCount;
+}
 
 const txFilter* txFilterAt(int32_t index)
 {
@@ -229,7 +250,8 @@ const txFilter* txFilterAt(int32_t index)
 const txFilter* txFilterById(int32_t id)
 {
     for (const txFilter& f : kFilters)
-        if (f.id == id) return &f;
+        if (f.id == id)
+            return &f;
     return nullptr;
 }
 
@@ -238,11 +260,13 @@ txBitmap* txLoad(const char* name)
     errClear();
     SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     const bool topLevel = gAlphaSearch;
-    if (topLevel) gAlphaMerged = 0;
+    if (topLevel)
+        gAlphaMerged = 0;
     setName(name);
     TXDBG("[TL] Load bitmap: %s\n", name);
 
-    if (!gFn.fOpen) gFn = txDefaultFunctions;
+    if (!gFn.fOpen)
+        gFn = txDefaultFunctions;
     if (gFn.fOpen(name) != 0) {
         TXDBG("[TL]  ! unable to open texture (%s).\n", name);
         return nullptr;
@@ -269,12 +293,14 @@ txBitmap* txLoad(const char* name)
     TXDBG("[TL] type: %s\n", filter->description);
     txBitmap* bmp = filter->read(buffer, size);
     SYS_MemFree(&buffer);
-    if (!bmp) return nullptr;
+    if (!bmp)
+        return nullptr;
     bmp->filter = filter->id;
     TXDBG("[TL] size: %dx%d bits: %d\n", bmp->width, bmp->height, bmp->bits);
     TXDBG("[TL] imagesize: %u\n", bmp->imagesize[0]);
 
-    if (!gAlphaSearch || bmp->type == TX_TYPE_S3TC) return bmp;
+    if (!gAlphaSearch || bmp->type == TX_TYPE_S3TC)
+        return bmp;
 
     /* Alpha map: "name_a.ext" merged into the alpha bytes when present. */
     char aname[512];
@@ -283,18 +309,21 @@ txBitmap* txLoad(const char* name)
     const bool merged = mergeAlpha(bmp, aname);
     gAlphaSearch = true;
     setName(name);
-    if (topLevel) gAlphaMerged = merged ? 1 : 0;
+    if (topLevel)
+        gAlphaMerged = merged ? 1 : 0;
     TXDBG("[TL] ---\n");
 
-    if (bmp->type != gSet.order) txSwapRB(bmp);
+    if (bmp->type != gSet.order)
+        txSwapRB(bmp);
 
     if (gSet.flip) {
         TXDBG("[TL] Horizontal flipping.\n");
-        const uint32_t rowBytes = static_cast<uint32_t>((static_cast<uint64_t>(bmp->width) * static_cast<uint32_t>(bmp->bits) + 7) / 8);
+        const uint32_t rowBytes =
+            static_cast<uint32_t>((static_cast<uint64_t>(bmp->width) * static_cast<uint32_t>(bmp->bits) + 7) / 8);
         uint32_t rows = static_cast<uint32_t>(bmp->height);
-        if (rowBytes && bmp->imagesize[0] / rowBytes < rows) rows = bmp->imagesize[0] / rowBytes;
-        SYS_BAIL_IF_DO(!txFlipRows(bmp->image[0], rowBytes, rows, "txLoad: flipping"),
-                       SYS_ERR_NO_MEMORY, nullptr,
+        if (rowBytes && bmp->imagesize[0] / rowBytes < rows)
+            rows = bmp->imagesize[0] / rowBytes;
+        SYS_BAIL_IF_DO(!txFlipRows(bmp->image[0], rowBytes, rows, "txLoad: flipping"), SYS_ERR_NO_MEMORY, nullptr,
                        txFree(&bmp));
     }
 
@@ -339,10 +368,12 @@ txBitmap* txDup(const txBitmap* bitmap)
     /* Only level 0 is copied: the copy shares no buffer with its source. */
     for (int i = 0; i < TX_MAX_LEVELS; i++) {
         d->image[i] = nullptr;
-        if (i > 0) d->imagesize[i] = 0;
+        if (i > 0)
+            d->imagesize[i] = 0;
     }
     d->palette = nullptr;
-    if (d->levels > 1) d->levels = 1;
+    if (d->levels > 1)
+        d->levels = 1;
     if (bitmap->image[0] && bitmap->imagesize[0]) {
         d->image[0] = static_cast<uint8_t*>(SYS_MemGet(bitmap->imagesize[0], "txDup: bitmap"));
         SYS_BAIL_IF_DO(!d->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&d));
@@ -372,7 +403,8 @@ txBitmap* txCreateDummy(int32_t kind, int32_t width, int32_t height)
     uint32_t bytes;
     SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes), SYS_ERR_ARGUMENT, nullptr);
     txBitmap* b = txNewBitmap("txCreateDummy: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "txCreateDummy: bitmap"));
     SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&b));
     b->type = kind;
@@ -385,8 +417,14 @@ txBitmap* txCreateDummy(int32_t kind, int32_t width, int32_t height)
     return b;
 }
 
-int32_t txGetBits(const txBitmap* bitmap) { return bitmap ? bitmap->bits : 0; }
-int32_t txGetError(void) { return errGetLastError(); }
+int32_t txGetBits(const txBitmap* bitmap)
+{
+    return bitmap ? bitmap->bits : 0;
+}
+int32_t txGetError(void)
+{
+    return errGetLastError();
+}
 
 uint8_t* txGetImage(const txBitmap* bitmap, int32_t level)
 {

@@ -48,7 +48,8 @@ enum {
 
 /* FourCC values as little-endian 32-bit words. */
 #define TX_FOURCC(a, b, c, d) \
-    ((uint32_t)(uint8_t)(a) | ((uint32_t)(uint8_t)(b) << 8) | ((uint32_t)(uint8_t)(c) << 16) | ((uint32_t)(uint8_t)(d) << 24))
+    ((uint32_t)(uint8_t)(a) | ((uint32_t)(uint8_t)(b) << 8) | ((uint32_t)(uint8_t)(c) << 16) | \
+     ((uint32_t)(uint8_t)(d) << 24))
 #define TX_FOURCC_DXT1 TX_FOURCC('D', 'X', 'T', '1')
 #define TX_FOURCC_DXT3 TX_FOURCC('D', 'X', 'T', '3')
 #define TX_FOURCC_DXT5 TX_FOURCC('D', 'X', 'T', '5')
@@ -67,18 +68,18 @@ enum {
 
 /* txSetParam keys. */
 enum {
-    TX_PARAM_KEEP_PACKED = 0,     /* keep packed DDS data compressed [1] */
-    TX_PARAM_DEBUG = 1,           /* debug lines ["debug-tl"] */
-    TX_PARAM_QUALITY = 2,         /* 0 none, 1 half, other quarter [0] */
-    TX_PARAM_ORDER = 3,           /* channel order wanted [0] */
-    TX_PARAM_FLIP = 4,            /* flip rows after loading [0] */
-    TX_PARAM_JPEG_BASELINE = 5,   /* [1] */
-    TX_PARAM_JPEG_PROGRESSIVE = 6,/* [1] */
-    TX_PARAM_JPEG_OPTIMIZE = 7,   /* [100], non-zero means yes */
-    TX_PARAM_JPEG_SMOOTHING = 8,  /* [0] */
-    TX_PARAM_JPEG_QUALITY = 9,    /* 0..100 [75] */
-    TX_PARAM_PNG_LEVEL = 11,      /* zlib level of the PNG writer [9] */
-    TX_PARAM_GET_ORDER = 12       /* read back key 3 */
+    TX_PARAM_KEEP_PACKED = 0,      /* keep packed DDS data compressed [1] */
+    TX_PARAM_DEBUG = 1,            /* debug lines ["debug-tl"] */
+    TX_PARAM_QUALITY = 2,          /* 0 none, 1 half, other quarter [0] */
+    TX_PARAM_ORDER = 3,            /* channel order wanted [0] */
+    TX_PARAM_FLIP = 4,             /* flip rows after loading [0] */
+    TX_PARAM_JPEG_BASELINE = 5,    /* [1] */
+    TX_PARAM_JPEG_PROGRESSIVE = 6, /* [1] */
+    TX_PARAM_JPEG_OPTIMIZE = 7,    /* [100], non-zero means yes */
+    TX_PARAM_JPEG_SMOOTHING = 8,   /* [0] */
+    TX_PARAM_JPEG_QUALITY = 9,     /* 0..100 [75] */
+    TX_PARAM_PNG_LEVEL = 11,       /* zlib level of the PNG writer [9] */
+    TX_PARAM_GET_ORDER = 12        /* read back key 3 */
 };
 
 #define TX_MAX_LEVELS 13
@@ -88,16 +89,16 @@ typedef uint8_t* TImageArray[TX_MAX_LEVELS];
 
 /* A decoded image; rows top row first, width * bits / 8 bytes each, no padding. */
 struct txBitmap {
-    int32_t type;             /* channel order, TX_TYPE_* */
-    int32_t subtype;          /* pixel layout, TX_SUB_* or TX_GL_* for type 5 */
-    int32_t filter;           /* id of the filter that decoded the file */
-    uint32_t fourcc;          /* FourCC of compressed data (DDS reader only) */
-    int32_t width, height;    /* level 0 in pixels */
-    int32_t bits;             /* bits per pixel of the decoded layout */
-    int32_t levels;           /* mipmap levels present */
-    uint8_t* palette;         /* 256 x 4 bytes, palette images only; freed by txFree */
-    TImageSizeArray imagesize;/* byte size of each level's buffer */
-    TImageArray image;        /* each level's pixels, tracked memory */
+    int32_t type;              /* channel order, TX_TYPE_* */
+    int32_t subtype;           /* pixel layout, TX_SUB_* or TX_GL_* for type 5 */
+    int32_t filter;            /* id of the filter that decoded the file */
+    uint32_t fourcc;           /* FourCC of compressed data (DDS reader only) */
+    int32_t width, height;     /* level 0 in pixels */
+    int32_t bits;              /* bits per pixel of the decoded layout */
+    int32_t levels;            /* mipmap levels present */
+    uint8_t* palette;          /* 256 x 4 bytes, palette images only; freed by txFree */
+    TImageSizeArray imagesize; /* byte size of each level's buffer */
+    TImageArray image;         /* each level's pixels, tracked memory */
 };
 
 /* File callbacks of the loader; one file open at a time. fRead hands back the whole open
@@ -115,9 +116,9 @@ struct txFilter {
     int32_t id;
     const char* name;
     const char* description;
-    int32_t (*check)(const uint8_t* buffer, uint32_t size);            /* 0 = this format */
-    txBitmap* (*read)(const uint8_t* buffer, uint32_t size);           /* null + last error */
-    int32_t (*write)(const char* name, txBitmap* bitmap);              /* 0 ok; null = read-only */
+    int32_t (*check)(const uint8_t* buffer, uint32_t size);  /* 0 = this format */
+    txBitmap* (*read)(const uint8_t* buffer, uint32_t size); /* null + last error */
+    int32_t (*write)(const char* name, txBitmap* bitmap);    /* 0 ok; null = read-only */
 };
 
 /* ---- loader core ---- */
@@ -139,8 +140,8 @@ const txFilter* txFilterAt(int32_t index); /* probing order, null when out of ra
 const txFilter* txFilterById(int32_t id);  /* null when unknown */
 
 /* accessors */
-int32_t txGetBits(const txBitmap* bitmap);  /* 0 for null */
-int32_t txGetError(void);                   /* the last error (read and clear) */
+int32_t txGetBits(const txBitmap* bitmap); /* 0 for null */
+int32_t txGetError(void);                  /* the last error (read and clear) */
 uint8_t* txGetImage(const txBitmap* bitmap, int32_t level);
 uint32_t txGetImageSize(const txBitmap* bitmap, int32_t level);
 

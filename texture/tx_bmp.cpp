@@ -16,14 +16,16 @@ bool standardMasks(const uint8_t* buffer, uint32_t size, uint32_t dataOffset, ui
 {
     /* The masks sit right after the 40-byte header part, before the pixels. */
     const uint32_t need = compression == kAlphaBitFields ? 70 : 66;
-    if (size < need || dataOffset < need) return false;
+    if (size < need || dataOffset < need)
+        return false;
     if (txRd32(buffer + 54) != 0x00FF0000u || txRd32(buffer + 58) != 0x0000FF00u || txRd32(buffer + 62) != 0x000000FFu)
         return false;
     /* An alpha mask (V4/V5 headers, or the alpha variant) may only name the fourth byte. */
     const uint32_t headerSize = txRd32(buffer + 14);
     if ((compression == kAlphaBitFields || headerSize >= 56) && size >= 70) {
         const uint32_t a = txRd32(buffer + 66);
-        if (a != 0 && a != 0xFF000000u) return false;
+        if (a != 0 && a != 0xFF000000u)
+            return false;
     }
     return true;
 }
@@ -34,35 +36,45 @@ bool standardMasks(const uint8_t* buffer, uint32_t size, uint32_t dataOffset, ui
 int32_t decodeRle(const uint8_t* p, const uint8_t* end, bool four, int32_t width, int32_t height, uint8_t* out)
 {
     int64_t x = 0, y = 0;
-    auto put = [&](uint8_t v) { out[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x++)] = v; };
+    auto put = [&](uint8_t v) {
+        out[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x++)] = v;
+    };
     while (end - p >= 2) {
         const uint32_t n = p[0], c = p[1];
         p += 2;
         if (n > 0) {
-            if (y >= height || x + n > width) return TX_ERR_UNKNOWN_FORMAT;
-            for (uint32_t i = 0; i < n; i++) put(four ? static_cast<uint8_t>(i & 1 ? c & 15 : c >> 4) : static_cast<uint8_t>(c));
+            if (y >= height || x + n > width)
+                return TX_ERR_UNKNOWN_FORMAT;
+            for (uint32_t i = 0; i < n; i++)
+                put(four ? static_cast<uint8_t>(i & 1 ? c & 15 : c >> 4) : static_cast<uint8_t>(c));
             continue;
         }
         switch (c) {
         case 0: /* end of line */
             x = 0;
-            if (++y > height) return TX_ERR_UNKNOWN_FORMAT;
+            if (++y > height)
+                return TX_ERR_UNKNOWN_FORMAT;
             break;
-        case 1: /* end of bitmap */
-            return 0;
+        case 1: /* end of bitmap */ return 0;
         case 2: /* move right and up */
-            if (end - p < 2) return TX_ERR_TOO_SHORT;
+            if (end - p < 2)
+                return TX_ERR_TOO_SHORT;
             x += p[0];
             y += p[1];
             p += 2;
-            if (x > width || y > height) return TX_ERR_UNKNOWN_FORMAT;
+            if (x > width || y > height)
+                return TX_ERR_UNKNOWN_FORMAT;
             break;
         default: { /* c literal pixels, their bytes padded to an even count */
             uint32_t bytes = four ? (c + 1) / 2 : c;
-            if (bytes & 1) bytes++;
-            if (static_cast<size_t>(end - p) < bytes) return TX_ERR_TOO_SHORT;
-            if (y >= height || x + c > width) return TX_ERR_UNKNOWN_FORMAT;
-            for (uint32_t i = 0; i < c; i++) put(four ? static_cast<uint8_t>(i & 1 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i]);
+            if (bytes & 1)
+                bytes++;
+            if (static_cast<size_t>(end - p) < bytes)
+                return TX_ERR_TOO_SHORT;
+            if (y >= height || x + c > width)
+                return TX_ERR_UNKNOWN_FORMAT;
+            for (uint32_t i = 0; i < c; i++)
+                put(four ? static_cast<uint8_t>(i & 1 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i]);
             p += bytes;
             break;
         }
@@ -94,22 +106,23 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
     /* Other compressions (JPEG, PNG, odd masks) would be read as raw pixels: refuse. */
     const bool fields = (compression == kBitFields || compression == kAlphaBitFields) && bitCount == 32;
     SYS_BAIL_IF(!(compression == kRgb || rle || fields) ||
-                (fields && !standardMasks(buffer, size, dataOffset, compression)),
+                    (fields && !standardMasks(buffer, size, dataOffset, compression)),
                 SYS_ERR_NOT_SUPPORTED, nullptr);
     const uint32_t bits = rle ? 8 : bitCount;
 
     uint32_t bytes;
-    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes) || (!rle && bitCount % 8 != 0),
-                TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes) || (!rle && bitCount % 8 != 0), TX_ERR_UNKNOWN_FORMAT,
+                nullptr);
     const uint32_t rowBytes = static_cast<uint32_t>(width) * (bits / 8);
     const uint64_t stride = (static_cast<uint64_t>(width) * bitCount + 31) / 32 * 4;
     /* The last row may lack its padding; every other row is taken at the full stride. */
     SYS_BAIL_IF(dataOffset < 54 || dataOffset > size ||
-                (!rle && stride * static_cast<uint64_t>(height - 1) + rowBytes > size - dataOffset),
+                    (!rle && stride * static_cast<uint64_t>(height - 1) + rowBytes > size - dataOffset),
                 TX_ERR_TOO_SHORT, nullptr);
 
     txBitmap* b = txNewBitmap("bmpRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->width = width;
     b->height = height;
     b->bits = static_cast<int32_t>(bits);
@@ -134,7 +147,8 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
         SYS_BAIL_IF_DO(!b->palette, SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
         const uint32_t start = headerSize >= 40 && headerSize <= dataOffset - 14 ? 14 + headerSize : 54;
         uint32_t len = dataOffset - start;
-        if (len > 1024) len = 1024;
+        if (len > 1024)
+            len = 1024;
         std::memcpy(b->palette, buffer + start, len);
     }
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "bmpRead: bitmap"));

@@ -43,15 +43,18 @@ enum class Kind { DXT1, DXT3, DXT5 };
  * the source are not written. */
 void decode(Kind kind, const uint8_t* src, uint8_t* dst, int32_t width, int32_t height, int32_t bits, size_t srcSize)
 {
-    if (!src || !dst || width <= 0 || height <= 0) return;
+    if (!src || !dst || width <= 0 || height <= 0)
+        return;
     const int32_t d = bits / 8;
-    if (d < 3) return;
+    if (d < 3)
+        return;
     const size_t blockBytes = kind == Kind::DXT1 ? 8 : 16;
     const int32_t bw = (width + 3) / 4, bh = (height + 3) / 4;
     size_t offset = 0;
     for (int32_t by = 0; by < bh; by++) {
         for (int32_t bx = 0; bx < bw; bx++, offset += blockBytes) {
-            if (offset + blockBytes > srcSize) return;
+            if (offset + blockBytes > srcSize)
+                return;
             const uint8_t* blk = src + offset;
             const uint8_t* colourPart = kind == Kind::DXT1 ? blk : blk + 8;
             Colour table[4];
@@ -61,30 +64,38 @@ void decode(Kind kind, const uint8_t* src, uint8_t* dst, int32_t width, int32_t 
             if (kind == Kind::DXT3) {
                 for (int row = 0; row < 4; row++) {
                     const uint16_t v = txRd16(blk + row * 2);
-                    for (int col = 0; col < 4; col++) alpha[row * 4 + col] = static_cast<uint8_t>(((v >> (4 * col)) & 15) * 17);
+                    for (int col = 0; col < 4; col++)
+                        alpha[row * 4 + col] = static_cast<uint8_t>(((v >> (4 * col)) & 15) * 17);
                 }
             } else if (kind == Kind::DXT5) {
                 uint8_t at[8];
                 txDXT5AlphaTable(blk[0], blk[1], at);
                 uint64_t bitsField = 0;
-                for (int i = 0; i < 6; i++) bitsField |= static_cast<uint64_t>(blk[2 + i]) << (8 * i);
-                for (int k = 0; k < 16; k++) alpha[k] = at[(bitsField >> (3 * k)) & 7];
+                for (int i = 0; i < 6; i++)
+                    bitsField |= static_cast<uint64_t>(blk[2 + i]) << (8 * i);
+                for (int k = 0; k < 16; k++)
+                    alpha[k] = at[(bitsField >> (3 * k)) & 7];
             } else {
-                for (int k = 0; k < 16; k++) alpha[k] = table[(idx >> (2 * k)) & 3].a;
+                for (int k = 0; k < 16; k++)
+                    alpha[k] = table[(idx >> (2 * k)) & 3].a;
             }
             for (int py = 0; py < 4; py++) {
                 const int32_t y = by * 4 + py;
-                if (y >= height) break;
+                if (y >= height)
+                    break;
                 for (int px = 0; px < 4; px++) {
                     const int32_t x = bx * 4 + px;
-                    if (x >= width) break;
+                    if (x >= width)
+                        break;
                     const int k = py * 4 + px;
                     const Colour& c = table[(idx >> (2 * k)) & 3];
-                    uint8_t* o = dst + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * static_cast<size_t>(d);
+                    uint8_t* o = dst + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                                           static_cast<size_t>(d);
                     o[0] = c.r;
                     o[1] = c.g;
                     o[2] = c.b;
-                    if (d >= 4) o[3] = alpha[k];
+                    if (d >= 4)
+                        o[3] = alpha[k];
                 }
             }
         }
@@ -95,10 +106,12 @@ void decode(Kind kind, const uint8_t* src, uint8_t* dst, int32_t width, int32_t 
 
 int32_t txLevelsToDrop(int32_t levels)
 {
-    if (levels < 2) return 0;
+    if (levels < 2)
+        return 0;
     const int32_t q = txParam(TX_PARAM_QUALITY);
     int32_t drop = q == 1 ? 1 : q == 2 ? 2 : 0;
-    if (drop > levels - 1) drop = levels - 1;
+    if (drop > levels - 1)
+        drop = levels - 1;
     return drop;
 }
 
@@ -117,7 +130,8 @@ void txDXT5AlphaTable(uint8_t a0, uint8_t a1, uint8_t t[8])
     t[0] = a0;
     t[1] = a1;
     if (a1 < a0) {
-        for (int n = 2; n <= 7; n++) t[n] = static_cast<uint8_t>(((8 - n) * a0 + (n - 1) * a1 + 3) / 7);
+        for (int n = 2; n <= 7; n++)
+            t[n] = static_cast<uint8_t>(((8 - n) * a0 + (n - 1) * a1 + 3) / 7);
     } else {
         t[2] = static_cast<uint8_t>((4 * a0 + a1 + 2) / 5);
         t[3] = static_cast<uint8_t>((3 * a0 + 2 * a1 + 2) / 5);
@@ -156,7 +170,8 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     const uint32_t height = txRd32(buffer + 12);
     const uint32_t width = txRd32(buffer + 16);
     int64_t levels = txRd32(buffer + 28);
-    if (levels == 0) levels = 1;
+    if (levels == 0)
+        levels = 1;
     const uint32_t fourcc = txRd32(buffer + 84);
     const txDxtFormat format = txDxtFormatOf(fourcc);
     const int32_t bits = format.bits, subtype = format.subtype;
@@ -165,16 +180,21 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     /* Sizes beyond what a 32-bit pixel count can describe are not textures. */
     uint32_t dummy;
     SYS_BAIL_IF(width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
-                !txPixelBytes(width, height, 32, &dummy), TX_ERR_UNKNOWN_FORMAT, nullptr);
+                    !txPixelBytes(width, height, 32, &dummy),
+                TX_ERR_UNKNOWN_FORMAT, nullptr);
     /* The chain ends where both sizes reach 0, whatever the header promises; the bitmap
      * holds 13 levels at most, so larger chains keep their first 13. */
     int64_t chain = 0;
-    for (uint32_t w = width, h = height; w || h; w >>= 1, h >>= 1) chain++;
-    if (levels > chain) levels = chain;
-    if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
+    for (uint32_t w = width, h = height; w || h; w >>= 1, h >>= 1)
+        chain++;
+    if (levels > chain)
+        levels = chain;
+    if (levels > TX_MAX_LEVELS)
+        levels = TX_MAX_LEVELS;
 
     txBitmap* b = txNewBitmap("ddsRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->fourcc = fourcc;
     b->bits = bits;
     b->width = static_cast<int32_t>(width);
@@ -189,15 +209,18 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     b->width >>= drop;
     b->height >>= drop;
     bool keep = true;
-    if (decoder) keep = txParam(subtype) != 0;
+    if (decoder)
+        keep = txParam(subtype) != 0;
     TXDBG("[TL][dds]  decode: %s\n", keep ? "no" : "yes");
 
     uint64_t offset = 128;
     uint32_t w = width, h = height;
     int32_t kept = 0;
     for (int32_t i = 0; i < b->levels; i++) {
-        if (w < 1) w = 1;
-        if (h < 1) h = 1;
+        if (w < 1)
+            w = 1;
+        if (h < 1)
+            h = 1;
         const uint64_t blocks = static_cast<uint64_t>((w + 3) / 4) * ((h + 3) / 4);
         const uint64_t bytes = blocks * blockBytes;
         if (offset + bytes > size) {
@@ -214,7 +237,8 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
                 b->imagesize[l] = static_cast<uint32_t>(bytes);
             } else {
                 uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * h * static_cast<uint32_t>(bits) / 8);
-                if (out < 64) out = 64;
+                if (out < 64)
+                    out = 64;
                 b->image[l] = static_cast<uint8_t*>(SYS_MemGet(out, "ddsRead: bitmap (mipmap, decompress)"));
                 SYS_BAIL_IF_DO(!b->image[l], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 b->imagesize[l] = out;

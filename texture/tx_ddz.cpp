@@ -20,7 +20,8 @@ struct Record {
 
 bool readRecord(const uint8_t* buffer, uint32_t size, uint64_t offset, Record* r)
 {
-    if (offset + 4 > size) return false;
+    if (offset + 4 > size)
+        return false;
     r->length = txRdS32(buffer + offset);
     r->bytes = static_cast<uint64_t>(r->length < 0 ? -r->length : r->length);
     r->data = offset + 4;
@@ -39,8 +40,7 @@ uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, 
         *outSize = static_cast<uint32_t>(r.bytes);
         return p;
     }
-    SYS_BAIL_IF(r.bytes < SYS_ZBLOCK_HEADER || txRd32(buffer + r.data) > maxBytes, TX_ERR_TOO_SHORT,
-                nullptr);
+    SYS_BAIL_IF(r.bytes < SYS_ZBLOCK_HEADER || txRd32(buffer + r.data) > maxBytes, TX_ERR_TOO_SHORT, nullptr);
     uint8_t* out = nullptr;
     uint32_t outLen = 0;
     if (SYS_ZUncompress(buffer + r.data, static_cast<uint32_t>(r.bytes), &out, &outLen) != 0) {
@@ -55,8 +55,10 @@ uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, 
 /* A zero-filled decoded level of w x h pixels, at least 64 bytes. */
 uint8_t* zeroLevel(int32_t w, int32_t h, int32_t bits, uint32_t* size)
 {
-    uint32_t out = static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
-    if (out < 64) out = 64;
+    uint32_t out =
+        static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
+    if (out < 64)
+        out = 64;
     auto* p = static_cast<uint8_t*>(SYS_MemGet(out, "ddzRead: bitmap (mipmap, decompress)"));
     *size = p ? out : 0;
     return p;
@@ -66,7 +68,8 @@ uint8_t* zeroLevel(int32_t w, int32_t h, int32_t bits, uint32_t* size)
 
 int32_t ddzCheck(const uint8_t* buffer, uint32_t size)
 {
-    if (size < 4) return TX_ERR_UNKNOWN_FORMAT;
+    if (size < 4)
+        return TX_ERR_UNKNOWN_FORMAT;
     const uint32_t m = txRd32(buffer);
     return m == kMagicFtx || m == kMagicDdz ? 0 : TX_ERR_UNKNOWN_FORMAT;
 }
@@ -79,13 +82,15 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
     const uint32_t fourcc = txRd32(buffer + 8);
     int32_t levels = txRdS16(buffer + 12);
     SYS_BAIL_IF(width <= 0 || height <= 0 || levels <= 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
-    if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
+    if (levels > TX_MAX_LEVELS)
+        levels = TX_MAX_LEVELS;
     const txDxtFormat format = txDxtFormatOf(fourcc);
     const int32_t bits = format.bits, subtype = format.subtype;
     const uint32_t blockBytes = format.blockBytes;
     const auto decoder = format.decoder;
     txBitmap* b = txNewBitmap("ddsRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->width = width;
     b->height = height;
     b->bits = bits;
@@ -103,8 +108,10 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
     uint64_t offset = 14;
     int32_t w = width, h = height;
     for (int32_t i = 0; i < levels; i++) {
-        if (w < 1) w = 1;
-        if (h < 1) h = 1;
+        if (w < 1)
+            w = 1;
+        if (h < 1)
+            h = 1;
         const uint64_t need = static_cast<uint64_t>((w + 3) / 4) * static_cast<uint64_t>((h + 3) / 4) * blockBytes;
         Record r;
         if (!readRecord(buffer, size, offset, &r)) {
@@ -117,9 +124,8 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
             if (r.length == 0) {
                 /* A level stored without blocks: kept it stays empty, decoded it stays
                  * zero (pixel buffers are zero-filled). */
-                SYS_BAIL_IF_DO(!keep && !(b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l])),
-                               SYS_ERR_NO_MEMORY, nullptr,
-                               txDiscard(&b));
+                SYS_BAIL_IF_DO(!keep && !(b->image[l] = zeroLevel(w, h, bits, &b->imagesize[l])), SYS_ERR_NO_MEMORY,
+                               nullptr, txDiscard(&b));
             } else if (keep) {
                 uint32_t got = 0;
                 b->image[l] = levelBlocks(buffer, r, need, "ddzRead: dec.nocomp.", &got);
@@ -172,8 +178,10 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
     SYS_BAIL_IF(!f, SYS_ERR_OPEN, -1);
     int32_t levels = bitmap->levels;
-    if (levels < 0) levels = 0;
-    if (levels > TX_MAX_LEVELS) levels = TX_MAX_LEVELS;
+    if (levels < 0)
+        levels = 0;
+    if (levels > TX_MAX_LEVELS)
+        levels = TX_MAX_LEVELS;
     uint8_t hdr[14];
     txWr32(hdr, kMagicFtx);
     txWr16(hdr + 4, static_cast<uint32_t>(bitmap->width));
@@ -197,7 +205,8 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
         } else {
             txWr32(len, static_cast<uint32_t>(-static_cast<int64_t>(n)));
             ok = txWriteAll(f, len, 4) && (n == 0 || txWriteAll(f, bitmap->image[i], n));
-            if (txDebugOn()) SYS_DbgPrintf(0, "not compressed\n");
+            if (txDebugOn())
+                SYS_DbgPrintf(0, "not compressed\n");
             stored += static_cast<float>(n);
         }
         total += static_cast<float>(n);

@@ -7,9 +7,11 @@
 
 int32_t dicomCheck(const uint8_t* b, uint32_t size)
 {
-    if (size < 132) return TX_ERR_UNKNOWN_FORMAT;
+    if (size < 132)
+        return TX_ERR_UNKNOWN_FORMAT;
     for (int i = 0; i < 128; i++)
-        if (b[i] != 0) return TX_ERR_UNKNOWN_FORMAT;
+        if (b[i] != 0)
+            return TX_ERR_UNKNOWN_FORMAT;
     return std::memcmp(b + 128, "DICM", 4) == 0 ? 0 : TX_ERR_UNKNOWN_FORMAT;
 }
 
@@ -17,7 +19,8 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
 {
     SYS_BAIL_IF(size < 132, TX_ERR_TOO_SHORT, nullptr);
     txBitmap* b = txNewBitmap("bmpRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     uint64_t offset = 132;
     int obSeen = 0;
     uint32_t pixelLength = 0;
@@ -49,9 +52,12 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
         }
         if (group == 0x0028 && length >= 2) {
             const uint16_t v = txRd16(buffer + value);
-            if (element == 0x0002) b->bits = v * 8;
-            else if (element == 0x0010) b->height = v;
-            else if (element == 0x0011) b->width = v;
+            if (element == 0x0002)
+                b->bits = v * 8;
+            else if (element == 0x0010)
+                b->height = v;
+            else if (element == 0x0011)
+                b->width = v;
         } else if (group == 0x7FE0 && element == 0x0010) {
             SYS_MemFree(&b->image[0]);
             b->imagesize[0] = pixelLength;
@@ -59,8 +65,7 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
                 b->image[0] = static_cast<uint8_t*>(SYS_MemGet(pixelLength, "buffer"));
                 SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
                 /* imagesize bytes are copied from the value: they must all be there. */
-                SYS_BAIL_IF_DO(value + pixelLength > size, TX_ERR_TOO_SHORT, nullptr,
-                               txDiscard(&b));
+                SYS_BAIL_IF_DO(value + pixelLength > size, TX_ERR_TOO_SHORT, nullptr, txDiscard(&b));
                 std::memcpy(b->image[0], buffer + value, static_cast<size_t>(pixelLength));
             }
         }

@@ -16,19 +16,29 @@ int32_t txParam(int32_t key);
 bool txDebugOn(void);
 
 /* Debug line of the loader or a filter; only with the debug key (stamp switch 1). */
-#define TXDBG(...)                                  \
-    do {                                            \
-        if (txDebugOn()) SYS_DbgPrintf(1, __VA_ARGS__); \
+#define TXDBG(...) \
+    do { \
+        if (txDebugOn()) \
+            SYS_DbgPrintf(1, __VA_ARGS__); \
     } while (0)
 
-inline uint16_t txRd16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-inline int16_t txRdS16(const uint8_t* p) { return static_cast<int16_t>(txRd16(p)); }
+inline uint16_t txRd16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline int16_t txRdS16(const uint8_t* p)
+{
+    return static_cast<int16_t>(txRd16(p));
+}
 inline uint32_t txRd32(const uint8_t* p)
 {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
-inline int32_t txRdS32(const uint8_t* p) { return static_cast<int32_t>(txRd32(p)); }
+inline int32_t txRdS32(const uint8_t* p)
+{
+    return static_cast<int32_t>(txRd32(p));
+}
 inline void txWr16(uint8_t* p, uint32_t v)
 {
     p[0] = static_cast<uint8_t>(v);
@@ -36,7 +46,8 @@ inline void txWr16(uint8_t* p, uint32_t v)
 }
 inline void txWr32(uint8_t* p, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 /* Byte size of width x height pixels of the given depth. False when a dimension or the
@@ -44,9 +55,11 @@ inline void txWr32(uint8_t* p, uint32_t v)
  * refused before anything is allocated. */
 inline bool txPixelBytes(int64_t width, int64_t height, int64_t bits, uint32_t* bytes)
 {
-    if (width <= 0 || height <= 0 || bits <= 0) return false;
+    if (width <= 0 || height <= 0 || bits <= 0)
+        return false;
     const uint64_t total = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * static_cast<uint64_t>(bits);
-    if (total > 0xFFFFFFFFull) return false;
+    if (total > 0xFFFFFFFFull)
+        return false;
     *bytes = static_cast<uint32_t>(total / 8);
     return true;
 }

@@ -56,7 +56,8 @@ boolean srcFill(j_decompress_ptr cinfo)
 void srcSkip(j_decompress_ptr cinfo, long count)
 {
     auto* src = reinterpret_cast<JpegSource*>(cinfo->src);
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     if (static_cast<unsigned long>(count) > src->pub.bytes_in_buffer) {
         srcFill(cinfo); /* past the end: truncated, or only the end marker is left */
         return;
@@ -82,7 +83,8 @@ void dstInit(j_compress_ptr cinfo)
 boolean dstEmpty(j_compress_ptr cinfo)
 {
     auto* d = reinterpret_cast<JpegDest*>(cinfo->dest);
-    if (!txWriteAll(d->file, d->buf, sizeof d->buf)) jpegErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
+    if (!txWriteAll(d->file, d->buf, sizeof d->buf))
+        jpegErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
     d->pub.next_output_byte = d->buf;
     d->pub.free_in_buffer = sizeof d->buf;
     return TRUE;
@@ -92,7 +94,8 @@ void dstTerm(j_compress_ptr cinfo)
 {
     auto* d = reinterpret_cast<JpegDest*>(cinfo->dest);
     const size_t n = sizeof d->buf - d->pub.free_in_buffer;
-    if (!txWriteAll(d->file, d->buf, n)) jpegErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
+    if (!txWriteAll(d->file, d->buf, n))
+        jpegErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
 }
 
 /* JPEG reaches very high ratios on flat pictures, but not this one: a header that
@@ -115,7 +118,8 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
         jpeg_destroy_compress(&cinfo);
         JpegDest* d = destv;
         SYS_MemFree(&d);
-        if (filev) SYS_FileClose(filev);
+        if (filev)
+            SYS_FileClose(filev);
         SYS_BAIL(jerr.code, -1);
     }
     jpeg_create_compress(&cinfo);
@@ -124,7 +128,8 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
     filev = f;
     auto* dest = static_cast<JpegDest*>(SYS_MemGet(sizeof(JpegDest), "jpegWrite: dest"));
     destv = dest;
-    if (!dest) longjmp(jerr.jump, 1);
+    if (!dest)
+        longjmp(jerr.jump, 1);
     dest->file = f;
     dest->pub.init_destination = dstInit;
     dest->pub.empty_output_buffer = dstEmpty;
@@ -142,7 +147,8 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
     cinfo.optimize_coding = txParam(TX_PARAM_JPEG_OPTIMIZE) ? TRUE : FALSE;
     const int smoothing = txParam(TX_PARAM_JPEG_SMOOTHING);
     cinfo.smoothing_factor = smoothing < 0 ? 0 : smoothing > 100 ? 100 : smoothing;
-    if (txParam(TX_PARAM_JPEG_PROGRESSIVE)) jpeg_simple_progression(&cinfo);
+    if (txParam(TX_PARAM_JPEG_PROGRESSIVE))
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(components);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -162,7 +168,7 @@ const char* txJpegVersion(void)
 {
 #ifdef LIBJPEG_TURBO_VERSION
 #define TX_STR2(x) #x
-#define TX_STR(x) TX_STR2(x)
+#define TX_STR(x)  TX_STR2(x)
     return "libjpeg-turbo " TX_STR(LIBJPEG_TURBO_VERSION) " (IJG interface " TX_STR(JPEG_LIB_VERSION) ")";
 #else
     static char v[32];
@@ -225,9 +231,11 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     }
     bmp = txNewBitmap("jpegRead: struct");
     bmpv = bmp;
-    if (!bmp) longjmp(jerr.jump, 1);
+    if (!bmp)
+        longjmp(jerr.jump, 1);
     bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "jpegRead: bitmap"));
-    if (!bmp->image[0]) longjmp(jerr.jump, 1);
+    if (!bmp->image[0])
+        longjmp(jerr.jump, 1);
     bmp->width = static_cast<int32_t>(cinfo.output_width);
     bmp->height = static_cast<int32_t>(cinfo.output_height);
     bmp->bits = bits;
@@ -246,8 +254,10 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     JSAMPROW rows[16];
     while (cinfo.output_scanline < cinfo.output_height) {
         JDIMENSION n = cinfo.output_height - cinfo.output_scanline;
-        if (n > 16) n = 16;
-        for (JDIMENSION i = 0; i < n; i++) rows[i] = bmp->image[0] + (cinfo.output_scanline + i) * stride;
+        if (n > 16)
+            n = 16;
+        for (JDIMENSION i = 0; i < n; i++)
+            rows[i] = bmp->image[0] + (cinfo.output_scanline + i) * stride;
         if (jpeg_read_scanlines(&cinfo, rows, n) == 0) {
             jerr.code = TX_ERR_TOO_SHORT;
             longjmp(jerr.jump, 1);
@@ -264,8 +274,8 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
 
 int32_t jpegWrite(const char* name, txBitmap* bitmap)
 {
-    SYS_BAIL_IF((bitmap->type != 0 && bitmap->type != 1) || bitmap->subtype > 3 ||
-                bitmap->subtype < 0, TX_ERR_CANNOT_STORE, -1);
+    SYS_BAIL_IF((bitmap->type != 0 && bitmap->type != 1) || bitmap->subtype > 3 || bitmap->subtype < 0,
+                TX_ERR_CANNOT_STORE, -1);
     int32_t q = txParam(TX_PARAM_JPEG_QUALITY);
     q = q < 0 ? 0 : q > 100 ? 100 : q;
     txSetParam(TX_PARAM_JPEG_QUALITY, q);
@@ -274,23 +284,27 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
     if (bitmap->subtype != 2) {
         const int comps = bitmap->bits / 8;
         uint32_t bytes;
-        SYS_BAIL_IF((comps != 1 && comps != 3) || !txPixelBytes(w, h, bitmap->bits, &bytes) ||
-                    !bitmap->image[0] || bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
+        SYS_BAIL_IF((comps != 1 && comps != 3) || !txPixelBytes(w, h, bitmap->bits, &bytes) || !bitmap->image[0] ||
+                        bitmap->imagesize[0] < bytes,
+                    TX_ERR_CANNOT_STORE, -1);
         const bool swap = bitmap->subtype == 0 && comps == 3;
-        if (swap) txSwapRB(bitmap);
+        if (swap)
+            txSwapRB(bitmap);
         const int32_t rc = writeOne(name, bitmap->image[0], w, h, comps);
         const int code = rc ? errGetLastError() : 0;
-        if (swap) txSwapRB(bitmap);
-        if (rc) errSetLastError(code);
+        if (swap)
+            txSwapRB(bitmap);
+        if (rc)
+            errSetLastError(code);
         return rc;
     }
 
     /* 32 bits: the colour as a 3-component JPEG under the name, the alpha bytes as a
      * grey JPEG under the alpha-map name that the loader merges back. */
     uint32_t bytes, rgbBytes;
-    SYS_BAIL_IF(bitmap->bits != 32 || !txPixelBytes(w, h, 32, &bytes) ||
-                !txPixelBytes(w, h, 24, &rgbBytes) || !bitmap->image[0] ||
-                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
+    SYS_BAIL_IF(bitmap->bits != 32 || !txPixelBytes(w, h, 32, &bytes) || !txPixelBytes(w, h, 24, &rgbBytes) ||
+                    !bitmap->image[0] || bitmap->imagesize[0] < bytes,
+                TX_ERR_CANNOT_STORE, -1);
     auto* tmp = static_cast<uint8_t*>(SYS_MemGet(rgbBytes, "jpegWrite: temp buffer"));
     SYS_BAIL_IF(!tmp, SYS_ERR_NO_MEMORY, -1);
     const uint8_t* in = bitmap->image[0];
@@ -303,7 +317,8 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
     }
     int32_t rc = writeOne(name, tmp, w, h, 3);
     if (rc == 0) {
-        for (size_t i = 0; i < pixels; i++) tmp[i] = in[i * 4 + 3];
+        for (size_t i = 0; i < pixels; i++)
+            tmp[i] = in[i * 4 + 3];
         const char* dot = std::strrchr(name, '.');
         const size_t baseLen = dot ? static_cast<size_t>(dot - name) : std::strlen(name);
         char* base = static_cast<char*>(SYS_MemGet(baseLen + 1, "jpegWrite: base"));

@@ -21,7 +21,8 @@ struct PngSource {
 void pngReadMem(png_structp png, png_bytep out, png_size_t length)
 {
     auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (length > src->size - src->pos) png_error(png, "read past the end of the file");
+    if (length > src->size - src->pos)
+        png_error(png, "read past the end of the file");
     std::memcpy(out, src->data + src->pos, length);
     src->pos += static_cast<uint32_t>(length);
 }
@@ -58,14 +59,18 @@ constexpr uint64_t kMaxInflate = 1032;
 void pngWriteFile(png_structp png, png_bytep data, png_size_t length)
 {
     auto* f = static_cast<SYS_File_t*>(png_get_io_ptr(png));
-    if (!txWriteAll(f, data, length)) png_error(png, "short write");
+    if (!txWriteAll(f, data, length))
+        png_error(png, "short write");
 }
 
 void pngFlushFile(png_structp) {}
 
 } // namespace
 
-const char* txPngVersion(void) { return png_get_libpng_ver(nullptr); }
+const char* txPngVersion(void)
+{
+    return png_get_libpng_ver(nullptr);
+}
 
 int32_t pngCheck(const uint8_t* buffer, uint32_t size)
 {
@@ -103,7 +108,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     const bool keyed = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
     if (keyed) {
         png_set_tRNS_to_alpha(r.png);
-        if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(r.png);
+        if (!(colour & PNG_COLOR_MASK_COLOR))
+            png_set_gray_to_rgb(r.png);
         png_set_interlace_handling(r.png);
         png_read_update_info(r.png, r.info);
         depth = png_get_bit_depth(r.png, r.info);
@@ -114,17 +120,16 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
     uint32_t pixelBytes;
     const uint64_t total = static_cast<uint64_t>(rowBytes) * height;
-    SYS_BAIL_IF_DO(width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
-                   !txPixelBytes(width, height, bits, &pixelBytes) || total > 0xFFFFFFFFull ||
-                   total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate,
-                   TX_ERR_UNKNOWN_FORMAT, nullptr,
-                   pngReadCleanup(&r));
+    SYS_BAIL_IF_DO(width > 0x7FFFFFFF || height > 0x7FFFFFFF || !txPixelBytes(width, height, bits, &pixelBytes) ||
+                       total > 0xFFFFFFFFull || total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate,
+                   TX_ERR_UNKNOWN_FORMAT, nullptr, pngReadCleanup(&r));
     r.bmp = txNewBitmap("pngRead: struct");
     SYS_BAIL_IF_DO(!r.bmp, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
     r.bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(total), "pngRead: bitmap"));
     r.rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * height, "pngRead: row"));
     SYS_BAIL_IF_DO(!r.bmp->image[0] || !r.rows, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
-    for (png_uint_32 y = 0; y < height; y++) r.rows[y] = r.bmp->image[0] + static_cast<size_t>(y) * rowBytes;
+    for (png_uint_32 y = 0; y < height; y++)
+        r.rows[y] = r.bmp->image[0] + static_cast<size_t>(y) * rowBytes;
     png_read_image(r.png, r.rows);
     SYS_MemFree(&r.rows);
 
@@ -162,8 +167,7 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
 
 int32_t pngWrite(const char* name, txBitmap* bitmap)
 {
-    SYS_BAIL_IF(bitmap->type > 2 || bitmap->subtype > 3 || bitmap->subtype < 0, TX_ERR_CANNOT_STORE,
-                -1);
+    SYS_BAIL_IF(bitmap->type > 2 || bitmap->subtype > 3 || bitmap->subtype < 0, TX_ERR_CANNOT_STORE, -1);
     TXDBG("[TL][png] PNG write: %s\n", name);
     TXDBG("[TL][png]  size: %dx%d %dbits\n", bitmap->width, bitmap->height, bitmap->bits);
     TXDBG("[TL][png]  type: %d subtype: %d\n", bitmap->type, bitmap->subtype);
@@ -171,15 +175,24 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
     int colour, need;
     switch (bitmap->subtype) {
     case 0:
-    case 1: colour = PNG_COLOR_TYPE_RGB; need = 24; break;
-    case 2: colour = PNG_COLOR_TYPE_RGB_ALPHA; need = 32; break;
-    default: colour = PNG_COLOR_TYPE_GRAY; need = 8; break;
+    case 1:
+        colour = PNG_COLOR_TYPE_RGB;
+        need = 24;
+        break;
+    case 2:
+        colour = PNG_COLOR_TYPE_RGB_ALPHA;
+        need = 32;
+        break;
+    default:
+        colour = PNG_COLOR_TYPE_GRAY;
+        need = 8;
+        break;
     }
     uint32_t bytes;
     /* The rows handed to libpng must lie inside level 0. */
-    SYS_BAIL_IF(bitmap->bits != need ||
-                !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
-                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
+    SYS_BAIL_IF(bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) ||
+                    !bitmap->image[0] || bitmap->imagesize[0] < bytes,
+                TX_ERR_CANNOT_STORE, -1);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngSilent);
     SYS_BAIL_IF(!png, TX_ERR_PNG_WRITE, -1);
     png_infop info = png_create_info_struct(png);
@@ -187,27 +200,28 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
     SYS_BAIL_IF_DO(!f, SYS_ERR_REPORT_FILE, -1, png_destroy_write_struct(&png, &info));
     const size_t stride = static_cast<size_t>(bitmap->width) * static_cast<size_t>(need / 8);
-    auto** rows = static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * static_cast<size_t>(bitmap->height), "pngWrite: rows"));
-    SYS_BAIL_IF_DO(!rows, SYS_ERR_NO_MEMORY, -1,
-                   png_destroy_write_struct(&png, &info);
-                   SYS_FileClose(f));
-    for (int32_t y = 0; y < bitmap->height; y++) rows[y] = bitmap->image[0] + static_cast<size_t>(y) * stride;
+    auto** rows =
+        static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * static_cast<size_t>(bitmap->height), "pngWrite: rows"));
+    SYS_BAIL_IF_DO(!rows, SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, &info); SYS_FileClose(f));
+    for (int32_t y = 0; y < bitmap->height; y++)
+        rows[y] = bitmap->image[0] + static_cast<size_t>(y) * stride;
 
     png_bytep** volatile rowsp = &rows;
     SYS_File_t* volatile fp = f;
-    SYS_BAIL_IF_DO(setjmp(png_jmpbuf(png)), SYS_ERR_NO_MEMORY, -1,
-                   png_destroy_write_struct(&png, &info);
-                   SYS_MemFree(rowsp);
-                   SYS_FileClose(fp));
+    SYS_BAIL_IF_DO(setjmp(png_jmpbuf(png)), SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, &info);
+                   SYS_MemFree(rowsp); SYS_FileClose(fp));
     png_set_write_fn(png, f, pngWriteFile, pngFlushFile);
     int level = txParam(TX_PARAM_PNG_LEVEL);
-    if (level < 0) level = 0;
-    if (level > 9) level = 9;
+    if (level < 0)
+        level = 0;
+    if (level > 9)
+        level = 9;
     png_set_compression_level(png, level);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap->width), static_cast<png_uint_32>(bitmap->height), 8, colour,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap->width), static_cast<png_uint_32>(bitmap->height), 8,
+                 colour, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    if (bitmap->subtype == 0 || bitmap->subtype == 2) png_set_bgr(png);
+    if (bitmap->subtype == 0 || bitmap->subtype == 2)
+        png_set_bgr(png);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -16,10 +16,12 @@ bool nextLine(const uint8_t* buffer, uint32_t size, uint32_t* pos, char line[128
 {
     uint32_t p = *pos, n = 0;
     while (p < size && buffer[p] != '\n') {
-        if (n >= 127) return false;
+        if (n >= 127)
+            return false;
         line[n++] = static_cast<char>(buffer[p++]);
     }
-    if (p >= size) return false;
+    if (p >= size)
+        return false;
     line[n] = 0;
     *pos = p + 1;
     return true;
@@ -29,7 +31,8 @@ bool nextLine(const uint8_t* buffer, uint32_t size, uint32_t* pos, char line[128
 
 int32_t pnmCheck(const uint8_t* b, uint32_t size)
 {
-    if (size >= 3 && b[0] == 'P' && (b[1] == '6' || b[1] == '5') && b[2] == '\n') return 0;
+    if (size >= 3 && b[0] == 'P' && (b[1] == '6' || b[1] == '5') && b[2] == '\n')
+        return 0;
     return TX_ERR_UNKNOWN_FORMAT;
 }
 
@@ -41,15 +44,15 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     int32_t width = 0, height = 0;
     for (;;) {
         SYS_BAIL_IF(!nextLine(buffer, size, &pos, line), TX_ERR_UNKNOWN_FORMAT, nullptr);
-        if (line[0] == '#') continue;
+        if (line[0] == '#')
+            continue;
         counted++;
         if (counted == 1) {
-            SYS_BAIL_IF(line[0] != 'P' || line[1] < '1' || line[1] > '6' || line[2] != 0,
-                        TX_ERR_UNKNOWN_FORMAT, nullptr);
+            SYS_BAIL_IF(line[0] != 'P' || line[1] < '1' || line[1] > '6' || line[2] != 0, TX_ERR_UNKNOWN_FORMAT,
+                        nullptr);
             magic = line[1] - '0';
         } else if (counted == 2) {
-            SYS_BAIL_IF(std::sscanf(line, "%d %d", &width, &height) != 2, TX_ERR_UNKNOWN_FORMAT,
-                        nullptr);
+            SYS_BAIL_IF(std::sscanf(line, "%d %d", &width, &height) != 2, TX_ERR_UNKNOWN_FORMAT, nullptr);
         } else if (std::strcmp(line, "255") == 0) {
             break;
         }
@@ -60,7 +63,8 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes), TX_ERR_UNKNOWN_FORMAT, nullptr);
     SYS_BAIL_IF(bytes > size - pos, TX_ERR_TOO_SHORT, nullptr);
     txBitmap* b = txNewBitmap("pnmRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->width = width;
     b->height = height;
     b->bits = bits;
@@ -73,19 +77,19 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     b->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "bmpRead: bitmap"));
     SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
     std::memcpy(b->image[0], buffer + pos, bytes);
-    if (magic == 6) txSwapRB(b);
+    if (magic == 6)
+        txSwapRB(b);
     return b;
 }
 
 int32_t pnmWrite(const char* name, txBitmap* bitmap)
 {
-    SYS_BAIL_IF(bitmap->subtype != 0 && bitmap->subtype != 1 && bitmap->subtype != 3,
-                TX_ERR_UNKNOWN_FORMAT, -1);
+    SYS_BAIL_IF(bitmap->subtype != 0 && bitmap->subtype != 1 && bitmap->subtype != 3, TX_ERR_UNKNOWN_FORMAT, -1);
     const int32_t need = bitmap->subtype == 3 ? 8 : 24;
     uint32_t bytes;
-    SYS_BAIL_IF(bitmap->bits != need ||
-                !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
-                bitmap->imagesize[0] < bytes, TX_ERR_CANNOT_STORE, -1);
+    SYS_BAIL_IF(bitmap->bits != need || !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) ||
+                    !bitmap->image[0] || bitmap->imagesize[0] < bytes,
+                TX_ERR_CANNOT_STORE, -1);
     TXDBG("[TL][pnm] filename ( write ): %s\n", name);
     TXDBG("[TL][pnm]  size: %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][pnm]  bits: %d\n", bitmap->bits);
@@ -97,9 +101,11 @@ int32_t pnmWrite(const char* name, txBitmap* bitmap)
                              bitmap->height) == 0;
     /* The file holds red, green, blue: blue-first data is swapped for the write. */
     const bool swap = bitmap->subtype == 0;
-    if (swap) txSwapRB(bitmap);
+    if (swap)
+        txSwapRB(bitmap);
     ok = ok && txWriteAll(f, bitmap->image[0], bytes);
-    if (swap) txSwapRB(bitmap);
+    if (swap)
+        txSwapRB(bitmap);
     SYS_FileClose(f);
     SYS_BAIL_IF(!ok, SYS_ERR_REPORT_FILE, -1);
     return 0;

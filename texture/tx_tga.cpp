@@ -13,7 +13,8 @@ const char kComment[] = "Created by Tarvolin's TGA output filter. v0.3";
 
 int32_t tgaCheck(const uint8_t* b, uint32_t size)
 {
-    if (size < 8) return TX_ERR_UNKNOWN_FORMAT;
+    if (size < 8)
+        return TX_ERR_UNKNOWN_FORMAT;
     static const uint8_t trueColour[7] = {0, 2, 0, 0, 0, 0, 0};
     static const uint8_t mapped[5] = {1, 1, 0, 0, 0};
     static const uint8_t grey[7] = {0, 3, 0, 0, 0, 0, 0};
@@ -35,10 +36,11 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
     uint64_t start = 18u + hdr[0];
 
     uint32_t bytes;
-    SYS_BAIL_IF(bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes),
-                TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes), TX_ERR_UNKNOWN_FORMAT,
+                nullptr);
     txBitmap* b = txNewBitmap("tgaRead: struct");
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     b->width = width;
     b->height = height;
     b->bits = bits;
@@ -49,8 +51,7 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
         SYS_BAIL_IF_DO(!pal, SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
         if (hdr[7] == 24) {
             /* Entries stored reversed; only 256 fit the palette, the rest are skipped. */
-            SYS_BAIL_IF_DO(start + static_cast<uint64_t>(mapLength) * 3 > size, TX_ERR_TOO_SHORT,
-                           nullptr,
+            SYS_BAIL_IF_DO(start + static_cast<uint64_t>(mapLength) * 3 > size, TX_ERR_TOO_SHORT, nullptr,
                            SYS_MemFree(&pal);
                            txDiscard(&b));
             const uint8_t* m = buffer + start;
@@ -64,17 +65,15 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
         /* One 8-bit index per pixel becomes the first three bytes of its entry. */
         const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
         uint32_t outBytes;
-        SYS_BAIL_IF_DO(!txPixelBytes(width, height, 24, &outBytes), TX_ERR_UNKNOWN_FORMAT, nullptr,
-                       SYS_MemFree(&pal);
+        SYS_BAIL_IF_DO(!txPixelBytes(width, height, 24, &outBytes), TX_ERR_UNKNOWN_FORMAT, nullptr, SYS_MemFree(&pal);
                        txDiscard(&b));
-        SYS_BAIL_IF_DO(start + pixels > size, TX_ERR_TOO_SHORT, nullptr,
-                       SYS_MemFree(&pal);
-                       txDiscard(&b));
+        SYS_BAIL_IF_DO(start + pixels > size, TX_ERR_TOO_SHORT, nullptr, SYS_MemFree(&pal); txDiscard(&b));
         b->image[0] = static_cast<uint8_t*>(SYS_MemGet(outBytes, "tgaRead: bitmap"));
         SYS_BAIL_IF_DO(!b->image[0], SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&pal); txDiscard(&b));
         const uint8_t* idx = buffer + start;
         uint8_t* o = b->image[0];
-        for (uint64_t i = 0; i < pixels; i++, o += 3) std::memcpy(o, pal + idx[i] * 4, 3);
+        for (uint64_t i = 0; i < pixels; i++, o += 3)
+            std::memcpy(o, pal + idx[i] * 4, 3);
         SYS_MemFree(&pal);
         b->bits = 24;
         b->imagesize[0] = outBytes;
@@ -94,9 +93,8 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
     /* Bit 5 clear: origin bottom-left, so the rows are turned to top first. */
     if (!(hdr[17] & 0x20)) {
         const uint32_t rowBytes = static_cast<uint32_t>(width) * static_cast<uint32_t>(b->bits / 8);
-        SYS_BAIL_IF_DO(
-            !txFlipRows(b->image[0], rowBytes, static_cast<uint32_t>(height), "tgaRead: line"),
-            SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
+        SYS_BAIL_IF_DO(!txFlipRows(b->image[0], rowBytes, static_cast<uint32_t>(height), "tgaRead: line"),
+                       SYS_ERR_NO_MEMORY, nullptr, txDiscard(&b));
     }
     return b;
 }
@@ -130,10 +128,12 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
     TXDBG("[TL][tga]  imagesize[0]: %u\n", bitmap->imagesize[0]);
     TXDBG("[TL][tga]  comment: %s\n", kComment);
     const bool swap = bitmap->subtype == 1;
-    if (swap) txSwapRB(bitmap);
+    if (swap)
+        txSwapRB(bitmap);
     bool ok = txWriteAll(f, hdr, sizeof hdr) && txWriteAll(f, kComment, sizeof kComment - 1) &&
               (!bitmap->image[0] || txWriteAll(f, bitmap->image[0], bitmap->imagesize[0]));
-    if (swap) txSwapRB(bitmap);
+    if (swap)
+        txSwapRB(bitmap);
     SYS_FileClose(f);
     SYS_BAIL_IF(!ok, SYS_ERR_OPEN, -1);
     return 0;

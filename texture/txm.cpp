@@ -17,7 +17,8 @@ namespace {
 
 txNode nodes[TXM_NODES];
 
-void resetNode(txNode& n) {
+void resetNode(txNode& n)
+{
     std::strcpy(n.name, "empty");
     n.glRef = 0;
     n.uploaded = false;
@@ -32,7 +33,8 @@ struct TableStart {
 } tableStart;
 
 /* Compressed blocks only where they can be uploaded; otherwise the loader decodes them. */
-void handDxtFlags() {
+void handDxtFlags()
+{
     const bool upload = glCompressedTexImage2DARB != nullptr;
     txSetParam(TX_GL_DXT1, upload && dxt1Supported ? 1 : 0);
     txSetParam(TX_GL_DXT3, upload && dxt3Supported ? 1 : 0);
@@ -40,7 +42,8 @@ void handDxtFlags() {
 }
 
 /* Filters of a type, then the upload; other types get neither. */
-void applyFilter(int32_t type, txBitmap* bmp) {
+void applyFilter(int32_t type, txBitmap* bmp)
+{
     switch (type) {
     case TXM_NEAREST:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -62,13 +65,13 @@ void applyFilter(int32_t type, txBitmap* bmp) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         txmUpload(bmp, false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 /* Pixel layout for GL by depth: the depth says how many bytes each pixel really has. */
-bool plainFormat(const txBitmap* bmp, GLenum* format, GLint* components) {
+bool plainFormat(const txBitmap* bmp, GLenum* format, GLint* components)
+{
     switch (bmp->bits) {
     case 8:
         *format = GL_LUMINANCE;
@@ -82,23 +85,27 @@ bool plainFormat(const txBitmap* bmp, GLenum* format, GLint* components) {
         *format = GL_RGBA;
         *components = 4;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-bool levelFits(const txBitmap* bmp, int level, int w, int h, int components) {
-    return bmp->image[level] && static_cast<uint64_t>(bmp->imagesize[level]) >=
-                                    static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint64_t>(components);
+bool levelFits(const txBitmap* bmp, int level, int w, int h, int components)
+{
+    return bmp->image[level] && static_cast<uint64_t>(bmp->imagesize[level]) >= static_cast<uint64_t>(w) *
+                                                                                    static_cast<uint64_t>(h) *
+                                                                                    static_cast<uint64_t>(components);
 }
 
 } // namespace
 
-void txmInit(void) {
-    for (txNode& n : nodes) resetNode(n);
+void txmInit(void)
+{
+    for (txNode& n : nodes)
+        resetNode(n);
 }
 
-int32_t txmLoad(const char* name, int32_t type) {
+int32_t txmLoad(const char* name, int32_t type)
+{
     char wanted[TXM_NAMELEN + 1];
     std::snprintf(wanted, sizeof wanted, "%s", name ? name : "");
     handDxtFlags();
@@ -110,7 +117,8 @@ int32_t txmLoad(const char* name, int32_t type) {
             result = n.glRef;
         }
     }
-    if (result != 0) return result;
+    if (result != 0)
+        return result;
 
     txNode* node = nullptr;
     for (txNode& n : nodes) {
@@ -119,14 +127,16 @@ int32_t txmLoad(const char* name, int32_t type) {
             break;
         }
     }
-    if (!node) SYS_ErrorBox((std::string("Error occoured ! Texture table full. ( ") + wanted + " )").c_str());
+    if (!node)
+        SYS_ErrorBox((std::string("Error occoured ! Texture table full. ( ") + wanted + " )").c_str());
     std::memcpy(node->name, wanted, sizeof wanted);
     node->free = false;
     node->filterType = type;
     node->reqs = 1;
 
     txBitmap* bmp = txLoad(wanted);
-    if (!bmp) SYS_ErrorBox((std::string("Error occoured ! Texture Loader Error. ( ") + wanted + " )").c_str());
+    if (!bmp)
+        SYS_ErrorBox((std::string("Error occoured ! Texture Loader Error. ( ") + wanted + " )").c_str());
 
     /* Compressed blocks cannot be box-filtered; a size limit of 0 means the extension
      * check has not run yet. */
@@ -152,9 +162,11 @@ int32_t txmLoad(const char* name, int32_t type) {
     return node->glRef;
 }
 
-void txmRelease(int32_t glRef) {
+void txmRelease(int32_t glRef)
+{
     for (txNode& n : nodes) {
-        if (n.glRef != glRef || n.free || !n.uploaded) continue;
+        if (n.glRef != glRef || n.free || !n.uploaded)
+            continue;
         n.reqs--;
         if (n.reqs < 1) {
             GLuint ref = static_cast<GLuint>(n.glRef);
@@ -165,8 +177,10 @@ void txmRelease(int32_t glRef) {
     }
 }
 
-void txmUpload(txBitmap* bmp, bool singleLevel) {
-    if (!bmp) return;
+void txmUpload(txBitmap* bmp, bool singleLevel)
+{
+    if (!bmp)
+        return;
     const int levels = bmp->levels < 1 ? 1 : (bmp->levels > TX_MAX_LEVELS ? TX_MAX_LEVELS : bmp->levels);
 
     /* Rows have no padding. */
@@ -178,8 +192,10 @@ void txmUpload(txBitmap* bmp, bool singleLevel) {
         glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, 0);
         int w = bmp->width, h = bmp->height;
         for (int level = 0; level < levels; level++) {
-            if (w < 1) w = 1;
-            if (h < 1) h = 1;
+            if (w < 1)
+                w = 1;
+            if (h < 1)
+                h = 1;
             if (glCompressedTexImage2DARB && bmp->image[level])
                 glCompressedTexImage2DARB(GL_TEXTURE_2D, level, static_cast<GLenum>(bmp->subtype), w, h, 0,
                                           static_cast<GLsizei>(bmp->imagesize[level]), bmp->image[level]);
@@ -203,8 +219,10 @@ void txmUpload(txBitmap* bmp, bool singleLevel) {
         glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, 0);
         int w = bmp->width, h = bmp->height;
         for (int level = 0; level < levels; level++) {
-            if (w < 1) w = 1;
-            if (h < 1) h = 1;
+            if (w < 1)
+                w = 1;
+            if (h < 1)
+                h = 1;
             if (levelFits(bmp, level, w, h, components))
                 glTexImage2D(GL_TEXTURE_2D, level, components, w, h, 0, format, GL_UNSIGNED_BYTE, bmp->image[level]);
             w /= 2;
@@ -217,7 +235,8 @@ void txmUpload(txBitmap* bmp, bool singleLevel) {
                               bmp->image[0]);
         } else {
             /* Without GLU the driver builds the mipmaps. */
-            if (!singleLevel) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, 1);
+            if (!singleLevel)
+                glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, components, bmp->width, bmp->height, 0, format, GL_UNSIGNED_BYTE,
                          bmp->image[0]);
         }
@@ -225,27 +244,34 @@ void txmUpload(txBitmap* bmp, bool singleLevel) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, oldAlign);
 }
 
-int32_t txmBitsOf(int32_t glRef) {
+int32_t txmBitsOf(int32_t glRef)
+{
     int32_t bits = 0;
     for (const txNode& n : nodes)
-        if (!n.free && n.glRef == glRef) bits = n.bits;
+        if (!n.free && n.glRef == glRef)
+            bits = n.bits;
     return bits;
 }
 
-void txmWriteList(const char* fileName) {
-    if (!fileName) return;
+void txmWriteList(const char* fileName)
+{
+    if (!fileName)
+        return;
     FILE* f = std::fopen(fileName, "w");
-    if (!f) return;
+    if (!f)
+        return;
     std::fputs("Tarvolin texture management system\n \n", f);
     for (const txNode& n : nodes) {
-        if (n.free) continue;
+        if (n.free)
+            continue;
         std::fprintf(f, "%s OpenGL ref.:%d uploaded:%s type:%d reqs.:%d\n", n.name, n.glRef,
                      n.uploaded ? "TRUE" : "FALSE", n.filterType, n.reqs);
     }
     std::fclose(f);
 }
 
-void txmReleaseAll(void) {
+void txmReleaseAll(void)
+{
     for (txNode& n : nodes) {
         if (!n.free && n.uploaded) {
             GLuint ref = static_cast<GLuint>(n.glRef);
@@ -255,10 +281,12 @@ void txmReleaseAll(void) {
     }
 }
 
-void txmReloadAll(void) {
+void txmReloadAll(void)
+{
     handDxtFlags();
     for (txNode& n : nodes) {
-        if (n.free || !n.uploaded) continue;
+        if (n.free || !n.uploaded)
+            continue;
         txBitmap* bmp = txLoad(n.name);
         if (!bmp) {
             /* The node keeps its old texture. */
@@ -277,7 +305,9 @@ void txmReloadAll(void) {
     }
 }
 
-const txNode* txmNode(int32_t index) {
-    if (index < 0 || index >= TXM_NODES) return nullptr;
+const txNode* txmNode(int32_t index)
+{
+    if (index < 0 || index >= TXM_NODES)
+        return nullptr;
     return &nodes[index];
 }

@@ -11,7 +11,7 @@
 
 #include "texture/tx.h"
 
-#define TXM_NODES 1001
+#define TXM_NODES   1001
 #define TXM_NAMELEN 255
 
 /* Filter types (the type argument of txmLoad). */
@@ -27,9 +27,9 @@ struct txNode {
     int32_t glRef;              /* GL texture name; 0 when reset */
     bool uploaded;
     bool free;
-    int32_t filterType;         /* 0..3; 3 when reset */
-    int32_t reqs;               /* reference count */
-    int32_t bits;               /* bits per pixel of the uploaded bitmap */
+    int32_t filterType; /* 0..3; 3 when reset */
+    int32_t reqs;       /* reference count */
+    int32_t bits;       /* bits per pixel of the uploaded bitmap */
 };
 
 void txmInit(void);

@@ -29,24 +29,30 @@ typedef const char* (*QueryExtensionsString_t)(Display*, int);
 typedef Display* (*GetCurrentDisplay_t)(void);
 typedef int (*QueryCurrentRendererInteger_t)(int attribute, unsigned int* value);
 
-bool glxHasExtension(SDL_Window* w, const char* name) {
+bool glxHasExtension(SDL_Window* w, const char* name)
+{
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
     auto query = reinterpret_cast<QueryExtensionsString_t>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     Display* dpy = info.info.x11.display;
-    if (!query || !dpy) return false;
+    if (!query || !dpy)
+        return false;
     const char* list = query(dpy, DefaultScreen(dpy));
-    if (!list) return false;
+    if (!list)
+        return false;
     const size_t len = std::strlen(name);
     for (const char* p = std::strstr(list, name); p; p = std::strstr(p + 1, name))
-        if ((p == list || p[-1] == ' ') && (p[len] == ' ' || p[len] == '\0')) return true;
+        if ((p == list || p[-1] == ' ') && (p[len] == ' ' || p[len] == '\0'))
+            return true;
     return false;
 }
 
 } // namespace
 
-int32_t ddInit(void) {
+int32_t ddInit(void)
+{
     probed = memoryKnown = false;
     renderer.clear();
     vendor.clear();
@@ -62,7 +68,8 @@ int32_t ddInit(void) {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext ctx = probe ? SDL_GL_CreateContext(probe) : nullptr;
     if (!ctx) {
-        if (probe) SDL_DestroyWindow(probe);
+        if (probe)
+            SDL_DestroyWindow(probe);
         DD_LOG("...failed.");
         return 1;
     }
@@ -70,11 +77,14 @@ int32_t ddInit(void) {
     probed = true;
     const unsigned char* r = wglProcs.getString(GL_RENDERER_);
     const unsigned char* v = wglProcs.getString(GL_VENDOR_);
-    if (r) renderer = reinterpret_cast<const char*>(r);
-    if (v) vendor = reinterpret_cast<const char*>(v);
+    if (r)
+        renderer = reinterpret_cast<const char*>(r);
+    if (v)
+        vendor = reinterpret_cast<const char*>(v);
 
     DD_LOG("lib: GLX_MESA_query_renderer ...");
-    auto query = reinterpret_cast<QueryCurrentRendererInteger_t>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    auto query =
+        reinterpret_cast<QueryCurrentRendererInteger_t>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
     if (glxHasExtension(probe, "GLX_MESA_query_renderer") && query) {
         DD_LOG("...loaded.");
         unsigned int mb = 0;
@@ -95,29 +105,35 @@ int32_t ddInit(void) {
 
     SDL_GL_DeleteContext(ctx);
     SDL_DestroyWindow(probe);
-    if (oldWindow && oldContext) SDL_GL_MakeCurrent(oldWindow, oldContext);
+    if (oldWindow && oldContext)
+        SDL_GL_MakeCurrent(oldWindow, oldContext);
     return 0;
 }
 
-int32_t ddDone(void) {
+int32_t ddDone(void)
+{
     DD_LOG("%s: %d", "probe", probed ? 1 : 0);
     probed = memoryKnown = false;
     return 0;
 }
 
-char* ddGetDriverName(void) {
-    if (!probed || renderer.empty()) return SYS_StrDup("Unknown");
+char* ddGetDriverName(void)
+{
+    if (!probed || renderer.empty())
+        return SYS_StrDup("Unknown");
     DD_LOG("GL adapters: %d", 1);
     DD_LOG(" - %d: %s (%s)", 0, renderer.c_str(), vendor.c_str());
     return SYS_StrDup(renderer.c_str());
 }
 
-int32_t ddCheckVideoMemory(void) {
+int32_t ddCheckVideoMemory(void)
+{
     if (!memoryKnown) {
         DD_LOG("Could not get caps (%d)", probed ? 0 : -1);
         return 0;
     }
     DD_LOG("Total video memory: %d MB", totalMB);
-    if (freeMB >= 0) DD_LOG("Free video memory: %d MB", freeMB);
+    if (freeMB >= 0)
+        DD_LOG("Free video memory: %d MB", freeMB);
     return totalMB;
 }

@@ -21,32 +21,55 @@ bool haveMode = false;
 SDL_DisplayMode switchMode = {};
 std::vector<Uint32> switchedWindows; /* by id: a destroyed window is simply not found */
 
-int applyMode(SDL_Window* w) {
-    if (!w) return -1;
-    if (SDL_SetWindowDisplayMode(w, &switchMode) != 0) return -1;
-    if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN) != 0) return -1;
+int applyMode(SDL_Window* w)
+{
+    if (!w)
+        return -1;
+    if (SDL_SetWindowDisplayMode(w, &switchMode) != 0)
+        return -1;
+    if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN) != 0)
+        return -1;
     Uint32 id = SDL_GetWindowID(w);
     for (Uint32 s : switchedWindows)
-        if (s == id) return 0;
+        if (s == id)
+            return 0;
     switchedWindows.push_back(id);
     return 0;
 }
 
 } // namespace
 
-int32_t dmFormatBits(uint32_t format) {
+int32_t dmFormatBits(uint32_t format)
+{
     int bits = SDL_BITSPERPIXEL(format);
-    if (bits >= 24 && SDL_BYTESPERPIXEL(format) == 4) return 32;
+    if (bits >= 24 && SDL_BYTESPERPIXEL(format) == 4)
+        return 32;
     return bits;
 }
 
-int32_t dmDesktopWidth(void) { return desktopWidth; }
-int32_t dmDesktopHeight(void) { return desktopHeight; }
-int32_t dmDesktopBits(void) { return desktopBits; }
-int32_t dmDesktopFrequency(void) { return desktopFreq; }
-int32_t dmModeChanged(void) { return modeChanged ? 1 : 0; }
+int32_t dmDesktopWidth(void)
+{
+    return desktopWidth;
+}
+int32_t dmDesktopHeight(void)
+{
+    return desktopHeight;
+}
+int32_t dmDesktopBits(void)
+{
+    return desktopBits;
+}
+int32_t dmDesktopFrequency(void)
+{
+    return desktopFreq;
+}
+int32_t dmModeChanged(void)
+{
+    return modeChanged ? 1 : 0;
+}
 
-int32_t dmInit(void) {
+int32_t dmInit(void)
+{
     SDL_DisplayMode m = {};
     if (SDL_GetDesktopDisplayMode(0, &m) == 0) {
         desktopWidth = m.w;
@@ -54,27 +77,33 @@ int32_t dmInit(void) {
         desktopBits = dmFormatBits(m.format);
         desktopFreq = m.refresh_rate;
     }
-    DM_LOG("Screen size: %dx%d %.2fHz %dbits", desktopWidth, desktopHeight, static_cast<double>(desktopFreq), desktopBits);
+    DM_LOG("Screen size: %dx%d %.2fHz %dbits", desktopWidth, desktopHeight, static_cast<double>(desktopFreq),
+           desktopBits);
     return 0;
 }
 
-void dmRestore(void) {
+void dmRestore(void)
+{
     /* Windows are listed only once switched, by wmSetVideoMode or their owner. */
     for (Uint32 id : switchedWindows) {
         SDL_Window* w = SDL_GetWindowFromID(id);
-        if (w) SDL_SetWindowFullscreen(w, 0);
+        if (w)
+            SDL_SetWindowFullscreen(w, 0);
     }
     switchedWindows.clear();
 }
 
-SYS_List_p wmGetVideoModes(void) {
+SYS_List_p wmGetVideoModes(void)
+{
     SYS_List_p list = nullptr;
     int n = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < n; i++) {
         SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0) break;
+        if (SDL_GetDisplayMode(0, i, &m) != 0)
+            break;
         auto* mode = static_cast<wm_videomode_t*>(SYS_MemGet(sizeof(wm_videomode_t), "wmGetVideoModes"));
-        if (!mode) break;
+        if (!mode)
+            break;
         mode->width = m.w;
         mode->height = m.h;
         mode->bits = dmFormatBits(m.format);
@@ -89,7 +118,8 @@ SYS_List_p wmGetVideoModes(void) {
     return list;
 }
 
-int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float frequency) {
+int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float frequency)
+{
     errClear();
     if (width == desktopWidth && height == desktopHeight && bits == desktopBits &&
         frequency == static_cast<float>(desktopFreq))
@@ -104,9 +134,12 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
     int n = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < n && !found; i++) {
         SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0) break;
-        if (m.w != width || m.h != height || dmFormatBits(m.format) != bits) continue;
-        if (wantRate != 0 && m.refresh_rate != 0 && m.refresh_rate != wantRate) continue;
+        if (SDL_GetDisplayMode(0, i, &m) != 0)
+            break;
+        if (m.w != width || m.h != height || dmFormatBits(m.format) != bits)
+            continue;
+        if (wantRate != 0 && m.refresh_rate != 0 && m.refresh_rate != wantRate)
+            continue;
         chosen = m;
         found = true;
     }
@@ -115,7 +148,8 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
     haveMode = true;
     for (SYS_List_p n2 = wmWindowList(); n2; n2 = n2->next) {
         auto* win = static_cast<wm_window_t*>(n2->data);
-        if (!win->handle) continue;
+        if (!win->handle)
+            continue;
         SYS_BAIL_IF_DO(applyMode(static_cast<SDL_Window*>(win->handle)) != 0, WM_ERR_MODE, -1,
                        DM_LOG("  ! unable to switch to requested mode."));
     }
@@ -123,20 +157,24 @@ int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float freque
     return 0;
 }
 
-int32_t wmKeepVideoMode(void* sdlWindow) {
+int32_t wmKeepVideoMode(void* sdlWindow)
+{
     errClear();
     SYS_BAIL_IF(!sdlWindow, SYS_ERR_ARGUMENT, -1);
     const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(sdlWindow));
     for (Uint32 s : switchedWindows)
-        if (s == id) return 0;
+        if (s == id)
+            return 0;
     switchedWindows.push_back(id);
     return 0;
 }
 
-int32_t wmApplyVideoMode(void* sdlWindow) {
+int32_t wmApplyVideoMode(void* sdlWindow)
+{
     errClear();
     SYS_BAIL_IF(!sdlWindow, SYS_ERR_ARGUMENT, -1);
-    if (!haveMode) return 0;
+    if (!haveMode)
+        return 0;
     SYS_BAIL_IF_DO(applyMode(static_cast<SDL_Window*>(sdlWindow)) != 0, WM_ERR_MODE, -1,
                    DM_LOG("  ! unable to switch to requested mode."));
     return 0;

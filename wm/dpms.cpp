@@ -12,13 +12,17 @@ namespace {
 int savedSaver = 0, savedPower = 0;
 bool saverRead = false, powerRead = false;
 
-void setBoth(int on) {
-    if (on) SDL_EnableScreenSaver();
-    else SDL_DisableScreenSaver();
+void setBoth(int on)
+{
+    if (on)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 } // namespace
 
-int32_t dpmsInit(void) {
+int32_t dpmsInit(void)
+{
     /* Readable whenever the video subsystem runs; power-off follows the screen saver. */
     saverRead = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     savedSaver = saverRead && SDL_IsScreenSaverEnabled() ? 1 : 0;
@@ -29,14 +33,19 @@ int32_t dpmsInit(void) {
     return 0;
 }
 
-int32_t dpmsEnable(int32_t on) {
+int32_t dpmsEnable(int32_t on)
+{
     DPMS_LOG("ScreenSaver & DPMS %s.", on ? "enabled" : "disabled");
-    if (saverRead || powerRead) setBoth(on);
+    if (saverRead || powerRead)
+        setBoth(on);
     return 0;
 }
 
-int32_t dpmsRestore(void) {
-    if (saverRead) setBoth(savedSaver);
-    else if (powerRead) setBoth(savedPower);
+int32_t dpmsRestore(void)
+{
+    if (saverRead)
+        setBoth(savedSaver);
+    else if (powerRead)
+        setBoth(savedPower);
     return 0;
 }

@@ -5,20 +5,35 @@
 
 #include "wm/gl_internal.h"
 
-void* wmSdlGetProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name) : nullptr; }
+void* wmSdlGetProcAddress(const char* name)
+{
+    return name ? SDL_GL_GetProcAddress(name) : nullptr;
+}
 
-void* wmSdlCreateContext(void* dc) { return dc ? SDL_GL_CreateContext(static_cast<SDL_Window*>(dc)) : nullptr; }
+void* wmSdlCreateContext(void* dc)
+{
+    return dc ? SDL_GL_CreateContext(static_cast<SDL_Window*>(dc)) : nullptr;
+}
 
-int wmSdlMakeCurrent(void* dc, void* context) {
+int wmSdlMakeCurrent(void* dc, void* context)
+{
     return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(dc), static_cast<SDL_GLContext>(context)) == 0;
 }
 
-int wmSdlDeleteContext(void* context) {
-    if (!context) return 0;
+int wmSdlDeleteContext(void* context)
+{
+    if (!context)
+        return 0;
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     return 1;
 }
 
-int wmSdlSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+int wmSdlSwapInterval(int interval)
+{
+    return SDL_GL_SetSwapInterval(interval) == 0;
+}
 
-int wmSdlGetSwapInterval(void) { return SDL_GL_GetSwapInterval(); }
+int wmSdlGetSwapInterval(void)
+{
+    return SDL_GL_GetSwapInterval();
+}

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "base/sys.h"
-#include "wm/gl_tables.h"
 #include "wm/gl_internal.h"
+#include "wm/gl_tables.h"
 
 PFNTVLWGLGETPROCADDRESS wglGetProcAddress = nullptr;
 PFNTVLWGLCOPYCONTEXT wglCopyContext = nullptr;
@@ -53,14 +53,21 @@ void* stubLib = nullptr;
 void* stubTable[2048];
 static_assert(sizeof(stubTable) / sizeof(stubTable[0]) >= 1191);
 
-void setSlot(void* slot, void* proc) { std::memcpy(slot, &proc, sizeof proc); }
-
-void fillTable(void* lib, const wmProcEntry* table, int count) {
-    for (int i = 0; i < count; i++) setSlot(table[i].slot, lib ? SYS_DlGetProc(lib, table[i].name) : nullptr);
+void setSlot(void* slot, void* proc)
+{
+    std::memcpy(slot, &proc, sizeof proc);
 }
 
-void clearTable(const wmProcEntry* table, int count) {
-    for (int i = 0; i < count; i++) setSlot(table[i].slot, nullptr);
+void fillTable(void* lib, const wmProcEntry* table, int count)
+{
+    for (int i = 0; i < count; i++)
+        setSlot(table[i].slot, lib ? SYS_DlGetProc(lib, table[i].name) : nullptr);
+}
+
+void clearTable(const wmProcEntry* table, int count)
+{
+    for (int i = 0; i < count; i++)
+        setSlot(table[i].slot, nullptr);
 }
 
 struct ExtCheck {
@@ -97,17 +104,22 @@ const RendererOverride rendererOverrides[] = {
 };
 
 /* The extension string; a core-profile context lists them one by one instead. */
-std::string extensionString() {
+std::string extensionString()
+{
     const GLubyte* s = glGetString(GL_EXTENSIONS);
-    if (s) return reinterpret_cast<const char*>(s);
+    if (s)
+        return reinterpret_cast<const char*>(s);
     std::string all;
-    auto getStringi = wglGetProcAddress ? reinterpret_cast<PFNGLGETSTRINGIPROC>(wglGetProcAddress("glGetStringi")) : nullptr;
-    if (!getStringi || !glGetIntegerv) return all;
+    auto getStringi =
+        wglGetProcAddress ? reinterpret_cast<PFNGLGETSTRINGIPROC>(wglGetProcAddress("glGetStringi")) : nullptr;
+    if (!getStringi || !glGetIntegerv)
+        return all;
     GLint n = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &n);
     for (GLint i = 0; i < n; i++) {
         const GLubyte* e = getStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
-        if (!e) continue;
+        if (!e)
+            continue;
         all += reinterpret_cast<const char*>(e);
         all += ' ';
     }
@@ -115,7 +127,8 @@ std::string extensionString() {
 }
 
 /* Words of a list separated by spaces or commas. */
-std::set<std::string> wordsOf(const char* list) {
+std::set<std::string> wordsOf(const char* list)
+{
     std::set<std::string> out;
     std::string word;
     for (const char* p = list ? list : "";; p++) {
@@ -123,21 +136,29 @@ std::set<std::string> wordsOf(const char* list) {
             word += *p;
             continue;
         }
-        if (!word.empty()) out.insert(word);
+        if (!word.empty())
+            out.insert(word);
         word.clear();
-        if (!*p) return out;
+        if (!*p)
+            return out;
     }
 }
 
 /* Extensions to treat as absent although the driver lists them, so that the paths for
  * drivers without them can be tried on any machine. */
-std::set<std::string> hiddenExtensions() { return wordsOf(std::getenv("TVL_GL_HIDE_EXTENSIONS")); }
+std::set<std::string> hiddenExtensions()
+{
+    return wordsOf(std::getenv("TVL_GL_HIDE_EXTENSIONS"));
+}
 
-std::string withoutHidden(const std::string& listed, const std::set<std::string>& hidden) {
-    if (hidden.empty()) return listed;
+std::string withoutHidden(const std::string& listed, const std::set<std::string>& hidden)
+{
+    if (hidden.empty())
+        return listed;
     std::string out;
     for (const std::string& w : wordsOf(listed.c_str())) {
-        if (hidden.count(w)) continue;
+        if (hidden.count(w))
+            continue;
         out += w;
         out += ' ';
     }
@@ -145,21 +166,25 @@ std::string withoutHidden(const std::string& listed, const std::set<std::string>
 }
 
 /* The context's version as major * 100 + minor; 0 when it cannot be read. */
-int contextVersion() {
+int contextVersion()
+{
     const GLubyte* v = glGetString(GL_VERSION);
     int major = 0, minor = 0;
-    if (!v || std::sscanf(reinterpret_cast<const char*>(v), "%d.%d", &major, &minor) != 2) return 0;
+    if (!v || std::sscanf(reinterpret_cast<const char*>(v), "%d.%d", &major, &minor) != 2)
+        return 0;
     return major * 100 + minor;
 }
 
 /* Whether one of the providers is there: a listed extension or a core version the
  * context reaches. The procedure lookup hands out a callable stub for any name, so
  * only this tells whether the function behind a name really exists. */
-bool provided(const char* providers, const std::set<std::string>& listed, int version) {
+bool provided(const char* providers, const std::set<std::string>& listed, int version)
+{
     for (const std::string& p : wordsOf(providers)) {
         int major = 0, minor = 0;
         if (std::sscanf(p.c_str(), "GL_VERSION_%d_%d", &major, &minor) == 2) {
-            if (version >= major * 100 + minor) return true;
+            if (version >= major * 100 + minor)
+                return true;
         } else if (listed.count(p)) {
             return true;
         }
@@ -169,25 +194,37 @@ bool provided(const char* providers, const std::set<std::string>& listed, int ve
 
 } // namespace
 
-void* wmOpenLibrary(const char* name) {
+void* wmOpenLibrary(const char* name)
+{
     void* h = SYS_DlOpen(name);
-    if (h) return h;
+    if (h)
+        return h;
     const char* platform = nullptr;
-    if (strcasecmp(name, "OpenGL32.dll") == 0) platform = "libGL.so.1";
-    else if (strcasecmp(name, "glu32.dll") == 0) platform = "libGLU.so.1";
+    if (strcasecmp(name, "OpenGL32.dll") == 0)
+        platform = "libGL.so.1";
+    else if (strcasecmp(name, "glu32.dll") == 0)
+        platform = "libGLU.so.1";
     return platform ? SYS_DlOpen(platform) : nullptr;
 }
 
-const char* wmGLLibraryName(void) { return glLibName.c_str(); }
-
-void glSetLibraryNames(const char* gl, const char* glu) {
-    if (gl) glLibName = gl;
-    if (glu) gluLibName = glu;
+const char* wmGLLibraryName(void)
+{
+    return glLibName.c_str();
 }
 
-void glModuleInit(void) {
+void glSetLibraryNames(const char* gl, const char* glu)
+{
+    if (gl)
+        glLibName = gl;
+    if (glu)
+        gluLibName = glu;
+}
+
+void glModuleInit(void)
+{
     glLibHandle = wmOpenLibrary(glLibName.c_str());
-    if (!glLibHandle) SYS_ErrorBox("OpenGL lib not found.");
+    if (!glLibHandle)
+        SYS_ErrorBox("OpenGL lib not found.");
     fillTable(glLibHandle, glCoreProcs, glCoreProcsCount);
     /* The WGL names are SDL's on this platform; layer contexts and context copies have
      * no counterpart and stay null. */
@@ -199,8 +236,10 @@ void glModuleInit(void) {
     wglMakeCurrent = wmSdlMakeCurrent;
 }
 
-void glModuleDone(void) {
-    if (glLibHandle) SYS_DlClose(glLibHandle);
+void glModuleDone(void)
+{
+    if (glLibHandle)
+        SYS_DlClose(glLibHandle);
     glLibHandle = nullptr;
     /* The library may be gone now: no variable may point into it. */
     clearTable(glCoreProcs, glCoreProcsCount);
@@ -210,40 +249,50 @@ void glModuleDone(void) {
     wglMakeCurrent = nullptr;
 }
 
-void gluModuleInit(void) {
+void gluModuleInit(void)
+{
     gluLibHandle = wmOpenLibrary(gluLibName.c_str());
-    if (!gluLibHandle) SYS_ErrorBox("Sorry, OpenGL Utils lib not loaded. Please check your configuraion.");
+    if (!gluLibHandle)
+        SYS_ErrorBox("Sorry, OpenGL Utils lib not loaded. Please check your configuraion.");
     fillTable(gluLibHandle, gluProcs, gluProcsCount);
 }
 
-void gluModuleDone(void) {
-    if (gluLibHandle) SYS_DlClose(gluLibHandle);
+void gluModuleDone(void)
+{
+    if (gluLibHandle)
+        SYS_DlClose(gluLibHandle);
     gluLibHandle = nullptr;
     clearTable(gluProcs, gluProcsCount);
 }
 
-void glRegisterModule(void) {
+void glRegisterModule(void)
+{
     SYS_RegisterInit("GL unit ...", 2, glModuleInit);
     SYS_RegisterExit("Uninit GL unit ...", 2, glModuleDone);
 }
 
-void gluRegisterModule(void) {
+void gluRegisterModule(void)
+{
     SYS_RegisterInit("GLU unit ...", 3, gluModuleInit);
     SYS_RegisterExit("Uninit GLU unit ...", 3, gluModuleDone);
 }
 
-int32_t glInitExt(void) {
-    if (!glGetString || !glGetIntegerv) return -1;
+int32_t glInitExt(void)
+{
+    if (!glGetString || !glGetIntegerv)
+        return -1;
     SYS_LogLine("[gl] --- check extensions:");
     const std::set<std::string> hidden = hiddenExtensions();
-    for (const std::string& h : hidden) SYS_LogLine(("[gl] - treated as absent: " + h).c_str());
+    for (const std::string& h : hidden)
+        SYS_LogLine(("[gl] - treated as absent: " + h).c_str());
     const std::string ext = withoutHidden(extensionString(), hidden);
     for (const ExtCheck& c : extChecks) {
         SYS_LogText("[gl] - ");
         SYS_LogText(c.name);
         SYS_LogText(" : ");
         *c.flag = std::strstr(ext.c_str(), c.name) != nullptr;
-        if (!*c.flag) SYS_LogText("not ");
+        if (!*c.flag)
+            SYS_LogText("not ");
         SYS_LogLine("available");
     }
 
@@ -256,7 +305,8 @@ int32_t glInitExt(void) {
     maxTextureSize = size;
     SYS_LogLine(("[gl] - Maximum texture size : " + std::to_string(maxTextureSize)).c_str());
     for (const RendererOverride& o : rendererOverrides) {
-        if (renderer.find(o.match) == std::string::npos) continue;
+        if (renderer.find(o.match) == std::string::npos)
+            continue;
         maxTextureSize = 1024;
         SYS_LogLine(o.line);
     }
@@ -264,7 +314,8 @@ int32_t glInitExt(void) {
     if (extTextureCompression) {
         GLint n = 0;
         glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &n);
-        if (n < 0) n = 0;
+        if (n < 0)
+            n = 0;
         GLint* formats = static_cast<GLint*>(SYS_MemGet(static_cast<size_t>(n) * 16 + 16, "glInitExt: DDS Support"));
         SYS_LogText(("[gl]   - supported DXTC modes (" + std::to_string(n) + "):").c_str());
         if (formats) {
@@ -283,8 +334,7 @@ int32_t glInitExt(void) {
                     SYS_LogText(" DXT5");
                     dxt5Supported = true;
                     break;
-                default:
-                    break;
+                default: break;
                 }
             }
         }
@@ -307,19 +357,28 @@ int32_t glInitExt(void) {
     return 0;
 }
 
-int32_t gl_stub(void) {
+int32_t gl_stub(void)
+{
     SYS_DbgPrintf(1, "[gl_stub]  ! load GL module.\n");
     stubLib = wmOpenLibrary(glLibName.c_str());
-    if (!stubLib) return -1;
-    for (int i = 0; i < glStubNameCount; i++) stubTable[i] = SYS_DlGetProc(stubLib, glStubNames[i]);
+    if (!stubLib)
+        return -1;
+    for (int i = 0; i < glStubNameCount; i++)
+        stubTable[i] = SYS_DlGetProc(stubLib, glStubNames[i]);
     return 0;
 }
 
-void* gl_stubLookup(const char* name) {
-    if (!name || !stubLib) return nullptr;
+void* gl_stubLookup(const char* name)
+{
+    if (!name || !stubLib)
+        return nullptr;
     for (int i = 0; i < glStubNameCount; i++)
-        if (std::strcmp(glStubNames[i], name) == 0) return stubTable[i];
+        if (std::strcmp(glStubNames[i], name) == 0)
+            return stubTable[i];
     return nullptr;
 }
 
-int32_t gl_stubCount(void) { return glStubNameCount; }
+int32_t gl_stubCount(void)
+{
+    return glStubNameCount;
+}

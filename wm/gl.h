@@ -31,29 +31,29 @@ typedef void* (*PFNTVLWGLCREATELAYERCONTEXT)(void* dc, int layer);
 typedef int (*PFNTVLWGLSWAPINTERVALEXT)(int interval);
 typedef int (*PFNTVLWGLGETSWAPINTERVALEXT)(void);
 
-extern PFNTVLWGLGETPROCADDRESS wglGetProcAddress;       /* SDL_GL_GetProcAddress */
-extern PFNTVLWGLCOPYCONTEXT wglCopyContext;             /* no counterpart: null */
-extern PFNTVLWGLCREATECONTEXT wglCreateContext;         /* SDL_GL_CreateContext */
+extern PFNTVLWGLGETPROCADDRESS wglGetProcAddress;         /* SDL_GL_GetProcAddress */
+extern PFNTVLWGLCOPYCONTEXT wglCopyContext;               /* no counterpart: null */
+extern PFNTVLWGLCREATECONTEXT wglCreateContext;           /* SDL_GL_CreateContext */
 extern PFNTVLWGLCREATELAYERCONTEXT wglCreateLayerContext; /* no counterpart: null */
-extern PFNTVLWGLDELETECONTEXT wglDeleteContext;         /* SDL_GL_DeleteContext */
-extern PFNTVLWGLMAKECURRENT wglMakeCurrent;             /* SDL_GL_MakeCurrent */
-extern PFNTVLWGLSWAPINTERVALEXT wglSwapIntervalEXT;     /* SDL_GL_SetSwapInterval; set by glInitExt */
+extern PFNTVLWGLDELETECONTEXT wglDeleteContext;           /* SDL_GL_DeleteContext */
+extern PFNTVLWGLMAKECURRENT wglMakeCurrent;               /* SDL_GL_MakeCurrent */
+extern PFNTVLWGLSWAPINTERVALEXT wglSwapIntervalEXT;       /* SDL_GL_SetSwapInterval; set by glInitExt */
 extern PFNTVLWGLGETSWAPINTERVALEXT wglGetSwapIntervalEXT; /* SDL_GL_GetSwapInterval; set by glInitExt */
 
 /* One variable per GL/GLU entry point, and the macros naming them. */
 #include "wm/generated/gl_entry.h"
 
 /* Extension flags of glInitExt, in the order they are checked. */
-extern bool extCompiledVertexArray;  /* GL_EXT_compiled_vertex_array */
-extern bool extTextureCubeMap;       /* GL_EXT_texture_cube_map */
-extern bool extMultitexture;         /* GL_ARB_multitexture */
-extern bool extTexEnvCombine;        /* GL_ARB_texture_env_combine */
-extern bool extTexEnvDot3;           /* GL_ARB_texture_env_dot3 */
-extern bool extTextureCompression;   /* GL_ARB_texture_compression, then GL_EXT_texture_compression_s3tc */
-extern bool extAnisotropic;          /* GL_EXT_texture_filter_anisotropic */
-extern bool extMultisample;          /* GL_ARB_multisample */
-extern bool extFragmentShader;       /* GL_ARB_shading_language_100, then GL_ARB_fragment_shader */
-extern bool extVertexShader;         /* GL_ARB_vertex_shader */
+extern bool extCompiledVertexArray; /* GL_EXT_compiled_vertex_array */
+extern bool extTextureCubeMap;      /* GL_EXT_texture_cube_map */
+extern bool extMultitexture;        /* GL_ARB_multitexture */
+extern bool extTexEnvCombine;       /* GL_ARB_texture_env_combine */
+extern bool extTexEnvDot3;          /* GL_ARB_texture_env_dot3 */
+extern bool extTextureCompression;  /* GL_ARB_texture_compression, then GL_EXT_texture_compression_s3tc */
+extern bool extAnisotropic;         /* GL_EXT_texture_filter_anisotropic */
+extern bool extMultisample;         /* GL_ARB_multisample */
+extern bool extFragmentShader;      /* GL_ARB_shading_language_100, then GL_ARB_fragment_shader */
+extern bool extVertexShader;        /* GL_ARB_vertex_shader */
 
 /* GL_MAX_TEXTURE_SIZE, or 1024 on the renderers that are known to need it. */
 extern int32_t maxTextureSize;

@@ -16,13 +16,13 @@ struct wmExtProcEntry {
     const char* providers;
 };
 
-extern const wmProcEntry glCoreProcs[];  /* GL 1.1, then 1.2 to 1.4: the GL module */
+extern const wmProcEntry glCoreProcs[]; /* GL 1.1, then 1.2 to 1.4: the GL module */
 extern const int glCoreProcsCount;
 extern const wmExtProcEntry glExtProcs[]; /* extension and newer core names: glInitExt */
 extern const int glExtProcsCount;
-extern const wmProcEntry gluProcs[];     /* the GLU module */
+extern const wmProcEntry gluProcs[]; /* the GLU module */
 extern const int gluProcsCount;
-extern const char* const glStubNames[];  /* the framework table of gl_stub */
+extern const char* const glStubNames[]; /* the framework table of gl_stub */
 extern const int glStubNameCount;
 
 #endif

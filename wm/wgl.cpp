@@ -17,7 +17,8 @@ namespace {
 void* wglLib = nullptr;
 }
 
-int32_t wglInit(void) {
+int32_t wglInit(void)
+{
     WGL_LOG("loading OpenGL32.dll ...");
     wglLib = wmOpenLibrary(wmGLLibraryName());
     if (!wglLib) {
@@ -35,16 +36,19 @@ int32_t wglInit(void) {
     return 0;
 }
 
-int32_t wglDone(void) {
+int32_t wglDone(void)
+{
     /* The module loader hands every opener the same handle; while the GL module still
      * holds it, closing it here would take the library from under it. */
-    if (wglLib && wglLib != glLibHandle) SYS_DlClose(wglLib);
+    if (wglLib && wglLib != glLibHandle)
+        SYS_DlClose(wglLib);
     wglLib = nullptr;
     wglProcs = {};
     return 0;
 }
 
-void wglSetPixelFormat(const wm_pixelformat_t* pfd) {
+void wglSetPixelFormat(const wm_pixelformat_t* pfd)
+{
     if (pfd->colorBits >= 24) {
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -68,7 +72,8 @@ void wglSetPixelFormat(const wm_pixelformat_t* pfd) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, pfd->doubleBuffer ? 1 : 0);
 }
 
-void wglPixelFormatRequest(wm_window_t* window) {
+void wglPixelFormatRequest(wm_window_t* window)
+{
     int32_t bits = dmDesktopBits();
     if (bits <= 0) {
         SDL_DisplayMode m;
@@ -79,13 +84,16 @@ void wglPixelFormatRequest(wm_window_t* window) {
     pfd.alphaBits = bits > 16 ? 8 : 0;
     pfd.depthBits = 24;
     pfd.doubleBuffer = 1;
-    if (window) window->pfd = pfd;
+    if (window)
+        window->pfd = pfd;
 
     wglSetPixelFormat(&pfd);
 }
 
-int32_t wglContextCreate(wm_window_t* window) {
-    if (!window) return 1;
+int32_t wglContextCreate(wm_window_t* window)
+{
+    if (!window)
+        return 1;
     SDL_Window* w = static_cast<SDL_Window*>(window->handle);
     window->dc = w;
     /* The visual was chosen with the window; a window without GL support has none. */
@@ -111,10 +119,13 @@ int32_t wglContextCreate(wm_window_t* window) {
     return 0;
 }
 
-int32_t wglContextDestroy(wm_window_t* window) {
-    if (!window || !window->dc) return 0;
+int32_t wglContextDestroy(wm_window_t* window)
+{
+    if (!window || !window->dc)
+        return 0;
     if (window->glContext) {
-        if (SDL_GL_GetCurrentContext() == window->glContext) wmSdlMakeCurrent(window->dc, nullptr);
+        if (SDL_GL_GetCurrentContext() == window->glContext)
+            wmSdlMakeCurrent(window->dc, nullptr);
         wmSdlDeleteContext(window->glContext);
         window->glContext = nullptr;
     }

@@ -27,26 +27,66 @@ int32_t videoMemory = 0;
 
 /* Win32 virtual-key codes the key table is indexed by. */
 enum : int32_t {
-    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
-    VK_MENU = 0x12, VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
-    VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26,
-    VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_SNAPSHOT = 0x2C, VK_INSERT = 0x2D, VK_DELETE = 0x2E,
-    VK_LWIN = 0x5B, VK_RWIN = 0x5C, VK_APPS = 0x5D, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A,
-    VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70,
-    VK_NUMLOCK = 0x90, VK_SCROLL = 0x91, VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1, VK_OEM_1 = 0xBA,
-    VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE,
-    VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD,
-    VK_OEM_7 = 0xDE, VK_OEM_102 = 0xE2
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_PAUSE = 0x13,
+    VK_CAPITAL = 0x14,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_SNAPSHOT = 0x2C,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_LWIN = 0x5B,
+    VK_RWIN = 0x5C,
+    VK_APPS = 0x5D,
+    VK_NUMPAD0 = 0x60,
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70,
+    VK_NUMLOCK = 0x90,
+    VK_SCROLL = 0x91,
+    VK_LSHIFT = 0xA0,
+    VK_RSHIFT = 0xA1,
+    VK_OEM_1 = 0xBA,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE,
+    VK_OEM_2 = 0xBF,
+    VK_OEM_3 = 0xC0,
+    VK_OEM_4 = 0xDB,
+    VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD,
+    VK_OEM_7 = 0xDE,
+    VK_OEM_102 = 0xE2
 };
 
-constexpr std::array<int32_t, 256> makeKeyTable() {
+constexpr std::array<int32_t, 256> makeKeyTable()
+{
     std::array<int32_t, 256> t{};
     t[VK_ESCAPE] = 1;
-    for (int i = 0; i < 12; i++) t[VK_F1 + i] = 2 + i;
+    for (int i = 0; i < 12; i++)
+        t[VK_F1 + i] = 2 + i;
     t[VK_SCROLL] = 15;
     t[VK_PAUSE] = 16;
     t[VK_OEM_3] = 17;
-    for (int i = 0; i < 9; i++) t['1' + i] = 18 + i;
+    for (int i = 0; i < 9; i++)
+        t['1' + i] = 18 + i;
     t['0'] = 27;
     t[VK_OEM_MINUS] = 28;
     t[VK_OEM_PLUS] = 29;
@@ -60,7 +100,8 @@ constexpr std::array<int32_t, 256> makeKeyTable() {
     t[VK_SUBTRACT] = 37;
     t[VK_TAB] = 38;
     const char row1[] = "QWERTYUIOP";
-    for (int i = 0; i < 10; i++) t[static_cast<unsigned char>(row1[i])] = 39 + i;
+    for (int i = 0; i < 10; i++)
+        t[static_cast<unsigned char>(row1[i])] = 39 + i;
     t[VK_OEM_4] = 49;
     t[VK_OEM_6] = 50;
     t[VK_RETURN] = 51;
@@ -73,7 +114,8 @@ constexpr std::array<int32_t, 256> makeKeyTable() {
     t[VK_ADD] = 58;
     t[VK_CAPITAL] = 59;
     const char row2[] = "ASDFGHJKL";
-    for (int i = 0; i < 9; i++) t[static_cast<unsigned char>(row2[i])] = 60 + i;
+    for (int i = 0; i < 9; i++)
+        t[static_cast<unsigned char>(row2[i])] = 60 + i;
     t[VK_OEM_1] = 69;
     t[VK_OEM_7] = 70;
     t[VK_OEM_102] = 71;
@@ -83,7 +125,8 @@ constexpr std::array<int32_t, 256> makeKeyTable() {
     t[VK_LSHIFT] = 75;
     t[VK_OEM_5] = 76;
     const char row3[] = "ZXCVBNM";
-    for (int i = 0; i < 7; i++) t[static_cast<unsigned char>(row3[i])] = 77 + i;
+    for (int i = 0; i < 7; i++)
+        t[static_cast<unsigned char>(row3[i])] = 77 + i;
     t[VK_OEM_COMMA] = 84;
     t[VK_OEM_PERIOD] = 85;
     t[VK_OEM_2] = 86;
@@ -108,18 +151,22 @@ constexpr std::array<int32_t, 256> makeKeyTable() {
 
 constexpr std::array<int32_t, 256> keyTable = makeKeyTable();
 
-wm_window_t* findWindow(Uint32 windowID) {
+wm_window_t* findWindow(Uint32 windowID)
+{
     SDL_Window* w = SDL_GetWindowFromID(windowID);
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     for (SYS_List_p n = windows; n; n = n->next) {
         auto* rec = static_cast<wm_window_t*>(n->data);
-        if (rec->handle == w) return rec;
+        if (rec->handle == w)
+            return rec;
     }
     return nullptr;
 }
 
 /* The window ID an SDL event belongs to, 0 for events of no window. */
-Uint32 eventWindowID(const SDL_Event& e) {
+Uint32 eventWindowID(const SDL_Event& e)
+{
     switch (e.type) {
     case SDL_WINDOWEVENT: return e.window.windowID;
     case SDL_KEYDOWN:
@@ -138,7 +185,8 @@ Uint32 eventWindowID(const SDL_Event& e) {
     }
 }
 
-void updateSize(wm_window_t* rec) {
+void updateSize(wm_window_t* rec)
+{
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(rec->handle), &w, &h);
     rec->width = w;
@@ -146,14 +194,16 @@ void updateSize(wm_window_t* rec) {
 }
 
 /* Window coordinates of a position in pixels and back. */
-void toPixels(wm_window_t* rec, int wx, int wy, int32_t* px, int32_t* py) {
+void toPixels(wm_window_t* rec, int wx, int wy, int32_t* px, int32_t* py)
+{
     double sx = 1, sy = 1;
     wmPixelScale(rec->handle, &sx, &sy);
     *px = static_cast<int32_t>(wx * sx);
     *py = static_cast<int32_t>(wy * sy);
 }
 
-void applyStyle(wm_window_t* rec) {
+void applyStyle(wm_window_t* rec)
+{
     SDL_Window* w = static_cast<SDL_Window*>(rec->handle);
     SDL_SetWindowBordered(w, (rec->style & WM_STYLE_CAPTION) ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowResizable(w, (rec->style & WM_STYLE_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
@@ -161,7 +211,8 @@ void applyStyle(wm_window_t* rec) {
 
 /* Translates one event of one of our windows and hands it to the callback. Returns
  * whether the event produced a record. */
-bool translate(wm_window_t* rec, const SDL_Event& e) {
+bool translate(wm_window_t* rec, const SDL_Event& e)
+{
     wm_event_t ev;
     std::memset(&ev, 0, sizeof ev);
     ev.window = rec;
@@ -192,8 +243,7 @@ bool translate(wm_window_t* rec, const SDL_Event& e) {
             ev.conf.width = rec->width;
             ev.conf.height = rec->height;
             break;
-        default:
-            return false;
+        default: return false;
         }
         break;
     case SDL_KEYDOWN:
@@ -223,8 +273,7 @@ bool translate(wm_window_t* rec, const SDL_Event& e) {
             rec->middle = down;
             ev.mouse.action = down ? WM_MOUSE_MIDDLE_DOWN : WM_MOUSE_MIDDLE_UP;
             break;
-        default:
-            return false; /* extra buttons have no message of their own */
+        default: return false; /* extra buttons have no message of their own */
         }
         mouse = true;
         toPixels(rec, e.button.x, e.button.y, &ev.mouse.x, &ev.mouse.y);
@@ -232,12 +281,16 @@ bool translate(wm_window_t* rec, const SDL_Event& e) {
     }
     case SDL_MOUSEWHEEL: {
         int dy = e.wheel.y;
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
-        if (dy == 0 && e.wheel.x != 0) return false; /* a sideways wheel is another message */
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            dy = -dy;
+        if (dy == 0 && e.wheel.x != 0)
+            return false; /* a sideways wheel is another message */
         mouse = true;
         ev.mouse.action = WM_MOUSE_MOVE;
-        if (dy > 0) ev.mouse.wheelUp = 1;
-        else ev.mouse.wheelDown = 1;
+        if (dy > 0)
+            ev.mouse.wheelUp = 1;
+        else
+            ev.mouse.wheelDown = 1;
         /* The wheel message carries screen coordinates, and they are used as they are. */
         int gx = 0, gy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
@@ -245,8 +298,7 @@ bool translate(wm_window_t* rec, const SDL_Event& e) {
         ev.mouse.y = gy;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     if (mouse) {
         ev.type = WM_EVENT_MOUSE;
@@ -261,22 +313,28 @@ bool translate(wm_window_t* rec, const SDL_Event& e) {
         rec->lastMouseX = ev.mouse.x;
         rec->lastMouseY = ev.mouse.y;
     }
-    if (rec->callback) rec->callback(&ev);
+    if (rec->callback)
+        rec->callback(&ev);
     return true;
 }
 
-void moduleStart(void) {
-    if (wmInit() != 0) SYS_ErrorBox("WM initialization error.");
+void moduleStart(void)
+{
+    if (wmInit() != 0)
+        SYS_ErrorBox("WM initialization error.");
 }
 
 /* The user's display must not stay switched after a fatal error ends the program. */
-void moduleStop(void) { wmRestoreScreen(); }
+void moduleStop(void)
+{
+    wmRestoreScreen();
+}
 
 } // namespace
 
 const int32_t wmKeyTable[256] = {
-#define K(i) keyTable[i]
-#define K8(i) K(i), K(i + 1), K(i + 2), K(i + 3), K(i + 4), K(i + 5), K(i + 6), K(i + 7)
+#define K(i)   keyTable[i]
+#define K8(i)  K(i), K(i + 1), K(i + 2), K(i + 3), K(i + 4), K(i + 5), K(i + 6), K(i + 7)
 #define K64(i) K8(i), K8(i + 8), K8(i + 16), K8(i + 24), K8(i + 32), K8(i + 40), K8(i + 48), K8(i + 56)
     K64(0), K64(64), K64(128), K64(192)
 #undef K64
@@ -284,11 +342,16 @@ const int32_t wmKeyTable[256] = {
 #undef K
 };
 
-int32_t wmVirtualKey(int32_t sym, int32_t scancode) {
-    if (sym >= 'a' && sym <= 'z') return sym - 'a' + 'A';
-    if (sym >= '0' && sym <= '9') return sym;
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VK_F1 + (sym - SDLK_F1);
-    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (sym - SDLK_KP_1);
+int32_t wmVirtualKey(int32_t sym, int32_t scancode)
+{
+    if (sym >= 'a' && sym <= 'z')
+        return sym - 'a' + 'A';
+    if (sym >= '0' && sym <= '9')
+        return sym;
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return VK_F1 + (sym - SDLK_F1);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return VK_NUMPAD0 + 1 + (sym - SDLK_KP_1);
     switch (sym) {
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_TAB: return VK_TAB;
@@ -342,8 +405,10 @@ int32_t wmVirtualKey(int32_t sym, int32_t scancode) {
     default: break;
     }
     /* Keys whose symbol this layout does not name: by position on a US keyboard. */
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+        return '1' + (scancode - SDL_SCANCODE_1);
     switch (scancode) {
     case SDL_SCANCODE_0: return '0';
     case SDL_SCANCODE_GRAVE: return VK_OEM_3;
@@ -362,25 +427,34 @@ int32_t wmVirtualKey(int32_t sym, int32_t scancode) {
     }
 }
 
-int32_t wmKeyCode(int32_t sym, int32_t scancode) {
+int32_t wmKeyCode(int32_t sym, int32_t scancode)
+{
     const int32_t vk = wmVirtualKey(sym, scancode);
     return vk >= 0 && vk < 256 ? wmKeyTable[vk] : 0;
 }
 
-SYS_List_p wmWindowList(void) { return windows; }
+SYS_List_p wmWindowList(void)
+{
+    return windows;
+}
 
-void wmPixelScale(void* sdlWindow, double* sx, double* sy) {
+void wmPixelScale(void* sdlWindow, double* sx, double* sy)
+{
     *sx = *sy = 1;
     SDL_Window* w = static_cast<SDL_Window*>(sdlWindow);
-    if (!w) return;
+    if (!w)
+        return;
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     SDL_GL_GetDrawableSize(w, &dw, &dh);
-    if (ww > 0 && dw > 0) *sx = static_cast<double>(dw) / ww;
-    if (wh > 0 && dh > 0) *sy = static_cast<double>(dh) / wh;
+    if (ww > 0 && dw > 0)
+        *sx = static_cast<double>(dw) / ww;
+    if (wh > 0 && dh > 0)
+        *sy = static_cast<double>(dh) / wh;
 }
 
-int32_t wmInit(void) {
+int32_t wmInit(void)
+{
     errClear();
     if (!videoStarted) {
         /* Leave the screen saver alone at start: dpmsEnable decides below. */
@@ -397,8 +471,7 @@ int32_t wmInit(void) {
                 SDL_QuitSubSystem(SDL_INIT_VIDEO);
             }
         }
-        SYS_BAIL_IF_DO(!reason.empty(), WM_ERR_GL, -1,
-                       WM_LOG("  ! no display available: %s", reason.c_str());
+        SYS_BAIL_IF_DO(!reason.empty(), WM_ERR_GL, -1, WM_LOG("  ! no display available: %s", reason.c_str());
                        std::fprintf(stderr, "No display available (%s).\n", reason.c_str()));
         videoStarted = true;
         WM_LOG("  - video driver: %s", SDL_GetCurrentVideoDriver());
@@ -406,8 +479,7 @@ int32_t wmInit(void) {
     WM_LOG("  - initialize WGL subsystem...");
     SYS_BAIL_IF_DO(wglInit() != 0, WM_ERR_GL, -1, WM_LOG("  ! FATAL ERROR in WGL initialization."));
     WM_LOG("  ...done.");
-    SYS_BAIL_IF_DO(gl_stub() != 0, WM_ERR_GL, -1,
-                   WM_LOG("  ! FATAL ERROR in OpenGL initialization."));
+    SYS_BAIL_IF_DO(gl_stub() != 0, WM_ERR_GL, -1, WM_LOG("  ! FATAL ERROR in OpenGL initialization."));
     WM_LOG("  - initialize DirectX subsystem...");
     if (ddInit() == 0) {
         SYS_MemFree(&adapterName);
@@ -424,12 +496,14 @@ int32_t wmInit(void) {
     return 0;
 }
 
-void wmRestoreScreen(void) {
+void wmRestoreScreen(void)
+{
     dpmsRestore();
     dmRestore();
 }
 
-int32_t wmDone(void) {
+int32_t wmDone(void)
+{
     ddDone();
     wglDone();
     dpmsRestore();
@@ -437,18 +511,21 @@ int32_t wmDone(void) {
     return 0;
 }
 
-void wmRegisterModule(void) {
+void wmRegisterModule(void)
+{
     SYS_RegisterInit("Window manager ...", 1, moduleStart);
     SYS_RegisterExit("Uninit window manager ...", 1, moduleStop);
 }
 
-void wmRegisterModules(void) {
+void wmRegisterModules(void)
+{
     wmRegisterModule();
     glRegisterModule();
     gluRegisterModule();
 }
 
-wm_window_t* wmNewWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
+wm_window_t* wmNewWindow(int32_t x, int32_t y, int32_t width, int32_t height)
+{
     errClear();
     auto* w = static_cast<wm_window_t*>(SYS_MemGet(sizeof(wm_window_t), "New Window"));
     SYS_BAIL_IF(!w, SYS_ERR_NO_MEMORY, nullptr);
@@ -463,20 +540,23 @@ wm_window_t* wmNewWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
     return w;
 }
 
-int32_t wmShowWindow(wm_window_t* window) {
+int32_t wmShowWindow(wm_window_t* window)
+{
     errClear();
     SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
-    if (window->handle) return 0;
+    if (window->handle)
+        return 0;
     wmOptions(window, WM_OPT_RESIZABLE, window->resizable);
     errClear();
     wglPixelFormatRequest(window);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!(window->style & WM_STYLE_CAPTION)) flags |= SDL_WINDOW_BORDERLESS;
-    if (window->style & WM_STYLE_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+    if (!(window->style & WM_STYLE_CAPTION))
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (window->style & WM_STYLE_THICKFRAME)
+        flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* w = SDL_CreateWindow(window->title ? window->title : "", window->x, window->y, window->width,
                                      window->height, flags | SDL_WINDOW_HIDDEN);
-    SYS_BAIL_IF_DO(!w, WM_ERR_CREATE, -1,
-                   WM_LOG("  ! unable to create the window: %s", SDL_GetError()));
+    SYS_BAIL_IF_DO(!w, WM_ERR_CREATE, -1, WM_LOG("  ! unable to create the window: %s", SDL_GetError()));
     window->handle = w;
     wmOptions(window, WM_OPT_CURSOR_HIDDEN, window->cursorHidden);
     SDL_ShowWindow(w);
@@ -512,7 +592,8 @@ int32_t wmShowWindow(wm_window_t* window) {
     };
     for (const Limit& l : limits) {
         int v = 0;
-        if (wglProcs.getIntegerv) wglProcs.getIntegerv(l.name, &v);
+        if (wglProcs.getIntegerv)
+            wglProcs.getIntegerv(l.name, &v);
         char fmt[96];
         std::snprintf(fmt, sizeof fmt, "[wm][%%s:%%d:%%s()]%s\n", l.text);
 #pragma GCC diagnostic push
@@ -523,18 +604,22 @@ int32_t wmShowWindow(wm_window_t* window) {
     return 0;
 }
 
-int32_t wmHideWindow(wm_window_t* window) {
+int32_t wmHideWindow(wm_window_t* window)
+{
     errClear();
     SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
-    if (window->handle) SDL_HideWindow(static_cast<SDL_Window*>(window->handle));
+    if (window->handle)
+        SDL_HideWindow(static_cast<SDL_Window*>(window->handle));
     return 0;
 }
 
-int32_t wmDestroyWindow(wm_window_t* window) {
+int32_t wmDestroyWindow(wm_window_t* window)
+{
     errClear();
     SYS_BAIL_IF(!window, SYS_ERR_ARGUMENT, -1);
     SDL_Window* w = static_cast<SDL_Window*>(window->handle);
-    if (w) SDL_HideWindow(w);
+    if (w)
+        SDL_HideWindow(w);
     SDL_ShowCursor(SDL_ENABLE);
     wglContextDestroy(window);
     if (w) {
@@ -556,7 +641,8 @@ int32_t wmDestroyWindow(wm_window_t* window) {
     return 0;
 }
 
-intptr_t wmOptions(wm_window_t* window, uint32_t code, intptr_t value) {
+intptr_t wmOptions(wm_window_t* window, uint32_t code, intptr_t value)
+{
     errClear();
     switch (code) {
     case WM_OPT_ADAPTER: return reinterpret_cast<intptr_t>(adapterName);
@@ -570,12 +656,11 @@ intptr_t wmOptions(wm_window_t* window, uint32_t code, intptr_t value) {
     SYS_BAIL_IF(!window, WM_ERR_NOWINDOW, -1);
     SDL_Window* w = static_cast<SDL_Window*>(window->handle);
     switch (code) {
-    case WM_OPT_CALLBACK:
-        window->callback = reinterpret_cast<wm_callback_t>(value);
-        return 0;
+    case WM_OPT_CALLBACK: window->callback = reinterpret_cast<wm_callback_t>(value); return 0;
     case WM_OPT_GEOMETRY: {
         const wm_conf_t* c = reinterpret_cast<const wm_conf_t*>(value);
-        if (!c) return 0;
+        if (!c)
+            return 0;
         window->x = c->x;
         window->y = c->y;
         window->width = c->width;
@@ -609,63 +694,77 @@ intptr_t wmOptions(wm_window_t* window, uint32_t code, intptr_t value) {
         return 0;
     case WM_OPT_FULLSCREEN:
         window->fullscreen = static_cast<int32_t>(value);
-        if (w) WM_LOG("  ! TODO: switch fullscreen (%s:%d)", __FILE_NAME__, __LINE__);
+        if (w)
+            WM_LOG("  ! TODO: switch fullscreen (%s:%d)", __FILE_NAME__, __LINE__);
         return 0;
     case WM_OPT_TITLE:
         SYS_MemFree(&window->title);
         window->title = value ? SYS_StrDup(reinterpret_cast<const char*>(value)) : nullptr;
-        if (w) SDL_SetWindowTitle(w, window->title ? window->title : "");
+        if (w)
+            SDL_SetWindowTitle(w, window->title ? window->title : "");
         return 0;
     case WM_OPT_UNDECORATED:
         window->undecorated = static_cast<int32_t>(value);
-        if (value) window->style &= WM_STYLE_UNDECORATED_MASK;
-        else window->style |= WM_STYLE_DEFAULT;
+        if (value)
+            window->style &= WM_STYLE_UNDECORATED_MASK;
+        else
+            window->style |= WM_STYLE_DEFAULT;
         if (w) {
             SDL_HideWindow(w);
             applyStyle(window);
             SDL_ShowWindow(w);
         }
         return 0;
-    case WM_OPT_SET_USERDATA:
-        window->userData = reinterpret_cast<void*>(value);
-        return 0;
+    case WM_OPT_SET_USERDATA: window->userData = reinterpret_cast<void*>(value); return 0;
     case WM_OPT_GET_USERDATA: return reinterpret_cast<intptr_t>(window->userData);
     case WM_OPT_RESIZABLE:
         window->resizable = static_cast<int32_t>(value);
-        if (value) window->style |= WM_STYLE_THICKFRAME;
-        else window->style &= ~WM_STYLE_THICKFRAME;
-        if (w) SDL_SetWindowResizable(w, value ? SDL_TRUE : SDL_FALSE);
+        if (value)
+            window->style |= WM_STYLE_THICKFRAME;
+        else
+            window->style &= ~WM_STYLE_THICKFRAME;
+        if (w)
+            SDL_SetWindowResizable(w, value ? SDL_TRUE : SDL_FALSE);
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
-int32_t wmPumpMessages(void) {
+int32_t wmPumpMessages(void)
+{
     errClear();
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return 0;
     SDL_PumpEvents();
     std::vector<SDL_Event> foreign;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         const Uint32 id = eventWindowID(e);
-        if (id == 0) continue;
+        if (id == 0)
+            continue;
         wm_window_t* rec = findWindow(id);
-        if (rec) translate(rec, e);
-        else if (SDL_GetWindowFromID(id)) foreign.push_back(e);
+        if (rec)
+            translate(rec, e);
+        else if (SDL_GetWindowFromID(id))
+            foreign.push_back(e);
     }
     /* Another part of the program owns those windows and reads their events itself. */
-    for (SDL_Event& f : foreign) SDL_PushEvent(&f);
+    for (SDL_Event& f : foreign)
+        SDL_PushEvent(&f);
     return 0;
 }
 
-int32_t wmSwapBuffers(wm_window_t* window) {
-    if (!window || !window->handle || !window->glContext) return 0;
+int32_t wmSwapBuffers(wm_window_t* window)
+{
+    if (!window || !window->handle || !window->glContext)
+        return 0;
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window->handle));
     return 1;
 }
 
-int32_t wmMakeCurrent(wm_window_t* window) {
-    if (!window || !window->handle) return 0;
+int32_t wmMakeCurrent(wm_window_t* window)
+{
+    if (!window || !window->handle)
+        return 0;
     return wmSdlMakeCurrent(window->handle, window->glContext);
 }

@@ -38,21 +38,21 @@ enum { WM_CONF_CLOSE = 5, WM_CONF_CHANGED = 12 };
 
 /* Option codes of wmOptions. */
 enum {
-    WM_OPT_ADAPTER = 0,        /* get: adapter description (null when unknown) */
-    WM_OPT_VIDEOMEM = 1,       /* get: total video memory in MB (0 when unknown) */
-    WM_OPT_CALLBACK = 3,       /* set: event callback */
-    WM_OPT_GEOMETRY = 4,       /* set: x, y, width, height from a wm_conf_t */
-    WM_OPT_DESKTOP_WIDTH = 5,  /* get: desktop mode of dmInit */
+    WM_OPT_ADAPTER = 0,       /* get: adapter description (null when unknown) */
+    WM_OPT_VIDEOMEM = 1,      /* get: total video memory in MB (0 when unknown) */
+    WM_OPT_CALLBACK = 3,      /* set: event callback */
+    WM_OPT_GEOMETRY = 4,      /* set: x, y, width, height from a wm_conf_t */
+    WM_OPT_DESKTOP_WIDTH = 5, /* get: desktop mode of dmInit */
     WM_OPT_DESKTOP_HEIGHT = 6,
     WM_OPT_DESKTOP_BITS = 7,
     WM_OPT_DESKTOP_FREQ = 8,
-    WM_OPT_WIDTH = 9,          /* get */
+    WM_OPT_WIDTH = 9, /* get */
     WM_OPT_HEIGHT = 10,
     WM_OPT_X = 11,
     WM_OPT_Y = 12,
-    WM_OPT_GET_GEOMETRY = 13,  /* copy x, y, width, height into a wm_conf_t */
+    WM_OPT_GET_GEOMETRY = 13, /* copy x, y, width, height into a wm_conf_t */
     WM_OPT_CURSOR_HIDDEN = 100,
-    WM_OPT_FULLSCREEN = 101,   /* stored only */
+    WM_OPT_FULLSCREEN = 101, /* stored only */
     WM_OPT_TITLE = 102,
     WM_OPT_UNDECORATED = 104,
     WM_OPT_SET_USERDATA = 105,
@@ -61,35 +61,35 @@ enum {
 };
 
 /* Window style bits kept for the options (the Win32 values). */
-#define WM_STYLE_DEFAULT 0x90CE0000u   /* popup, visible, caption, system menu, frame, min box */
+#define WM_STYLE_DEFAULT          0x90CE0000u /* popup, visible, caption, system menu, frame, min box */
 #define WM_STYLE_UNDECORATED_MASK 0x6F31FFFFu
-#define WM_STYLE_THICKFRAME 0x00040000u
-#define WM_STYLE_CAPTION 0x00C00000u
+#define WM_STYLE_THICKFRAME       0x00040000u
+#define WM_STYLE_CAPTION          0x00C00000u
 
 struct wm_window_t;
 
 typedef struct wm_mouse_t {
     int32_t reserved;
-    int32_t action;    /* WM_MOUSE_* */
-    int32_t left, right, middle;   /* button states, 1 while held */
+    int32_t action;              /* WM_MOUSE_* */
+    int32_t left, right, middle; /* button states, 1 while held */
     int32_t wheelUp, wheelDown;
     int32_t x, y;
     int32_t dx, dy;
 } wm_mouse_t;
 
 typedef struct wm_key_t {
-    int32_t action;    /* WM_KEY_PRESSED / WM_KEY_RELEASED */
-    int32_t code;      /* key code of the table (0 for unlisted keys) */
+    int32_t action; /* WM_KEY_PRESSED / WM_KEY_RELEASED */
+    int32_t code;   /* key code of the table (0 for unlisted keys) */
     int32_t reserved;
 } wm_key_t;
 
 typedef struct wm_conf_t {
-    int32_t action;    /* WM_CONF_CLOSE / WM_CONF_CHANGED */
+    int32_t action; /* WM_CONF_CLOSE / WM_CONF_CHANGED */
     int32_t x, y, width, height;
 } wm_conf_t;
 
 typedef struct wm_event_t {
-    int32_t type;      /* WM_EVENT_* */
+    int32_t type; /* WM_EVENT_* */
     wm_window_t* window;
     wm_mouse_t mouse;
     wm_key_t key;
@@ -106,24 +106,24 @@ typedef struct wm_pixelformat_t {
 } wm_pixelformat_t;
 
 typedef struct wm_window_t {
-    void* handle;                 /* SDL_Window*, null until wmShowWindow */
-    int32_t x, y;                 /* requested position */
-    int32_t width, height;        /* drawable size */
-    int32_t fullscreen;           /* option 101 */
-    int32_t undecorated;          /* option 104 */
-    int32_t resizable;            /* option 108 */
-    uint32_t style;               /* WM_STYLE_* bits */
-    int32_t cursorHidden;         /* option 100 */
+    void* handle;          /* SDL_Window*, null until wmShowWindow */
+    int32_t x, y;          /* requested position */
+    int32_t width, height; /* drawable size */
+    int32_t fullscreen;    /* option 101 */
+    int32_t undecorated;   /* option 104 */
+    int32_t resizable;     /* option 108 */
+    uint32_t style;        /* WM_STYLE_* bits */
+    int32_t cursorHidden;  /* option 100 */
     int32_t lastMouseX, lastMouseY;
-    int32_t left, middle, right;  /* button states */
-    wm_pixelformat_t pfd;         /* filled by wglContextCreate */
-    void* dc;                     /* the drawable: the SDL window */
-    int32_t pixelFormat;          /* SDL pixel format of the window */
-    void* glContext;              /* SDL_GLContext */
+    int32_t left, middle, right; /* button states */
+    wm_pixelformat_t pfd;        /* filled by wglContextCreate */
+    void* dc;                    /* the drawable: the SDL window */
+    int32_t pixelFormat;         /* SDL pixel format of the window */
+    void* glContext;             /* SDL_GLContext */
     int32_t pixelFormatSet;
     wm_callback_t callback;
-    char* title;                  /* tracked copy, null until option 102 */
-    void* userData;               /* options 105/106 */
+    char* title;    /* tracked copy, null until option 102 */
+    void* userData; /* options 105/106 */
 } wm_window_t;
 
 typedef struct wm_videomode_t {
@@ -156,7 +156,7 @@ int32_t wmVirtualKey(int32_t sdlKeycode, int32_t sdlScancode);
 int32_t wmKeyCode(int32_t sdlKeycode, int32_t sdlScancode);
 
 /* ---- GL context (wgl) ---- */
-int32_t wglInit(void);   /* 0, or 1 when the GL library cannot be opened */
+int32_t wglInit(void); /* 0, or 1 when the GL library cannot be opened */
 int32_t wglDone(void);
 /* Sets the pixel-format request (SDL GL attributes); before the native window exists.
  * wglSetPixelFormat asks for the given format, wglPixelFormatRequest for the window
@@ -194,9 +194,9 @@ int32_t dpmsRestore(void);
 void wmRestoreScreen(void);
 
 /* ---- adapter report (dd) ---- */
-int32_t ddInit(void);    /* 0, or 1 when no GL renderer can be queried */
+int32_t ddInit(void); /* 0, or 1 when no GL renderer can be queried */
 int32_t ddDone(void);
-char* ddGetDriverName(void);   /* tracked copy owned by the caller; "Unknown" when absent */
+char* ddGetDriverName(void);      /* tracked copy owned by the caller; "Unknown" when absent */
 int32_t ddCheckVideoMemory(void); /* MB, 0 when unknown */
 
 #endif

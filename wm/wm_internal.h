@@ -11,11 +11,11 @@
 
 /* Log lines of the window manager and its platform modules: the tag, the call site, then
  * the text as it stands. */
-#define WM_LOG(fmt, ...) SYS_LOG_AT(2, "[wm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
-#define WGL_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][gl]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
-#define DM_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define WM_LOG(fmt, ...)   SYS_LOG_AT(2, "[wm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define WGL_LOG(fmt, ...)  SYS_LOG_AT(2, "[wm][gl]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define DM_LOG(fmt, ...)   SYS_LOG_AT(2, "[wm][dm]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 #define DPMS_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][dpms]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
-#define DD_LOG(fmt, ...) SYS_LOG_AT(2, "[wm][ddraw]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
+#define DD_LOG(fmt, ...)   SYS_LOG_AT(2, "[wm][ddraw]", fmt "\n" __VA_OPT__(, ) __VA_ARGS__)
 
 /* The WGL loader's own entry points (filled by wglInit). */
 struct wglProcs_t {

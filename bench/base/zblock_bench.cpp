@@ -23,12 +23,12 @@ namespace {
 constexpr size_t kSize = 1 << 20;
 
 /* Runs of English-like text, little-endian integer tables, a ramp and noise. */
-const std::vector<uint8_t> &input()
+const std::vector<uint8_t>& input()
 {
     static const std::vector<uint8_t> data = [] {
         std::vector<uint8_t> d(kSize);
-        static const char *words[] = {"frame ", "texture ", "the ", "music ", "player ", "of ",
-                                      "layer ", "stream ", "box ", "noise ", "and ", "\n"};
+        static const char* words[] = {"frame ", "texture ", "the ", "music ", "player ", "of ",
+                                      "layer ", "stream ",  "box ", "noise ", "and ",    "\n"};
         uint32_t x = 2463534242u;
         auto next = [&] {
             x ^= x << 13;
@@ -43,7 +43,7 @@ const std::vector<uint8_t> &input()
             for (size_t k = 0; k < run && i < kSize;) {
                 switch (kind) {
                 case 0: { /* text */
-                    const char *w = words[next() % 12];
+                    const char* w = words[next() % 12];
                     for (; *w && i < kSize && k < run; w++, k++)
                         d[i++] = static_cast<uint8_t>(*w);
                     break;
@@ -53,12 +53,8 @@ const std::vector<uint8_t> &input()
                     for (int z = 0; z < 3 && i < kSize; z++, k++)
                         d[i++] = 0;
                     break;
-                case 2: /* ramp */
-                    d[i++] = static_cast<uint8_t>(k), k++;
-                    break;
-                default: /* noise */
-                    d[i++] = static_cast<uint8_t>(next() >> 24), k++;
-                    break;
+                case 2: /* ramp */ d[i++] = static_cast<uint8_t>(k), k++; break;
+                default: /* noise */ d[i++] = static_cast<uint8_t>(next() >> 24), k++; break;
                 }
             }
         }
@@ -67,10 +63,10 @@ const std::vector<uint8_t> &input()
     return data;
 }
 
-const std::vector<uint8_t> &oursBlock()
+const std::vector<uint8_t>& oursBlock()
 {
     static const std::vector<uint8_t> b = [] {
-        uint8_t *block = nullptr;
+        uint8_t* block = nullptr;
         uint32_t len = 0;
         if (SYS_ZCompress(input().data(), kSize, &block, &len) != 0)
             abort();
@@ -81,11 +77,11 @@ const std::vector<uint8_t> &oursBlock()
     return b;
 }
 
-void BM_Compress_Ours(benchmark::State &state)
+void BM_Compress_Ours(benchmark::State& state)
 {
     SYS_ZSetCompLevel(9);
     for (auto _ : state) {
-        uint8_t *block = nullptr;
+        uint8_t* block = nullptr;
         uint32_t len = 0;
         if (SYS_ZCompress(input().data(), kSize, &block, &len) != 0)
             state.SkipWithError("SYS_ZCompress failed");
@@ -95,11 +91,11 @@ void BM_Compress_Ours(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
-void BM_Compress_Zlib(benchmark::State &state)
+void BM_Compress_Zlib(benchmark::State& state)
 {
     for (auto _ : state) {
         uLongf len = compressBound(kSize);
-        auto *out = static_cast<Bytef *>(malloc(len));
+        auto* out = static_cast<Bytef*>(malloc(len));
         if (compress2(out, &len, input().data(), kSize, 9) != Z_OK)
             state.SkipWithError("compress2 failed");
         benchmark::DoNotOptimize(out);
@@ -110,15 +106,15 @@ void BM_Compress_Zlib(benchmark::State &state)
 
 /* Plain deflate with the block's own parameters (memory level 9 rather than
  * compress2's 8): separates the cost of the parameters from the cost of our layer. */
-void BM_Compress_ZlibMemLevel9(benchmark::State &state)
+void BM_Compress_ZlibMemLevel9(benchmark::State& state)
 {
     for (auto _ : state) {
         z_stream zs{};
         if (deflateInit2(&zs, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
             state.SkipWithError("deflateInit2 failed");
         const uLong bound = compressBound(kSize);
-        auto *out = static_cast<Bytef *>(malloc(bound));
-        zs.next_in = const_cast<Bytef *>(input().data());
+        auto* out = static_cast<Bytef*>(malloc(bound));
+        zs.next_in = const_cast<Bytef*>(input().data());
         zs.avail_in = kSize;
         zs.next_out = out;
         zs.avail_out = static_cast<uInt>(bound);
@@ -131,11 +127,11 @@ void BM_Compress_ZlibMemLevel9(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
-void BM_Uncompress_Ours(benchmark::State &state)
+void BM_Uncompress_Ours(benchmark::State& state)
 {
-    const std::vector<uint8_t> &b = oursBlock();
+    const std::vector<uint8_t>& b = oursBlock();
     for (auto _ : state) {
-        uint8_t *out = nullptr;
+        uint8_t* out = nullptr;
         uint32_t len = 0;
         if (SYS_ZUncompress(b.data(), static_cast<uint32_t>(b.size()), &out, &len) != 0)
             state.SkipWithError("SYS_ZUncompress failed");
@@ -145,13 +141,13 @@ void BM_Uncompress_Ours(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSize);
 }
 
-void BM_Uncompress_Zlib(benchmark::State &state)
+void BM_Uncompress_Zlib(benchmark::State& state)
 {
     /* the same zlib stream, without our header */
-    const std::vector<uint8_t> &b = oursBlock();
+    const std::vector<uint8_t>& b = oursBlock();
     for (auto _ : state) {
         uLongf len = kSize;
-        auto *out = static_cast<Bytef *>(malloc(kSize));
+        auto* out = static_cast<Bytef*>(malloc(kSize));
         if (uncompress(out, &len, b.data() + 12, b.size() - 12) != Z_OK)
             state.SkipWithError("uncompress failed");
         benchmark::DoNotOptimize(out);
@@ -162,27 +158,31 @@ void BM_Uncompress_Zlib(benchmark::State &state)
 
 /* The checksum our reader verifies before inflating: the one step plain uncompress
  * does not take. */
-void BM_Crc32_Stream(benchmark::State &state)
+void BM_Crc32_Stream(benchmark::State& state)
 {
-    const std::vector<uint8_t> &b = oursBlock();
+    const std::vector<uint8_t>& b = oursBlock();
     for (auto _ : state)
         benchmark::DoNotOptimize(crc32(0, b.data() + 12, static_cast<uInt>(b.size() - 12)));
 }
 
 BENCHMARK(BM_Compress_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Compress_Zlib)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Compress_ZlibMemLevel9)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Compress_ZlibMemLevel9)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Uncompress_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Uncompress_Zlib)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Crc32_Stream)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /* Keeps the median CPU time per iteration of each benchmark for the ratios. */
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> median;
-    void ReportRuns(const std::vector<Run> &runs) override
+    void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run &r : runs)
+        for (const Run& r : runs)
             if (r.aggregate_name == "median")
                 median[r.run_name.function_name] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
@@ -191,13 +191,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto &m = reporter.median;
-    auto ratio = [&](const char *ours, const char *ref) {
+    const auto& m = reporter.median;
+    auto ratio = [&](const char* ours, const char* ref) {
         auto a = m.find(ours), b = m.find(ref);
         return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : 0.0;
     };
@@ -212,6 +212,7 @@ int main(int argc, char **argv)
            ratio("BM_Crc32_Stream", "BM_Uncompress_Zlib"));
     benchmark::Shutdown();
     // A side that measured nothing prints a ratio of 0: that is a failure, not a result.
-    const bool all = ratio("BM_Compress_Ours", "BM_Compress_Zlib") > 0 && ratio("BM_Uncompress_Ours", "BM_Uncompress_Zlib") > 0;
+    const bool all =
+        ratio("BM_Compress_Ours", "BM_Compress_Zlib") > 0 && ratio("BM_Uncompress_Ours", "BM_Uncompress_Zlib") > 0;
     return all ? 0 : 1;
 }

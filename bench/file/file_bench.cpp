@@ -37,8 +37,8 @@ namespace {
 
 struct RefFile {
     std::string path;
-    uint32_t size;      /* content size */
-    bool compressed;    /* the file holds a zlib stream */
+    uint32_t size;   /* content size */
+    bool compressed; /* the file holds a zlib stream */
 };
 
 struct Fixture {
@@ -57,7 +57,8 @@ bool writeFile(const fs::path& p, const void* data, size_t n)
 {
     fs::create_directories(p.parent_path());
     FILE* f = std::fopen(p.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = n == 0 || std::fwrite(data, 1, n, f) == n;
     return std::fclose(f) == 0 && ok;
 }
@@ -71,7 +72,8 @@ bool setUp()
     std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/tvl-file-bench-XXXXXX";
     std::vector<char> t(base.begin(), base.end());
     t.push_back(0);
-    if (!mkdtemp(t.data()) && !mkdtemp(tmpl)) return false;
+    if (!mkdtemp(t.data()) && !mkdtemp(tmpl))
+        return false;
     fx->root = t.data();
 
     std::mt19937 rng(1931);
@@ -83,19 +85,22 @@ bool setUp()
             std::snprintf(name, sizeof(name), "Anims/anim%04d.ife", i);
             size_t n = 12000 + rng() % 20000;
             std::string s;
-            while (s.size() < n) s += words[rng() % words.size()] + std::to_string(rng() % 1000) + " ";
+            while (s.size() < n)
+                s += words[rng() % words.size()] + std::to_string(rng() % 1000) + " ";
             data.assign(s.begin(), s.end());
         } else { /* JPEG-like: markers around incompressible bytes */
             std::snprintf(name, sizeof(name), "Stream/%04d.jpg", i);
             size_t n = 18000 + rng() % 22000;
             data.resize(n);
-            for (auto& b : data) b = static_cast<uint8_t>(rng());
+            for (auto& b : data)
+                b = static_cast<uint8_t>(rng());
             const uint8_t soi[] = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0};
             std::memcpy(data.data(), soi, sizeof(soi));
             data[n - 2] = 0xff;
             data[n - 1] = 0xd9;
         }
-        if (!writeFile(fx->root / "tree" / name, data.data(), data.size())) return false;
+        if (!writeFile(fx->root / "tree" / name, data.data(), data.size()))
+            return false;
         fx->names.emplace_back(name);
         fx->bytes += data.size();
         fx->largest = std::max(fx->largest, data.size());
@@ -105,19 +110,23 @@ bool setUp()
     std::string tree = (fx->root / "tree").string();
     const char* argv[] = {TVLPACK_PATH, "create", fx->pack.c_str(), tree.c_str(), nullptr};
     pid_t pid;
-    if (posix_spawn(&pid, TVLPACK_PATH, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return false;
+    if (posix_spawn(&pid, TVLPACK_PATH, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return false;
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
 
     /* the reference directory: each entry's stored bytes, as the pack has them */
-    if (SYS_FilePackOpen_pack(fx->pack.c_str()) != 0) return false;
+    if (SYS_FilePackOpen_pack(fx->pack.c_str()) != 0)
+        return false;
     void* pack = sysFilePackFind(fx->pack.c_str());
     SYS_FilePackInfo_t info;
     sysFilePackInfo(pack, &info);
     std::vector<uint8_t> whole(info.fileSize);
     FILE* f = std::fopen(fx->pack.c_str(), "rb");
-    if (!f || std::fread(whole.data(), 1, whole.size(), f) != whole.size()) return false;
+    if (!f || std::fread(whole.data(), 1, whole.size(), f) != whole.size())
+        return false;
     std::fclose(f);
     for (uint32_t i = 0; i < info.count; i++) {
         SYS_FilePackEntryInfo_t e;
@@ -126,7 +135,8 @@ bool setUp()
         const uint8_t* from = whole.data() + e.offset + (z ? 12 : 0);
         size_t n = e.stored - (z ? 12 : 0);
         std::string path = (fx->root / "ref" / e.name).string() + (z ? ".z" : "");
-        if (!writeFile(path, from, n)) return false;
+        if (!writeFile(path, from, n))
+            return false;
         fx->ref.push_back({path, e.size, z});
     }
     SYS_FileUnmountAll();
@@ -134,13 +144,15 @@ bool setUp()
     fx->scratch.resize(fx->largest + 65536);
 
     /* the benchmark's names must not exist in the current directory */
-    if (chdir(fx->root.c_str()) != 0) return false;
+    if (chdir(fx->root.c_str()) != 0)
+        return false;
     return true;
 }
 
 void tearDown()
 {
-    if (!fx) return;
+    if (!fx)
+        return;
     fs::remove_all(fx->root);
     delete fx;
     fx = nullptr;
@@ -175,16 +187,24 @@ void readPack(benchmark::State& state, bool mountEachTime)
             SYS_FileClose(f);
         }
         benchmark::DoNotOptimize(sum);
-        if (mountEachTime) SYS_FileUnmountAll();
+        if (mountEachTime)
+            SYS_FileUnmountAll();
     }
-    if (!mountEachTime) SYS_FileUnmountAll();
-    state.counters["read_calls"] = benchmark::Counter(static_cast<double>(sysFileRegReadCalls() - reads0),
-                                                      benchmark::Counter::kAvgIterations);
+    if (!mountEachTime)
+        SYS_FileUnmountAll();
+    state.counters["read_calls"] =
+        benchmark::Counter(static_cast<double>(sysFileRegReadCalls() - reads0), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fx->bytes));
 }
 
-void BM_PackMountAndReadAll(benchmark::State& state) { readPack(state, true); }
-void BM_PackReadAll(benchmark::State& state) { readPack(state, false); }
+void BM_PackMountAndReadAll(benchmark::State& state)
+{
+    readPack(state, true);
+}
+void BM_PackReadAll(benchmark::State& state)
+{
+    readPack(state, false);
+}
 
 /* open, fstat, read() to the end, close; uncompress() where the pack has a Z block. */
 void BM_DirectoryReadAll(benchmark::State& state)
@@ -205,7 +225,8 @@ void BM_DirectoryReadAll(benchmark::State& state)
             for (;;) {
                 ssize_t n = read(fd, into + got, st.st_size + 1 - got);
                 calls++;
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 got += static_cast<size_t>(n);
             }
             close(fd);
@@ -228,7 +249,8 @@ void BM_DirectoryReadAll(benchmark::State& state)
 void BM_ProbeMissingName(benchmark::State& state)
 {
     SYS_FilePackOpen(fx->pack.c_str());
-    for (auto _ : state) benchmark::DoNotOptimize(SYS_FileExist("Stream/0001_a.jpg"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SYS_FileExist("Stream/0001_a.jpg"));
     SYS_FileUnmountAll();
 }
 
@@ -236,7 +258,8 @@ void BM_ProbeMissingName(benchmark::State& state)
 void BM_ProbeMissingNamePackOnly(benchmark::State& state)
 {
     SYS_FilePackOpen(fx->pack.c_str());
-    for (auto _ : state) benchmark::DoNotOptimize(SYS_FileHandlerPack.exists("Stream/0001_a.jpg"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SYS_FileHandlerPack.exists("Stream/0001_a.jpg"));
     SYS_FileUnmountAll();
 }
 
@@ -245,13 +268,22 @@ void BM_ProbeMissingNameLinearScan(benchmark::State& state)
 {
     for (auto _ : state) {
         bool found = false;
-        for (const std::string& n : fx->names) found |= std::strcmp(n.c_str(), "Stream/0001_a.jpg") == 0;
+        for (const std::string& n : fx->names)
+            found |= std::strcmp(n.c_str(), "Stream/0001_a.jpg") == 0;
         benchmark::DoNotOptimize(found);
     }
 }
 
-BENCHMARK(BM_PackMountAndReadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK(BM_DirectoryReadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_PackMountAndReadAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(BM_DirectoryReadAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 BENCHMARK(BM_PackReadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 BENCHMARK(BM_ProbeMissingName);
 BENCHMARK(BM_ProbeMissingNamePackOnly);

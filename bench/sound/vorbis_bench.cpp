@@ -2,8 +2,8 @@
  * VorbisRead from a pack entry, against ov_read on the same bytes in a plain file. Prints
  * the decode CPU time per second of audio for both and their ratio.
  */
-#include "sound/fss.h"
 #include "base/sys_file.h"
+#include "sound/fss.h"
 
 #include "sound_fixture.h"
 
@@ -62,7 +62,8 @@ void prepare()
     }
     const std::string pack = dir + "/music.pack";
     writePack(pack, {{kEntry, readFile(plainPath), false, false}});
-    if (SYS_FilePackOpen(pack.c_str()) != 0) std::fprintf(stderr, "the pack does not mount\n");
+    if (SYS_FilePackOpen(pack.c_str()) != 0)
+        std::fprintf(stderr, "the pack does not mount\n");
 }
 
 void BM_VorbisReadFromPack(benchmark::State& state)
@@ -75,9 +76,11 @@ void BM_VorbisReadFromPack(benchmark::State& state)
             return;
         }
         long total = 0, got;
-        while ((got = VorbisRead(stream, block, sizeof block)) > 0) total += got;
+        while ((got = VorbisRead(stream, block, sizeof block)) > 0)
+            total += got;
         VorbisClose(stream);
-        if (total != kFrames * 4) state.SkipWithError("short decode");
+        if (total != kFrames * 4)
+            state.SkipWithError("short decode");
         benchmark::DoNotOptimize(total);
     }
 }
@@ -92,9 +95,11 @@ void BM_OvReadFromFile(benchmark::State& state)
             return;
         }
         long total = 0, got;
-        while ((got = ov_read(&vf, block, sizeof block, 0, 2, 1, nullptr)) > 0) total += got;
+        while ((got = ov_read(&vf, block, sizeof block, 0, 2, 1, nullptr)) > 0)
+            total += got;
         ov_clear(&vf);
-        if (total != kFrames * 4) state.SkipWithError("short decode");
+        if (total != kFrames * 4)
+            state.SkipWithError("short decode");
         benchmark::DoNotOptimize(total);
     }
 }
@@ -108,10 +113,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
             const double cpu = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             auto [it, fresh] = best.emplace(run.run_name.function_name, cpu);
-            if (!fresh) it->second = std::min(it->second, cpu);
+            if (!fresh)
+                it->second = std::min(it->second, cpu);
         }
         ConsoleReporter::ReportRuns(runs);
     }

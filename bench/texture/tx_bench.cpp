@@ -17,8 +17,8 @@
 #include <jpeglib.h>
 
 #include "base/sys.h"
-#include "texture/tx.h"
 #include "tests/support/jpeg_encode.h"
+#include "texture/tx.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ Bytes makeFrame(int w, int h)
             const double fx = static_cast<double>(x) / w, fy = static_cast<double>(y) / h;
             const int band = ((x / 40) + (y / 30)) % 2 ? 40 : 0;
             p[0] = static_cast<uint8_t>(std::clamp(static_cast<int>(255 * fx) + noise + band, 0, 255));
-            p[1] = static_cast<uint8_t>(std::clamp(static_cast<int>(128 + 100 * std::sin(fx * 12 + fy * 7)) + noise, 0, 255));
+            p[1] = static_cast<uint8_t>(
+                std::clamp(static_cast<int>(128 + 100 * std::sin(fx * 12 + fy * 7)) + noise, 0, 255));
             p[2] = static_cast<uint8_t>(std::clamp(static_cast<int>(255 * fy) + noise - band, 0, 255));
         }
     return tvltest::encodeJpeg(px.data(), w, h, 3, 85, false);
@@ -67,7 +68,8 @@ void prepare()
         Frame f;
         f.bytes = makeFrame(w, w * 9 / 16);
         f.path = gDir + "/frame" + std::to_string(w) + ".jpg";
-        std::ofstream(f.path, std::ios::binary).write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+        std::ofstream(f.path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
         frames()[w] = f;
     }
     txInit(nullptr);
@@ -104,8 +106,10 @@ void BM_libjpeg(benchmark::State& state)
         JSAMPROW rows[16];
         while (c.output_scanline < c.output_height) {
             JDIMENSION n = c.output_height - c.output_scanline;
-            if (n > 16) n = 16;
-            for (JDIMENSION i = 0; i < n; i++) rows[i] = out + (c.output_scanline + i) * stride;
+            if (n > 16)
+                n = 16;
+            for (JDIMENSION i = 0; i < n; i++)
+                rows[i] = out + (c.output_scanline + i) * stride;
             jpeg_read_scanlines(&c, rows, n);
         }
         jpeg_finish_decompress(&c);
@@ -115,8 +119,20 @@ void BM_libjpeg(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_txLoad)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(12)->ReportAggregatesOnly(true);
-BENCHMARK(BM_libjpeg)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(12)->ReportAggregatesOnly(true);
+BENCHMARK(BM_txLoad)
+    ->Arg(640)
+    ->Arg(1280)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.3)
+    ->Repetitions(12)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_libjpeg)
+    ->Arg(640)
+    ->Arg(1280)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.3)
+    ->Repetitions(12)
+    ->ReportAggregatesOnly(true);
 
 // Keeps the median real time of every run for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -160,7 +176,8 @@ int main(int argc, char** argv)
             measured = false;
             continue;
         }
-        std::printf("ratio ours/reference %dx%d: %.3f (txLoad %.3f ms, libjpeg-turbo %.3f ms processor time; wall-time ratio %.3f)\n",
+        std::printf("ratio ours/reference %dx%d: %.3f (txLoad %.3f ms, libjpeg-turbo %.3f ms processor time; wall-time "
+                    "ratio %.3f)\n",
                     w, w * 9 / 16, rep.cpu[o] / rep.cpu[r], rep.cpu[o], rep.cpu[r], rep.real[o] / rep.real[r]);
     }
     benchmark::Shutdown();

@@ -45,7 +45,8 @@ bool prepare(const char* argv0)
     if (const char* env = std::getenv("TVL_DATA_PACK"); env && env[0])
         pack = env;
     else
-        pack = (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "ombrel.dat").string();
+        pack =
+            (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "ombrel.dat").string();
     if (SYS_FilePackOpen(pack.c_str()) != 0) {
         std::fprintf(stderr, "no data pack at %s (set TVL_DATA_PACK)\n", pack.c_str());
         return false;
@@ -104,7 +105,8 @@ void BM_libjpegUpload(benchmark::State& state)
         jpeg_error_mgr e;
         c.err = jpeg_std_error(&e);
         jpeg_create_decompress(&c);
-        jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+        jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&c, TRUE);
         c.out_color_space = JCS_RGB;
         jpeg_start_decompress(&c);
@@ -164,7 +166,8 @@ int main(int argc, char** argv)
     const char* ours = "BM_streamUpdate";
     const char* ref = "BM_libjpegUpload";
     if (rep.real.count(ours) && rep.real.count(ref) && rep.real[ref] > 0 && rep.cpu[ref] > 0) {
-        std::printf("stream step %.3f ms, libjpeg-turbo + glTexImage2D %.3f ms (wall, to glFinish); processor-time ratio %.3f\n",
+        std::printf("stream step %.3f ms, libjpeg-turbo + glTexImage2D %.3f ms (wall, to glFinish); processor-time "
+                    "ratio %.3f\n",
                     rep.real[ours], rep.real[ref], rep.cpu[ours] / rep.cpu[ref]);
         std::printf("ratio ours/reference: %.3f\n", rep.real[ours] / rep.real[ref]);
     } else {

@@ -18,10 +18,10 @@
 #include <cstring>
 #include <vector>
 
-static void tryBlock(std::vector<uint8_t> &block, bool badChecksum)
+static void tryBlock(std::vector<uint8_t>& block, bool badChecksum)
 {
     const size_t size = block.size();
-    uint8_t *out = nullptr;
+    uint8_t* out = nullptr;
     uint32_t outLen = 0;
     if (SYS_ZUncompress(block.empty() ? nullptr : block.data(), static_cast<uint32_t>(size), &out, &outLen) != 0) {
         if (out)
@@ -30,21 +30,20 @@ static void tryBlock(std::vector<uint8_t> &block, bool badChecksum)
     }
     if (badChecksum)
         abort(); /* a stream whose checksum does not match was taken */
-    uint8_t *again = nullptr;
+    uint8_t* again = nullptr;
     uint32_t againLen = 0;
     if (SYS_ZCompress(out, outLen, &again, &againLen) != 0)
         abort();
-    uint8_t *back = nullptr;
+    uint8_t* back = nullptr;
     uint32_t backLen = 0;
-    if (SYS_ZUncompress(again, againLen, &back, &backLen) != 0 || backLen != outLen ||
-        memcmp(back, out, outLen) != 0)
+    if (SYS_ZUncompress(again, againLen, &back, &backLen) != 0 || backLen != outLen || memcmp(back, out, outLen) != 0)
         abort();
     SYS_MemFree(&back);
     SYS_MemFree(&again);
     SYS_MemFree(&out);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 0xFFFFFFFFu)
         return 0;

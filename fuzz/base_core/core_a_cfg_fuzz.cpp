@@ -20,11 +20,15 @@ static std::string fuzzPath;
 
 static void fuzzCleanup()
 {
-    if (!fuzzPath.empty()) remove(fuzzPath.c_str());
+    if (!fuzzPath.empty())
+        remove(fuzzPath.c_str());
 }
 
 static size_t handledBytes = 0;
-static void fuzzHandler(const char* value) { handledBytes += strlen(value); }
+static void fuzzHandler(const char* value)
+{
+    handledBytes += strlen(value);
+}
 
 // Copies a text variable received; all but the last are the caller's loss.
 struct TextCopies {
@@ -39,8 +43,14 @@ struct TextCopies {
     uint64_t lostBytes() const { return bytes - lastBytes; }
 };
 static TextCopies copiesB, copiesOther;
-static void countB(const char* value) { copiesB.add(value); }
-static void countOther(const char* value) { copiesOther.add(value); }
+static void countB(const char* value)
+{
+    copiesB.add(value);
+}
+static void countOther(const char* value)
+{
+    copiesOther.add(value);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -48,14 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Phrase files are looked up in the program's directory.
         fuzzName = "core_a_fuzz_" + std::to_string(getpid()) + ".txt";
         char* p = SYS_PathGet(SYS_PATH_SYSTEM_DIR, fuzzName.c_str());
-        if (!p) abort();
+        if (!p)
+            abort();
         fuzzPath = p;
         SYS_MemFree(&p);
         atexit(fuzzCleanup);
     }
     FILE* f = fopen(fuzzPath.c_str(), "wb");
-    if (!f) abort();
-    if (size) fwrite(data, 1, size, f);
+    if (!f)
+        abort();
+    if (size)
+        fwrite(data, 1, size, f);
     fclose(f);
 
     int32_t flag = 0, number = 0;
@@ -88,9 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SYS_List_p list = SYS_LangSetFile(fuzzName.c_str());
     for (SYS_List_p n = list; n; n = n->next) {
         const SYS_LangItem_t* item = (const SYS_LangItem_t*)n->data;
-        if (!SYS_LangGetPhrase(list, item->key)) abort();
+        if (!SYS_LangGetPhrase(list, item->key))
+            abort();
     }
-    if (list) SYS_LangDestroy(list);
+    if (list)
+        SYS_LangDestroy(list);
     beforePhrases.expectBack("SYS_LangSetFile");
 
     // The texts lost by repeated lines, counted above, must not pile up between inputs.

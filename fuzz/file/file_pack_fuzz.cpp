@@ -40,18 +40,22 @@ uint32_t le32(const uint8_t* p)
 
 void put32(uint8_t* p, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 /* The Z block at the start of bytes [at, end): whether its CRC field matches its
  * stream; with fix, makes it match. False when the header or stream does not fit. */
 bool zBlockCrc(std::vector<uint8_t>& b, uint64_t at, uint64_t end, bool fix, bool* matches)
 {
-    if (end > b.size() || at > end || end - at < SYS_ZBLOCK_HEADER) return false;
+    if (end > b.size() || at > end || end - at < SYS_ZBLOCK_HEADER)
+        return false;
     const uint32_t csize = le32(&b[at + 4]);
-    if (csize > end - at - SYS_ZBLOCK_HEADER) return false;
+    if (csize > end - at - SYS_ZBLOCK_HEADER)
+        return false;
     const uint32_t crc = static_cast<uint32_t>(crc32(0, &b[at + SYS_ZBLOCK_HEADER], csize));
-    if (fix) put32(&b[at + 8], crc);
+    if (fix)
+        put32(&b[at + 8], crc);
     *matches = le32(&b[at + 8]) == crc;
     return true;
 }
@@ -61,10 +65,12 @@ std::vector<uint8_t> inflateCatalog(const std::vector<uint8_t>& b, uint32_t at)
 {
     std::vector<uint8_t> out;
     const uint32_t usize = le32(&b[at]), csize = le32(&b[at + 4]);
-    if (usize == 0 || usize > (1u << 20) || csize > b.size() - at - SYS_ZBLOCK_HEADER) return out;
+    if (usize == 0 || usize > (1u << 20) || csize > b.size() - at - SYS_ZBLOCK_HEADER)
+        return out;
     out.resize(usize);
     uLongf got = usize;
-    if (uncompress(out.data(), &got, &b[at + SYS_ZBLOCK_HEADER], csize) != Z_OK) got = 0;
+    if (uncompress(out.data(), &got, &b[at + SYS_ZBLOCK_HEADER], csize) != Z_OK)
+        got = 0;
     out.resize(got);
     return out;
 }
@@ -74,9 +80,11 @@ std::vector<uint8_t> buildPack(const uint8_t* data, size_t size, uint8_t control
 {
     std::vector<uint8_t> b(data, data + size);
     *badCatalog = false;
-    if (b.size() < SYS_PACK_HEADER) return b;
+    if (b.size() < SYS_PACK_HEADER)
+        return b;
     const uint32_t at = le32(&b[8]);
-    if (at < SYS_PACK_HEADER || at > b.size()) return b;
+    if (at < SYS_PACK_HEADER || at > b.size())
+        return b;
     if (control & 2) {
         uint8_t* block = nullptr;
         uint32_t length = 0;
@@ -88,9 +96,11 @@ std::vector<uint8_t> buildPack(const uint8_t* data, size_t size, uint8_t control
     }
     const bool fix = !(control & 1);
     bool matches = true;
-    if (!zBlockCrc(b, at, b.size(), fix, &matches)) return b;
+    if (!zBlockCrc(b, at, b.size(), fix, &matches))
+        return b;
     *badCatalog = !matches;
-    if (!fix) return b;
+    if (!fix)
+        return b;
     /* The entries' blocks, found as the mount will find them. */
     const std::vector<uint8_t> catalog = inflateCatalog(b, at);
     const uint32_t count = le32(&b[4]);
@@ -98,9 +108,11 @@ std::vector<uint8_t> buildPack(const uint8_t* data, size_t size, uint8_t control
     for (uint32_t i = 0; i < count && catalog.size() - r >= SYS_PACK_RECORD; i++) {
         const uint8_t* rec = &catalog[r];
         const uint32_t nameLength = rec[9] | rec[10] << 8;
-        if (nameLength > catalog.size() - r - SYS_PACK_RECORD) break;
+        if (nameLength > catalog.size() - r - SYS_PACK_RECORD)
+            break;
         const uint64_t offset = le32(rec + 4), stored = le32(rec);
-        if (rec[8] & SYS_PACK_FLAG_Z) zBlockCrc(b, offset, offset + stored, true, &matches);
+        if (rec[8] & SYS_PACK_FLAG_Z)
+            zBlockCrc(b, offset, offset + stored, true, &matches);
         r += SYS_PACK_RECORD + nameLength;
     }
     return b;
@@ -111,18 +123,22 @@ std::vector<uint8_t> buildPack(const uint8_t* data, size_t size, uint8_t control
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string path = packPath();
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const uint8_t control = data[size - 1];
     bool badCatalog = false;
     std::vector<uint8_t> bytes = buildPack(data, size - 1, control, &badCatalog);
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!f)
+        return 0;
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 
     const FuzzTracked tracked;
     const int mounted = SYS_FilePackOpen_pack(path.c_str());
-    if (mounted == 0 && badCatalog) std::abort(); /* a catalog with a wrong CRC was taken */
+    if (mounted == 0 && badCatalog)
+        std::abort(); /* a catalog with a wrong CRC was taken */
     if (mounted == 0) {
         void* pack = sysFilePackFind(path.c_str());
         SYS_FilePackInfo_t info;
@@ -133,27 +149,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             SYS_FilePackEntryInfo_t e;
             sysFilePackEntry(pack, i, &e);
             bool matches = true;
-            const bool badBlock = (e.flags & SYS_PACK_FLAG_Z) && !e.fault &&
-                                  zBlockCrc(bytes, e.offset, static_cast<uint64_t>(e.offset) + e.stored, false, &matches) &&
-                                  !matches;
+            const bool badBlock =
+                (e.flags & SYS_PACK_FLAG_Z) && !e.fault &&
+                zBlockCrc(bytes, e.offset, static_cast<uint64_t>(e.offset) + e.stored, false, &matches) && !matches;
             /* by name, as the layer would find it; never through the disk handler */
             SYS_FileHandlerPack.exists(e.name);
             SYS_FileHandlerPack.size(e.name);
             SYS_File_t* a = sysFilePackOpenEntry(pack, i);
-            if (!a) continue;
+            if (!a)
+                continue;
             SYS_File_t* b = sysFilePackOpenEntry(pack, i); /* shares the entry */
             buffer.resize(4096);
             const long first = SYS_FileRead(a, buffer.data(), buffer.size());
-            if (badBlock && first >= 0) std::abort(); /* an entry with a wrong CRC was served */
-            while (SYS_FileRead(a, buffer.data(), buffer.size()) > 0) {
-            }
+            if (badBlock && first >= 0)
+                std::abort(); /* an entry with a wrong CRC was served */
+            while (SYS_FileRead(a, buffer.data(), buffer.size()) > 0) {}
             SYS_FileSeek(a, a->size / 2);
-            while (SYS_FileGetStr(a, line, sizeof(line))) {
-            }
+            while (SYS_FileGetStr(a, line, sizeof(line))) {}
             SYS_FileSeek(a, static_cast<long>(a->size) + 5);
             SYS_FileRead(a, buffer.data(), buffer.size());
             SYS_FileWrite(a, "x", 1);
-            if (b) SYS_FileClose(b);
+            if (b)
+                SYS_FileClose(b);
             SYS_FileTell(a);
             SYS_FileClose(a);
         }

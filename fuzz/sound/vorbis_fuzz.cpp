@@ -12,9 +12,9 @@
  * on every run instead of faults of ours. Nothing tracked may be left once the stream
  * is closed.
  */
-#include "sound/fss.h"
 #include "base/sys_mem.h"
 #include "fuzz/support/tracked.h"
+#include "sound/fss.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +22,8 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 static std::string tempName()
 {
@@ -44,7 +44,8 @@ uint32_t oggCrc(const uint8_t* page, size_t length)
     if (!table[1])
         for (uint32_t i = 0; i < 256; i++) {
             uint32_t r = i << 24;
-            for (int k = 0; k < 8; k++) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            for (int k = 0; k < 8; k++)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
             table[i] = r;
         }
     uint32_t crc = 0;
@@ -58,9 +59,11 @@ uint32_t oggCrc(const uint8_t* page, size_t length)
 /* Length of the page at p if it lies whole in the n bytes there, else 0. */
 size_t pageLength(const uint8_t* p, size_t n)
 {
-    if (n < 27 || std::memcmp(p, "OggS", 4) != 0 || n < 27u + p[26]) return 0;
+    if (n < 27 || std::memcmp(p, "OggS", 4) != 0 || n < 27u + p[26])
+        return 0;
     size_t length = 27u + p[26];
-    for (int i = 0; i < p[26]; i++) length += p[27 + i];
+    for (int i = 0; i < p[26]; i++)
+        length += p[27 + i];
     return length <= n ? length : 0;
 }
 
@@ -85,34 +88,41 @@ bool oggPages(std::vector<uint8_t>& b, bool fix)
             const uint32_t serial = page[14] | page[15] << 8 | page[16] << 16 | static_cast<uint32_t>(page[17]) << 24;
             const bool header = packetsDone[serial] < 3;
             for (int i = 0; i < page[26]; i++)
-                if (page[27 + i] < 255) packetsDone[serial]++;
+                if (page[27 + i] < 255)
+                    packetsDone[serial]++;
             if (!header) {
                 const uint32_t crc = oggCrc(&b[at], length);
-                for (int i = 0; i < 4; i++) b[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+                for (int i = 0; i < 4; i++)
+                    b[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
             }
             at += length;
         }
     for (size_t at = 0; at < b.size(); at++) {
         const size_t length = pageLength(&b[at], b.size() - at);
-        if (length && oggCrc(&b[at], length) == storedCrc(&b[at])) return true;
+        if (length && oggCrc(&b[at], length) == storedCrc(&b[at]))
+            return true;
     }
     return false;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const std::string name = tempName();
     std::vector<uint8_t> bytes(data, data + size - 1);
     const bool anyPage = oggPages(bytes, (data[size - 1] & 1) == 0);
     FILE* f = fopen(name.c_str(), "wb");
-    if (!f) return 0;
-    if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!f)
+        return 0;
+    if (!bytes.empty())
+        fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
 
     const FuzzTracked tracked;
     Vorbis_t* stream = VorbisOpen(name.c_str());
-    if (stream && !anyPage) abort(); /* nothing but pages with a wrong CRC, yet opened */
+    if (stream && !anyPage)
+        abort(); /* nothing but pages with a wrong CRC, yet opened */
     if (!stream) {
         tracked.expectBack("VorbisOpen");
         return 0;
@@ -120,8 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     /* a bounded amount of PCM: a tiny file can legitimately decode to a lot */
     static char block[FSS_MUSIC_BUFFER_SIZE];
-    for (int i = 0; i < 64 && VorbisRead(stream, block, sizeof block) > 0; i++) {
-    }
+    for (int i = 0; i < 64 && VorbisRead(stream, block, sizeof block) > 0; i++) {}
     const long length = VorbisSize(stream);
     VorbisTell(stream);
     VorbisTimeTell(stream);
@@ -133,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (length >= 0 && length <= (16L << 20)) {
         long bytes = 0;
         void* all = VorbisDecodeAll(stream, &bytes);
-        if (all && bytes > length) abort(); /* never more than the stated length */
+        if (all && bytes > length)
+            abort(); /* never more than the stated length */
         SYS_MemFree(&all);
     }
     VorbisClose(stream);

@@ -21,7 +21,10 @@ std::vector<uint8_t> gImage;
 bool gServeAlpha = false;
 bool gOpen = false;
 
-bool isAlphaName(const char* name) { return std::strcmp(name, "fuzz_a.img") == 0; }
+bool isAlphaName(const char* name)
+{
+    return std::strcmp(name, "fuzz_a.img") == 0;
+}
 
 int32_t memOpen(const char* name)
 {
@@ -50,8 +53,14 @@ void* memRead(void)
     return p;
 }
 
-int32_t memSize(void) { return static_cast<int32_t>(gImage.size()); }
-void memClose(void) { gOpen = false; }
+int32_t memSize(void)
+{
+    return static_cast<int32_t>(gImage.size());
+}
+void memClose(void)
+{
+    gOpen = false;
+}
 int32_t memExist(const char* name)
 {
     return std::strcmp(name, "fuzz.img") == 0 || (gServeAlpha && isAlphaName(name)) ? memSize() : -1;
@@ -62,7 +71,8 @@ const txFunctions kMem = {memOpen, memRead, memSize, memClose, memExist};
 void forceMagic(std::vector<uint8_t>& b)
 {
 #if defined(TX_FUZZ_BMP)
-    if (b.size() >= 2) std::memcpy(b.data(), "BM", 2);
+    if (b.size() >= 2)
+        std::memcpy(b.data(), "BM", 2);
 #elif defined(TX_FUZZ_PNG)
     static const uint8_t sig[8] = {137, 'P', 'N', 'G', 13, 10, 26, 10};
     std::memcpy(b.data(), sig, b.size() < 8 ? b.size() : 8);
@@ -72,7 +82,8 @@ void forceMagic(std::vector<uint8_t>& b)
         const uint8_t* k = kinds[b[2] % 3];
         /* The colour-mapped kind keeps bytes 6-7 (map length high byte, entry size). */
         std::memcpy(b.data() + 1, k, b[2] % 3 == 1 ? 5 : 7);
-        if (b[0] == 'B') b[0] = 0;
+        if (b[0] == 'B')
+            b[0] = 0;
     }
 #elif defined(TX_FUZZ_JPEG)
     if (b.size() >= 10) {
@@ -92,9 +103,11 @@ void forceMagic(std::vector<uint8_t>& b)
         std::memcpy(b.data() + 128, "DICM", 4);
     }
 #elif defined(TX_FUZZ_DDS)
-    if (b.size() >= 4) std::memcpy(b.data(), "DDS ", 4);
+    if (b.size() >= 4)
+        std::memcpy(b.data(), "DDS ", 4);
 #elif defined(TX_FUZZ_FTX)
-    if (b.size() >= 4) std::memcpy(b.data(), (b[0] & 1) ? "DDZ " : "FTX ", 4);
+    if (b.size() >= 4)
+        std::memcpy(b.data(), (b[0] & 1) ? "DDZ " : "FTX ", 4);
 #endif
 }
 
@@ -113,15 +126,18 @@ bool pngChunks(std::vector<uint8_t>& b, bool fix)
     size_t at = 8;
     while (b.size() >= 12 && at <= b.size() - 12) {
         const uint32_t length = be32(&b[at]);
-        if (length > 0x7FFFFFFFu || length > b.size() - 12 - at) break;
+        if (length > 0x7FFFFFFFu || length > b.size() - 12 - at)
+            break;
         uint8_t* crcAt = &b[at + 8 + length];
         const uint32_t crc = static_cast<uint32_t>(crc32(0, &b[at + 4], 4 + length));
         if (fix) {
-            for (int i = 0; i < 4; i++) crcAt[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+            for (int i = 0; i < 4; i++)
+                crcAt[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
         } else if (be32(crcAt) != crc && !(b[at + 4] & 0x20)) {
             badCritical = true;
         }
-        if (std::memcmp(&b[at + 4], "IEND", 4) == 0) break;
+        if (std::memcmp(&b[at + 4], "IEND", 4) == 0)
+            break;
         at += 12 + length;
     }
     return badCritical;
@@ -137,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)ready;
-    if (size == 0 || size > (1u << 22)) return 0;
+    if (size == 0 || size > (1u << 22))
+        return 0;
     const uint8_t mode = data[size - 1];
     gImage.assign(data, data + size);
     forceMagic(gImage);
@@ -158,15 +175,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const FuzzTracked tracked;
     txBitmap* b = txLoad("fuzz.img");
-    if (b && badChecksum) std::abort(); /* a critical chunk with a wrong checksum was taken */
+    if (b && badChecksum)
+        std::abort(); /* a critical chunk with a wrong checksum was taken */
     if (b) {
         /* Touch every level the record claims, so a wrong size shows under ASan. */
         uint32_t sum = 0;
         for (int i = 0; i < TX_MAX_LEVELS; i++)
-            if (b->image[i] && b->imagesize[i]) sum += b->image[i][b->imagesize[i] - 1] + b->image[i][0];
+            if (b->image[i] && b->imagesize[i])
+                sum += b->image[i][b->imagesize[i] - 1] + b->image[i][0];
         if (b->type != TX_TYPE_S3TC && b->image[0] && b->bits > 0 && b->width > 0 && b->height > 0) {
-            const uint64_t need = static_cast<uint64_t>(b->width) * static_cast<uint64_t>(b->height) * static_cast<uint64_t>(b->bits) / 8;
-            if (need > b->imagesize[0] && b->filter != TX_FILTER_PNG) __builtin_trap(); /* record larger than its pixels */
+            const uint64_t need =
+                static_cast<uint64_t>(b->width) * static_cast<uint64_t>(b->height) * static_cast<uint64_t>(b->bits) / 8;
+            if (need > b->imagesize[0] && b->filter != TX_FILTER_PNG)
+                __builtin_trap(); /* record larger than its pixels */
         }
         (void)sum;
         txFree(&b);

@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool onDisk = size > 0 && (data[0] & 2);
     if (onDisk) {
         FILE* f = std::fopen(diskPath().c_str(), "wb");
-        if (!f) return 0;
+        if (!f)
+            return 0;
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
@@ -99,10 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ifeAnim anim{};
     char error[1024];
     const bool dir = size > 0 && (data[0] & 1);
-    const int32_t parsed = onDisk ? ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", fileGets, file, file->size,
-                                             error, sizeof error)
-                                  : ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", memGets, &memory, size,
-                                             error, sizeof error);
+    const int32_t parsed =
+        onDisk ? ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", fileGets, file, file->size, error, sizeof error)
+               : ifeParse(&anim, "fuzz.ife", dir ? "textures" : "", memGets, &memory, size, error, sizeof error);
     if (parsed == 0) {
         for (int32_t i = 0; i < anim.layerCount; ++i) {
             const ifeLayer& l = anim.layers[i];

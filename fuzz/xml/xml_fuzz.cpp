@@ -14,7 +14,8 @@ size_t sink = 0;
 
 void touch(const char* s)
 {
-    if (s) sink += std::strlen(s);
+    if (s)
+        sink += std::strlen(s);
 }
 
 void onStart(SYS_XML_p, const char* tag, int count, char** names, char** values)
@@ -32,16 +33,20 @@ void onText(SYS_XML_p xml, const char* tag, int count, char** names, char** valu
     touch(text);
 }
 
-void onEnd(SYS_XML_p, const char* tag) { touch(tag); }
+void onEnd(SYS_XML_p, const char* tag)
+{
+    touch(tag);
+}
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The reader takes zero-terminated text: bytes up to the first zero are the document,
     // in a buffer of exactly the bytes and the zero, so that a read past it is seen.
     std::unique_ptr<char[]> doc(new char[size + 1]);
-    if (size) std::memcpy(doc.get(), data, size);
+    if (size)
+        std::memcpy(doc.get(), data, size);
     doc[size] = 0;
     const FuzzTracked tracked;
     SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, doc.get());

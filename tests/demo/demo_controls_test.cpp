@@ -67,7 +67,10 @@ bool waitUntil(const std::function<bool()>& done, int seconds)
     return false;
 }
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 // The stream frame the player shows at a demo time: 17 a second, each second whole.
 int frameAt(uint32_t t)
@@ -127,24 +130,32 @@ public:
     // Waits for `text` in the log (or standard error) past `from`.
     bool waitFor(const std::string& text, size_t from = 0, int seconds = 60) const
     {
-        return waitUntil([&] {
-            const std::string l = log();
-            return (l.size() > from && l.find(text, from) != std::string::npos) ||
-                   err().find(text) != std::string::npos;
-        }, seconds);
+        return waitUntil(
+            [&] {
+                const std::string l = log();
+                return (l.size() > from && l.find(text, from) != std::string::npos) ||
+                       err().find(text) != std::string::npos;
+            },
+            seconds);
     }
 
     // The demo's own window; keys go to it, as the test programs share the display.
     bool findWindow()
     {
-        return waitUntil([&] {
-            window_ = shell("xdotool search --all --pid " + std::to_string(pid_) + " --name '^oru$' 2>/dev/null | head -1");
-            while (!window_.empty() && (window_.back() == '\n' || window_.back() == ' '))
-                window_.pop_back();
-            return !window_.empty();
-        }, 60);
+        return waitUntil(
+            [&] {
+                window_ = shell("xdotool search --all --pid " + std::to_string(pid_) +
+                                " --name '^oru$' 2>/dev/null | head -1");
+                while (!window_.empty() && (window_.back() == '\n' || window_.back() == ' '))
+                    window_.pop_back();
+                return !window_.empty();
+            },
+            60);
     }
-    void key(const std::string& name) const { shell("xdotool windowfocus " + window_ + " key " + name + " 2>/dev/null"); }
+    void key(const std::string& name) const
+    {
+        shell("xdotool windowfocus " + window_ + " key " + name + " 2>/dev/null");
+    }
 
     // The window's pixels as the X server holds them.
     std::vector<char> grab() const
@@ -189,8 +200,8 @@ protected:
 
 // One key and what the log (or standard error) shows after it.
 struct Step {
-    const char* key;                       // xdotool key name
-    std::vector<std::string> expected;     // each after the log as it stood before the key
+    const char* key;                                     // xdotool key name
+    std::vector<std::string> expected;                   // each after the log as it stood before the key
     std::function<void(const std::string& added)> check; // optional, on what the key added
 };
 
@@ -206,7 +217,8 @@ struct Scenario {
 void landedFiveOn(const std::string& added)
 {
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(added, m, std::regex("seek to ([0-9]+) ms: stream frame ([0-9]+), part 1\n"))) << added;
+    ASSERT_TRUE(std::regex_search(added, m, std::regex("seek to ([0-9]+) ms: stream frame ([0-9]+), part 1\n")))
+        << added;
     const uint32_t t = static_cast<uint32_t>(std::stoul(m[1]));
     EXPECT_GE(t, 5000u);
     EXPECT_LT(t, 9000u);
@@ -226,7 +238,8 @@ TEST_F(Controls, KeysLandPictureOnTheExpectedStreamFrame)
              {"Left", {"seek before the start: playing from 0", landed(0, 1)}, nullptr},
              {"Right", {"seek to "}, landedFiveOn},
          },
-         false, "demo ended at"},
+         false,
+         "demo ended at"},
         {"part_loop",
          {"-debug", "-start", "100", "-v"},
          {
@@ -236,13 +249,18 @@ TEST_F(Controls, KeysLandPictureOnTheExpectedStreamFrame)
              {"Next", {landed(104000, 19)}, nullptr},
              {"Next", {"no part after part 19: the demo ends"}, nullptr},
          },
-         true, "demo ended at 114"},
-        {"past_the_end", {"-debug", "-start", "111", "-v"}, {{"Right", {"seek past the end (11"}, nullptr}}, true,
+         true,
+         "demo ended at 114"},
+        {"past_the_end",
+         {"-debug", "-start", "111", "-v"},
+         {{"Right", {"seek past the end (11"}, nullptr}},
+         true,
          "demo ended at 11"},
         {"whole_loop",
          {"-debug", "-start", "112", "-loop", "-v"},
          {{nullptr, {"the end at 114", "again from the start", landed(0, 1)}, nullptr}},
-         false, "demo ended at"},
+         false,
+         "demo ended at"},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
@@ -323,7 +341,8 @@ TEST_F(Controls, PauseHoldsTheFrameAndSilencesTheSound)
     fs::remove(wav);
     std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
                            "dither = false\n" // silence stays all zero
-                           "[wave]\nfile = " << wav << "\n";
+                           "[wave]\nfile = "
+                        << wav << "\n";
     DemoRun run("pause", {"-debug", "-start", "30", "-v"}, conf);
     ASSERT_TRUE(run.waitFor("loading done", 0, 120)) << run.err();
     ASSERT_TRUE(run.findWindow());

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/own_xvfb.h"
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,7 +19,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-#include "tests/support/own_xvfb.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +82,8 @@ bool ended(Child& c)
 std::string stage(const std::string& name)
 {
     const char* b = std::getenv("TVL_BINARY_DIR");
-    const std::string dir = fs::absolute(std::string(b ? b : ".") + "/tests/demo_dialog_files/" + name).lexically_normal();
+    const std::string dir =
+        fs::absolute(std::string(b ? b : ".") + "/tests/demo_dialog_files/" + name).lexically_normal();
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(DEMO_EXE, dir + "/ombrel");
@@ -134,8 +135,8 @@ Result finish(Child& c, int seconds)
 
 std::string windowOf(const std::string& title, pid_t pid)
 {
-    std::string id = shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title +
-                           "$' 2>/dev/null | head -1");
+    std::string id =
+        shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title + "$' 2>/dev/null | head -1");
     while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
         id.pop_back();
     return id;
@@ -148,7 +149,10 @@ void clickAt(const std::string& id, int x, int y)
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
-void keyTo(const std::string& id, const char* key) { shell("xdotool windowfocus " + id + " key " + key + " 2>/dev/null"); }
+void keyTo(const std::string& id, const char* key)
+{
+    shell("xdotool windowfocus " + id + " key " + key + " 2>/dev/null");
+}
 
 // Where the dialog's controls are (client coordinates).
 struct Point {
@@ -173,13 +177,17 @@ bool useDialog(Child& c, const std::vector<Point>& clicks, const char* key, std:
     // (the clicks are not repeated, as the boxes toggle).
     for (int attempt = 0; attempt < 5; attempt++) {
         keyTo(*id, key);
-        if (waitUntil([&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 5))
+        if (waitUntil(
+                [&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 5))
             return true;
     }
     return true;
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 class Dialog : public ::testing::Test {
 protected:
@@ -199,28 +207,36 @@ TEST_F(Dialog, ChoiceSurvivesARestart)
     struct Case {
         const char* name;
         std::vector<Point> clicks;
-        const char* file;      // the settings file after the first run; null: none
-        const char* preset;    // the second start's preset line
-        const char* screen;    // the "screen" line of both runs
-        const char* geometry;  // the demo window's size, null: not checked
+        const char* file;     // the settings file after the first run; null: none
+        const char* preset;   // the second start's preset line
+        const char* screen;   // the "screen" line of both runs
+        const char* geometry; // the demo window's size, null: not checked
     };
     const Case cases[] = {
         {"window_vsync_off",
          {mode800x600, screenWindow, vsyncBox, rememberBox, runButton},
          "ombrel settings 1\nmode 800x600\nscreen window\nvsync off\ndisplay 1\n",
-         "] chooser preset: 800x600, window, vsync off, display 1, remember\n", "] screen 800x600\n", "800x600"},
+         "] chooser preset: 800x600, window, vsync off, display 1, remember\n",
+         "] screen 800x600\n",
+         "800x600"},
         {"desktop_size",
          {mode1920x1200, screenDesktop, rememberBox, runButton},
          "ombrel settings 1\nmode 1920x1200\nscreen desktop\nvsync on\ndisplay 1\n",
          "] chooser preset: 1920x1200, full screen at the desktop's size, vsync on, display 1, remember\n",
-         "] screen 1920x1200 full screen at the desktop's size\n", nullptr},
+         "] screen 1920x1200 full screen at the desktop's size\n",
+         nullptr},
         {"full_screen_mode",
          {mode1024x768, screenWindow, screenFull, rememberBox, runButton},
          "ombrel settings 1\nmode 1024x768\nscreen full\nvsync on\ndisplay 1\n",
-         "] chooser preset: 1024x768, full screen, vsync on, display 1, remember\n", "] screen 1024x768 full screen\n",
+         "] chooser preset: 1024x768, full screen, vsync on, display 1, remember\n",
+         "] screen 1024x768 full screen\n",
          nullptr},
-        {"not_remembered", {mode800x600, screenWindow, runButton}, nullptr,
-         "] chooser preset: 1280x720, full screen, vsync on, display 1\n", nullptr, nullptr},
+        {"not_remembered",
+         {mode800x600, screenWindow, runButton},
+         nullptr,
+         "] chooser preset: 1280x720, full screen, vsync on, display 1\n",
+         nullptr,
+         nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -296,9 +312,9 @@ TEST_F(Dialog, BadSettingsAreReportedAndTheRunGoesOn)
     struct Case {
         const char* name;
         std::function<void(const std::string& config)> make; // fills the configuration directory
-        bool remember;        // tick "remember" and run; otherwise leave with Escape
-        const char* message;  // on standard error and in the log; null: none
-        const char* logLine;  // a further log line
+        bool remember;                                       // tick "remember" and run; otherwise leave with Escape
+        const char* message;                                 // on standard error and in the log; null: none
+        const char* logLine;                                 // a further log line
     };
     const std::string header = "ombrel settings 1\n";
     auto file = [](const std::string& config, const std::string& text) {
@@ -308,8 +324,13 @@ TEST_F(Dialog, BadSettingsAreReportedAndTheRunGoesOn)
     const Case cases[] = {
         {"empty", [&](const std::string& c) { file(c, ""); }, false,
          "settings ignored: @/ombrel/settings.conf: the file is empty\n", nullptr},
-        {"binary", [&](const std::string& c) { file(c, std::string("\x7f" "ELF\2\1\1\0\0\0", 10)); }, false,
-         "settings ignored: @/ombrel/settings.conf: not an ombrel settings file\n", nullptr},
+        {"binary",
+         [&](const std::string& c) {
+             file(c, std::string("\x7f"
+                                 "ELF\2\1\1\0\0\0",
+                                 10));
+         },
+         false, "settings ignored: @/ombrel/settings.conf: not an ombrel settings file\n", nullptr},
         {"newer_version",
          [&](const std::string& c) { file(c, "ombrel settings 3\nmode 800x600\nscreen window\nhdr on\n"); }, false,
          "settings ignored: @/ombrel/settings.conf: written by a newer version of ombrel (settings version 3, this "
@@ -318,20 +339,23 @@ TEST_F(Dialog, BadSettingsAreReportedAndTheRunGoesOn)
         {"directory_in_its_place", [&](const std::string& c) { fs::create_directories(c + "/ombrel/settings.conf"); },
          true, "settings not saved: cannot replace @/ombrel/settings.conf: Is a directory\n",
          "settings ignored: @/ombrel/settings.conf is not a regular file\n"},
-        {"unwritable_directory", [&](const std::string& c) {
+        {"unwritable_directory",
+         [&](const std::string& c) {
              fs::create_directories(c);
              std::ofstream(c + "/ombrel") << "not a directory";
          },
          true, "settings not saved: cannot make the directory @/ombrel: Not a directory\n", nullptr},
-        {"display_gone", [&](const std::string& c) { file(c, header + "mode 800x600\nscreen window\nvsync on\ndisplay 3\n"); },
-         false, nullptr, "] display 3 is not there (1 displays): display 1 instead\n"},
+        {"display_gone",
+         [&](const std::string& c) { file(c, header + "mode 800x600\nscreen window\nvsync on\ndisplay 3\n"); }, false,
+         nullptr, "] display 3 is not there (1 displays): display 1 instead\n"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const std::string dir = stage(std::string("bad_") + k.name);
         const std::string config = dir + "/config";
         k.make(config);
-        const std::string target = fs::is_directory(config + "/ombrel") ? config + "/ombrel/settings.conf" : config + "/ombrel";
+        const std::string target =
+            fs::is_directory(config + "/ombrel") ? config + "/ombrel/settings.conf" : config + "/ombrel";
         const std::string before = fs::is_regular_file(target) ? readFile(target) : "(dir)";
         auto at = [&](const char* text) {
             std::string s = text;

@@ -124,7 +124,7 @@ Child start(const std::string& dir, std::vector<std::string> args, const Env& en
 }
 
 struct Result {
-    int code = -1;    // exit code, or -1 when killed or timed out
+    int code = -1; // exit code, or -1 when killed or timed out
     bool timedOut = false;
     std::string out, err, log;
 };
@@ -171,8 +171,8 @@ bool waitUntil(const std::function<bool()>& done, int seconds)
 // windows on the same display at the same time.
 std::string windowOf(const std::string& title, pid_t pid)
 {
-    std::string id = shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title +
-                           "$' 2>/dev/null | head -1");
+    std::string id =
+        shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title + "$' 2>/dev/null | head -1");
     while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
         id.pop_back();
     return id;
@@ -264,7 +264,8 @@ TEST_F(Demo, EscapeDuringLoadingEndsWithOne)
 {
     const std::string dir = stage("escape_loading", DEMO_PACK);
     Child c = start(dir, {"-debug", "-v"});
-    ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading step 1\n") != std::string::npos; }, 120));
+    ASSERT_TRUE(
+        waitUntil([&] { return readFile(dir + "/debug.log").find("loading step 1\n") != std::string::npos; }, 120));
     std::string id;
     ASSERT_TRUE(waitWindow("oru", c.pid, &id));
     keyTo(id, "Escape");
@@ -287,13 +288,16 @@ void actOnChooser(Child& c, const std::function<void(const std::string& id)>& ac
 {
     std::string id;
     ASSERT_TRUE(waitWindow("choose!", c.pid, &id));
-    ASSERT_TRUE(waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
+    ASSERT_TRUE(
+        waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
     // Input sent before the dialog has drawn itself may be lost: act again while the
     // program still runs (every action here gives the same outcome when repeated).
     for (int attempt = 0; attempt < 5; attempt++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         act(id);
-        if (waitUntil([&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 10))
+        if (waitUntil(
+                [&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; },
+                10))
             break;
     }
 }
@@ -339,8 +343,8 @@ TEST_F(Demo, ChooserFontLookup)
     ASSERT_TRUE(fs::exists(system)) << "fonts-dejavu-core is not installed";
     struct Case {
         const char* name;
-        bool inFontconfig;  // a copy of the font in fontconfig's folder
-        bool atFallback;    // a copy at the fallback path
+        bool inFontconfig; // a copy of the font in fontconfig's folder
+        bool atFallback;   // a copy at the fallback path
         int code;
     };
     const Case cases[] = {
@@ -359,9 +363,10 @@ TEST_F(Demo, ChooserFontLookup)
             fs::copy_file(system, copy);
         if (k.atFallback)
             fs::copy_file(system, fallback);
-        std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                                              "<fontconfig>\n  <dir>" << fonts << "</dir>\n  <cachedir>" << dir
-                                           << "/fontcache</cachedir>\n</fontconfig>\n";
+        std::ofstream(dir + "/fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+               "<fontconfig>\n  <dir>"
+            << fonts << "</dir>\n  <cachedir>" << dir << "/fontcache</cachedir>\n</fontconfig>\n";
         const Env env = {{"FONTCONFIG_FILE", dir + "/fonts.conf"}, {"TVL_CHOOSER_FALLBACK_FONT", fallback}};
         Child c = start(dir, {"-start", "200", "-v"}, env);
         if (k.code == 0)
@@ -637,8 +642,10 @@ TEST_F(Demo, CapturedFramesShowTheExpectedParts)
 TEST_F(Demo, CapturedPart16AgainstPart15)
 {
     const std::string dir = stage("capture16", DEMO_PACK);
-    const Result r15 = run(dir, {"-capture", dir + "/p15", "-start", "95", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
-    const Result r16 = run(dir, {"-capture", dir + "/p16", "-start", "96", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
+    const Result r15 =
+        run(dir, {"-capture", dir + "/p15", "-start", "95", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
+    const Result r16 =
+        run(dir, {"-capture", dir + "/p16", "-start", "96", "-fps", "4", "-frames", "2", "-size", "640x360"}, 300);
     ASSERT_EQ(r15.code, 0) << r15.err;
     ASSERT_EQ(r16.code, 0) << r16.err;
     const Image before = readPng(frameName(dir + "/p15", 1));
@@ -657,7 +664,8 @@ TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
 {
     const std::string dir = stage("fastpath", DEMO_PACK);
     const std::vector<std::string> common = {"-v", "-fps", "1", "-frames", "114", "-size", "320x180"};
-    std::vector<std::string> fastArgs = {"-capture", dir + "/fast"}, slowArgs = {"-capture", dir + "/slow", "-no-fastpath"};
+    std::vector<std::string> fastArgs = {"-capture", dir + "/fast"},
+                             slowArgs = {"-capture", dir + "/slow", "-no-fastpath"};
     fastArgs.insert(fastArgs.end(), common.begin(), common.end());
     slowArgs.insert(slowArgs.end(), common.begin(), common.end());
     const Result fast = run(dir, fastArgs, 600);

@@ -49,16 +49,16 @@ inline void stageProgram(const std::string& dir, const std::string& exe, const s
 }
 
 struct Start {
-    std::string program;  // as execvp takes it: a bare name is looked up in PATH
-    std::string argv0;    // the first command-line entry the program receives
+    std::string program; // as execvp takes it: a bare name is looked up in PATH
+    std::string argv0;   // the first command-line entry the program receives
     std::string cwd;
     std::vector<std::string> args;
-    std::vector<std::pair<std::string, std::string>> env;  // set in the child
-    std::string outDir;   // stdout.txt and stderr.txt go here
+    std::vector<std::pair<std::string, std::string>> env; // set in the child
+    std::string outDir;                                   // stdout.txt and stderr.txt go here
 };
 
 struct Result {
-    int code = -1;  // exit code, or -1 when killed or timed out
+    int code = -1; // exit code, or -1 when killed or timed out
     bool timedOut = false;
     std::string out, err;
 };

@@ -96,38 +96,61 @@ TEST_F(Launch, BadInputEndsWithAMessageOrRuns)
                   0);
     }
     auto withPackFile = [](const std::string& bytes) {
-        return [bytes](const std::string& dir) {
-            std::ofstream(dir + "/ombrel.dat", std::ios::binary) << bytes;
-        };
+        return [bytes](const std::string& dir) { std::ofstream(dir + "/ombrel.dat", std::ios::binary) << bytes; };
     };
     std::string packHead(4096, 0);
     std::ifstream(DEMO_PACK, std::ios::binary).read(packHead.data(), 4096);
 
     struct Case {
         const char* name;
-        std::string dir; // under base
+        std::string dir;                                  // under base
         std::function<void(const std::string& dir)> pack; // null: a link to the real pack
-        std::string argv0; // "@": the program's absolute path
+        std::string argv0;                                // "@": the program's absolute path
         std::vector<std::string> args;
         int code;
         std::string text; // in the output (code 1) or the log (code 0); "@" stands for the directory
     };
     const Case cases[] = {
-        {"no pack", "nopack", [](const std::string&) {}, "@", {"-debug"}, 1,
+        {"no pack",
+         "nopack",
+         [](const std::string&) {},
+         "@",
+         {"-debug"},
+         1,
          "Unable to find the data pack: @/ombrel.dat does not exist."},
-        {"an empty directory as the pack", "emptydir", [](const std::string& d) { fs::create_directory(d + "/ombrel.dat"); },
-         "@", {"-debug"}, 1, "Unable to read the data pack @/ombrel.dat: a directory without the demo's files."},
-        {"a directory with the demo's files as the pack", "fulldir",
-         [&](const std::string& d) { fs::create_directory_symlink(tree, d + "/ombrel.dat"); }, "@",
-         {"-debug", "-start", "200", "-v"}, 0, "demo ended at 2000"},
-        {"a text file as the pack", "textpack", withPackFile("this is not a pack archive at all\n"), "@", {"-debug"}, 1,
+        {"an empty directory as the pack",
+         "emptydir",
+         [](const std::string& d) { fs::create_directory(d + "/ombrel.dat"); },
+         "@",
+         {"-debug"},
+         1,
+         "Unable to read the data pack @/ombrel.dat: a directory without the demo's files."},
+        {"a directory with the demo's files as the pack",
+         "fulldir",
+         [&](const std::string& d) { fs::create_directory_symlink(tree, d + "/ombrel.dat"); },
+         "@",
+         {"-debug", "-start", "200", "-v"},
+         0,
+         "demo ended at 2000"},
+        {"a text file as the pack",
+         "textpack",
+         withPackFile("this is not a pack archive at all\n"),
+         "@",
+         {"-debug"},
+         1,
          "Unable to read the data pack @/ombrel.dat: not a pack archive, or a damaged one (wrong magic)."},
-        {"a truncated pack", "truncated", withPackFile(packHead), "@", {"-debug"}, 1,
+        {"a truncated pack",
+         "truncated",
+         withPackFile(packHead),
+         "@",
+         {"-debug"},
+         1,
          "Unable to read the data pack @/ombrel.dat: not a pack archive, or a damaged one (catalog offset"},
         {"spaces and non-ASCII in the directory", "a dir with spaces/Grüße ✓ 名前", nullptr, "@", shortPlay, 0,
          "demo ended at 11"},
-        {"a directory deeper than 255 bytes", std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f'),
-         nullptr, "@", shortPlay, 0, "demo ended at 11"},
+        {"a directory deeper than 255 bytes",
+         std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f'), nullptr, "@", shortPlay, 0,
+         "demo ended at 11"},
         {"an empty first entry", "emptyargv0", nullptr, "", shortPlay, 0, "demo ended at 11"},
         {"a first entry naming nothing", "noargv0", nullptr, "/no/such/place/ombrel", shortPlay, 0, "demo ended at 11"},
         {"a bare name that is no program", "bareargv0", nullptr, "no-such-program", shortPlay, 0, "demo ended at 11"},

@@ -205,8 +205,10 @@ bool close(double got, double want)
 // the exact values of F, G and J.
 ::testing::AssertionResult matches(const std::vector<Call>& calls, const std::vector<Want>& want)
 {
-    const std::map<std::string, const void*> anims = {{"title", &titleAnim}, {"end", &endAnim},
-                                                      {"bye", &byeAnim},     {"main", &mainTitleAnim},
+    const std::map<std::string, const void*> anims = {{"title", &titleAnim},
+                                                      {"end", &endAnim},
+                                                      {"bye", &byeAnim},
+                                                      {"main", &mainTitleAnim},
                                                       {"flash", &whiteFlashAnim}};
     std::vector<std::pair<int, int>> draws;
     size_t k = 0;
@@ -276,8 +278,8 @@ protected:
         demoFullscreen = 0;
         demoWidth = 320;
         demoHeight = 180;
-        DemoOpenWindow();   // ends the process on failure
-        DemoLoadAssets();   // the parts' own assets too
+        DemoOpenWindow(); // ends the process on failure
+        DemoLoadAssets(); // the parts' own assets too
     }
 };
 

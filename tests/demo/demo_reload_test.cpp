@@ -227,7 +227,7 @@ TEST_F(Reload, SavedShaderShowsInTheNextFramesAndABrokenOneKeepsTheLastGood)
         return s.replace(s.find(last), last.size(), std::string("gl_FragColor = ") + colour + ";");
     };
     Child run = start("shader", {"-data", tree, "-watch", "-capture", root() + "/shader/shots", "-fps", "50", "-size",
-                               "320x180", "-start", "20", "-v"});
+                                 "320x180", "-start", "20", "-v"});
     const std::string shots = run.dir + "/shots", log = run.dir + "/debug.log";
     ASSERT_TRUE(waitUntil([&] { return fs::exists(frameName(shots, 3)) || !alive(run); }, 120))
         << readFile(run.dir + "/stdout.txt");
@@ -271,7 +271,7 @@ TEST_F(Reload, AnimationsAndTexturesReloadAndBadOnesAreKept)
     const std::string anim = tree + "/title.ife", distort = tree + "/Shaders/vertical_distort.fs";
     const std::string original = readFile(anim), distortText = readFile(distort);
     Child run = start("anim", {"-data", tree, "-watch", "-capture", root() + "/anim/shots", "-fps", "50", "-size",
-                             "160x90", "-start", "20", "-v"});
+                               "160x90", "-start", "20", "-v"});
     const std::string shots = run.dir + "/shots", log = run.dir + "/debug.log";
     ASSERT_TRUE(waitUntil([&] { return fs::exists(frameName(shots, 1)) || !alive(run); }, 120))
         << readFile(run.dir + "/stdout.txt");
@@ -285,13 +285,15 @@ TEST_F(Reload, AnimationsAndTexturesReloadAndBadOnesAreKept)
         {"title.ife", original, "reloaded title.ife"},
         {"noise.png", "half a PNG", "noise.png not reloaded, the last good version stays: "},
         {"noise.png", readFile(tree + "/noise.png"), "reloaded noise.png"},
-        {"Shaders/vertical_distort.fs", "", "Shaders/vertical_distort.fs not reloaded, the last good version stays: the file is empty"},
+        {"Shaders/vertical_distort.fs", "",
+         "Shaders/vertical_distort.fs not reloaded, the last good version stays: the file is empty"},
     };
     for (const Step& s : steps) {
         const size_t seen = readFile(log).size();
         save(tree + "/" + s.file, s.text);
         EXPECT_TRUE(waitUntil([&] { return readFile(log).find(s.line, seen) != std::string::npos || !alive(run); }, 60))
-            << s.file << ": " << s.line << "\n" << readFile(log).substr(seen);
+            << s.file << ": " << s.line << "\n"
+            << readFile(log).substr(seen);
         EXPECT_TRUE(alive(run)) << s.file << "\n" << readFile(run.dir + "/stdout.txt");
     }
     stop(run);

@@ -66,7 +66,8 @@ protected:
         std::ofstream(root + "/xorg.conf") << xorgConf;
         // A display number nobody holds; the server is ready once a client gets through.
         for (int n = 40; n < 100 && display.empty(); n++)
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+                !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
                 display = ":" + std::to_string(n);
         server = fork();
         if (server == 0) {
@@ -159,7 +160,8 @@ TEST_F(Screen, ComesBackAfterEveryFailingExit)
         const std::string dir = root + "/prog";
         launch::stageProgram(dir, DEMO_EXE, pack);
         fs::remove(dir + "/debug.log");
-        launch::Start s{dir + "/ombrel", dir + "/ombrel", dir, {"-debug", "-fs", "-v"}, {{"DISPLAY", display}}, root + "/out"};
+        launch::Start s{dir + "/ombrel",         dir + "/ombrel",        dir,
+                        {"-debug", "-fs", "-v"}, {{"DISPLAY", display}}, root + "/out"};
         const launch::Result r = launch::run(s, 120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, 1);

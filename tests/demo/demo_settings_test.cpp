@@ -72,14 +72,16 @@ TEST(Settings, RefusedTexts)
         {"version not a number", "ombrel settings x1\n", "not an ombrel settings file"},
         {"version too long", "ombrel settings 99999999999\n", "not an ombrel settings file"},
         {"version zero", "ombrel settings 0\n", "not an ombrel settings file"},
-        {"mode with more after it", "ombrel settings 1\nmode 800x600x32\n", "mode '800x600x32' is not one of the chooser's"},
+        {"mode with more after it", "ombrel settings 1\nmode 800x600x32\n",
+         "mode '800x600x32' is not one of the chooser's"},
         {"mode overflowing", "ombrel settings 1\nmode 99999999999x600\n",
          "mode '99999999999x600' is not one of the chooser's"},
         {"mode not in the list", "ombrel settings 1\nmode 640x480\nscreen full\nvsync on\ndisplay 1\n",
          "mode '640x480' is not one of the chooser's"},
         {"screen word", "ombrel settings 1\nmode 800x600\nscreen huge\nvsync on\ndisplay 1\n",
          "screen 'huge' is not full, desktop or window"},
-        {"vsync word", "ombrel settings 1\nmode 800x600\nscreen full\nvsync 1\ndisplay 1\n", "vsync '1' is not on or off"},
+        {"vsync word", "ombrel settings 1\nmode 800x600\nscreen full\nvsync 1\ndisplay 1\n",
+         "vsync '1' is not on or off"},
         {"display zero", "ombrel settings 1\nmode 800x600\nscreen full\nvsync on\ndisplay 0\n",
          "display '0' is not a number from 1 to 64"},
         {"display huge", "ombrel settings 1\nmode 800x600\nscreen full\nvsync on\ndisplay 99999999999\n",
@@ -140,7 +142,7 @@ TEST(Settings, SaveLoadAndReplace)
     ASSERT_TRUE(SettingsSave(path, s, &why)) << why;
     ASSERT_TRUE(SettingsLoad(path, &back, &why, &missing)) << why;
     EXPECT_EQ(SettingsFormat(back), SettingsFormat(s));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((dir + "/a").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     s.screen = SCREEN_FULL;
@@ -208,8 +210,8 @@ TEST(Settings, ChooserChoices)
     };
     chooserDisplays = 3;
     const Step steps[] = {
-        {CHOOSER_ID_FULL, SCREEN_FULL, false, true, 1},     {CHOOSER_ID_DESKTOP, SCREEN_DESKTOP, false, true, 1},
-        {CHOOSER_ID_VSYNC, SCREEN_DESKTOP, true, true, 1},  {CHOOSER_ID_DISPLAY, SCREEN_DESKTOP, true, true, 2},
+        {CHOOSER_ID_FULL, SCREEN_FULL, false, true, 1},      {CHOOSER_ID_DESKTOP, SCREEN_DESKTOP, false, true, 1},
+        {CHOOSER_ID_VSYNC, SCREEN_DESKTOP, true, true, 1},   {CHOOSER_ID_DISPLAY, SCREEN_DESKTOP, true, true, 2},
         {CHOOSER_ID_DISPLAY, SCREEN_DESKTOP, true, true, 0}, {CHOOSER_ID_REMEMBER, SCREEN_DESKTOP, true, false, 0},
         {CHOOSER_ID_WINDOW, SCREEN_WINDOW, true, false, 0},
     };

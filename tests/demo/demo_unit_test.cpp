@@ -23,9 +23,8 @@ namespace {
 
 TEST(Timeline, TableIsContiguousFromZeroTo114Seconds)
 {
-    const uint32_t starts[TIMELINE_PARTS] = {0,     15000, 20000, 23000, 30000, 43000, 54000,
-                                             58000, 74000, 78000, 82000, 86000, 90000, 92000,
-                                             94000, 96000, 100000, 102000, 104000};
+    const uint32_t starts[TIMELINE_PARTS] = {0,     15000, 20000, 23000, 30000, 43000, 54000,  58000,  74000, 78000,
+                                             82000, 86000, 90000, 92000, 94000, 96000, 100000, 102000, 104000};
     for (int i = 0; i < TIMELINE_PARTS; i++) {
         EXPECT_EQ(Timeline[i].startMs, starts[i]) << "part " << i + 1;
         EXPECT_EQ(Timeline[i].endMs, i + 1 < TIMELINE_PARTS ? starts[i + 1] : 114000u) << "part " << i + 1;
@@ -42,14 +41,22 @@ TEST(Timeline, TableIsContiguousFromZeroTo114Seconds)
 // A recording table: which render procedures ran, with which time.
 std::vector<std::pair<int, uint32_t>> rendered;
 std::vector<int> prepared;
-template <int N> void rec(uint32_t now) { rendered.emplace_back(N, now); }
-template <int N> void prep() { prepared.push_back(N); }
+template <int N>
+void rec(uint32_t now)
+{
+    rendered.emplace_back(N, now);
+}
+template <int N>
+void prep()
+{
+    prepared.push_back(N);
+}
 
 const TimelinePart testParts[] = {
     {0, 100, prep<1>, rec<1>},
     {100, 200, nullptr, rec<2>},
-    {300, 400, prep<3>, rec<3>},    // a gap from 200 to 300
-    {350, 500, nullptr, rec<4>},    // overlaps part 3
+    {300, 400, prep<3>, rec<3>}, // a gap from 200 to 300
+    {350, 500, nullptr, rec<4>}, // overlaps part 3
 };
 
 TEST(Timeline, PrepareCallsPresentProceduresInOrder)
@@ -69,8 +76,8 @@ TEST(Timeline, RenderDrawsThePartsHoldingTheTime)
     const Case cases[] = {
         {0, false, {{1, 0}}},
         {99, false, {{1, 99}}},
-        {100, false, {{2, 100}}},         // the end of a span belongs to the next part
-        {250, true, {}},                  // a gap ends the demo
+        {100, false, {{2, 100}}},           // the end of a span belongs to the next part
+        {250, true, {}},                    // a gap ends the demo
         {360, false, {{3, 360}, {4, 360}}}, // overlaps draw in table order
         {500, true, {}},
         {2147483648u, true, {}},
@@ -105,8 +112,8 @@ TEST(Letterbox, HeightAndRowForEveryMode)
         int32_t w, h, height, row;
     };
     const Case cases[] = {
-        {1280, 720, 720, 0},   {1024, 576, 576, 0},    {1440, 900, 810, 45},  {1920, 1200, 1080, 60},
-        {1024, 768, 576, 96},  {1280, 1024, 720, 152}, {1680, 1050, 945, 52}, {800, 600, 450, 75},
+        {1280, 720, 720, 0},   {1024, 576, 576, 0},      {1440, 900, 810, 45},  {1920, 1200, 1080, 60},
+        {1024, 768, 576, 96},  {1280, 1024, 720, 152},   {1680, 1050, 945, 52}, {800, 600, 450, 75},
         {1920, 1080, 1080, 0}, {2560, 1080, 1440, -180}, // wider than 16:9: a negative row
     };
     for (const Case& c : cases) {
@@ -231,20 +238,20 @@ TEST(Layers, VisibleUnlessTransparentOrOutsideThePlane)
         bool visible;
     };
     const Case cases[] = {
-        {2, 0.0f, 640, 360, 0, 1280, 720, false},   // alpha blend, fully transparent
-        {5, -0.1f, 640, 360, 0, 1280, 720, false},  // additive by alpha, below zero
+        {2, 0.0f, 640, 360, 0, 1280, 720, false},  // alpha blend, fully transparent
+        {5, -0.1f, 640, 360, 0, 1280, 720, false}, // additive by alpha, below zero
         {5, 0.01f, 640, 360, 0, 1280, 720, true},
-        {1, 0.0f, 640, 360, 0, 1280, 720, true},    // additive: alpha does not matter
-        {0, 0.0f, 640, 360, 0, 1280, 720, true},    // no blending: drawn as is
+        {1, 0.0f, 640, 360, 0, 1280, 720, true}, // additive: alpha does not matter
+        {0, 0.0f, 640, 360, 0, 1280, 720, true}, // no blending: drawn as is
         {3, 0.0f, 640, 360, 0, 1280, 720, true},
-        {5, 1.0f, 640, -60, 0, 1280, 90, false},    // the hum bar below the picture
-        {5, 1.0f, 640, 780, 0, 1280, 90, false},    // and above it
-        {5, 1.0f, 640, 700, 0, 1280, 90, true},     // partly inside
-        {2, 1.0f, -100, 360, 0, 150, 100, false},   // left of the plane
-        {2, 1.0f, -100, 360, 90, 150, 300, true},   // turned, it reaches in
-        {2, 1.0f, 1400, 360, 0, 200, 100, false},   // right of it (left edge at 1300)
-        {2, 1.0f, 1350, 360, 0, 200, 100, true},    // left edge at 1250
-        {2, 1.0f, 640, 360, 0, 1284, -724, true},   // negative height (upright ghost)
+        {5, 1.0f, 640, -60, 0, 1280, 90, false},  // the hum bar below the picture
+        {5, 1.0f, 640, 780, 0, 1280, 90, false},  // and above it
+        {5, 1.0f, 640, 700, 0, 1280, 90, true},   // partly inside
+        {2, 1.0f, -100, 360, 0, 150, 100, false}, // left of the plane
+        {2, 1.0f, -100, 360, 90, 150, 300, true}, // turned, it reaches in
+        {2, 1.0f, 1400, 360, 0, 200, 100, false}, // right of it (left edge at 1300)
+        {2, 1.0f, 1350, 360, 0, 200, 100, true},  // left edge at 1250
+        {2, 1.0f, 640, 360, 0, 1284, -724, true}, // negative height (upright ghost)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ifeLayerVisible(c.blend, c.alpha, c.x, c.y, c.angle, c.w, c.h), c.visible)
@@ -256,8 +263,8 @@ TEST(Chooser, CommandsAndCharacters)
 {
     EXPECT_EQ(chosenWidth, 1280); // the preset matches the entry selected at start
     EXPECT_EQ(chosenHeight, 720);
-    const int32_t sizes[CHOOSER_MODES][2] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024},
-                                             {1440, 900},  {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
+    const int32_t sizes[CHOOSER_MODES][2] = {{800, 600},  {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024},
+                                             {1440, 900}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
     for (int i = 0; i < CHOOSER_MODES; i++) {
         EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + i), CHOOSER_CONTINUE);
         EXPECT_EQ(chosenWidth, sizes[i][0]) << chooserLabels[i];
@@ -336,10 +343,10 @@ TEST(AvSync, SlewRateAgainstTheDrift)
         double rate;    // speed change of the picture clock
     };
     const Case cases[] = {
-        {0, 0},         {9.9, 0},         {-9.9, 0},          // inside the dead band
-        {10, -0.001},   {-10, 0.001},     {25, -0.0025},      // proportional, against the drift
-        {50, -0.005},   {-50, 0.005},     {59, -0.005},       // the whole change, no more
-        {5000, -0.005}, {-1e9, 0.005},    {NAN, 0},  {INFINITY, 0},
+        {0, 0},         {9.9, 0},      {-9.9, 0},     // inside the dead band
+        {10, -0.001},   {-10, 0.001},  {25, -0.0025}, // proportional, against the drift
+        {50, -0.005},   {-50, 0.005},  {59, -0.005},  // the whole change, no more
+        {5000, -0.005}, {-1e9, 0.005}, {NAN, 0},      {INFINITY, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(AvSyncSlewRate(c.driftMs), c.rate, 1e-12) << c.driftMs;
@@ -421,7 +428,8 @@ TEST(Capture, WavHeaderAndSamples)
     EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(b.substr(36, 4), "data");
     auto u32 = [&](size_t o) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(b[o])) | static_cast<uint32_t>(static_cast<uint8_t>(b[o + 1])) << 8 |
+        return static_cast<uint32_t>(static_cast<uint8_t>(b[o])) |
+               static_cast<uint32_t>(static_cast<uint8_t>(b[o + 1])) << 8 |
                static_cast<uint32_t>(static_cast<uint8_t>(b[o + 2])) << 16 |
                static_cast<uint32_t>(static_cast<uint8_t>(b[o + 3])) << 24;
     };

@@ -76,9 +76,9 @@ std::string stage(const std::string& name)
 
 struct Run {
     std::vector<std::string> args;
-    std::string path;         // PATH for the demo; empty: the test's own
-    long fileLimit = 0;       // bytes a file may grow to (RLIMIT_FSIZE); 0: none
-    bool terminal = false;    // standard error on a pseudo-terminal
+    std::string path;      // PATH for the demo; empty: the test's own
+    long fileLimit = 0;    // bytes a file may grow to (RLIMIT_FSIZE); 0: none
+    bool terminal = false; // standard error on a pseudo-terminal
 };
 
 struct Result {
@@ -259,8 +259,10 @@ TEST(VideoCapture, FramesMatchThePngCapture)
 
 TEST(VideoCapture, FailuresEndWithAMessageAndLeaveNoFile)
 {
-    const std::string bin = fs::absolute(std::string(std::getenv("TVL_BINARY_DIR") ? std::getenv("TVL_BINARY_DIR") : ".") +
-                                         "/tests/demo_video_files/bin").string();
+    const std::string bin =
+        fs::absolute(std::string(std::getenv("TVL_BINARY_DIR") ? std::getenv("TVL_BINARY_DIR") : ".") +
+                     "/tests/demo_video_files/bin")
+            .string();
     fs::remove_all(bin);
     fs::create_directories(bin + "/none");
     fs::create_directories(bin + "/quits");
@@ -284,15 +286,21 @@ TEST(VideoCapture, FailuresEndWithAMessageAndLeaveNoFile)
     const Case cases[] = {
         {"ffmpeg missing", "out.mp4", kShort, bin + "/none", 0, false,
          "needs ffmpeg, which is not installed (not in PATH)", "out.mp4"},
-        {"odd size", "out.mp4", {"-frames", "1", "-size", "161x90"}, "", 0, false,
-         " needs an even width and height, not 161x90", "out.mp4"},
+        {"odd size",
+         "out.mp4",
+         {"-frames", "1", "-size", "161x90"},
+         "",
+         0,
+         false,
+         " needs an even width and height, not 161x90",
+         "out.mp4"},
         {"ffmpeg quits early", "out.mp4", kShort, bin + "/quits:/usr/bin:/bin", 0, false,
          ": ffmpeg stopped before the last frame (exit code 1): fake ffmpeg: giving up", "out.mp4"},
         {"disk full under ffmpeg", "out.webm", big, "", 100 * 1024, true, ": File too large", "out.webm"},
         {"disk full under the soundtrack", "out.mkv", kShort, "", 100 * 1024, true, ".part.wav: File too large",
          "out.mkv"},
-        {"disk full under a PNG frame", "png", big, "", 100 * 1024, false,
-         "/frame_000000.png: File too large", "png/frame_000000.png"},
+        {"disk full under a PNG frame", "png", big, "", 100 * 1024, false, "/frame_000000.png: File too large",
+         "png/frame_000000.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,8 +3,8 @@
  * and again. Usage: fss_exit_child <ogg file> <ms before the exit> <none|polite|stubborn>
  * <log file>. A polite worker ends when asked to; a stubborn one never looks.
  */
-#include "sound/fss.h"
 #include "base/sys.h"
+#include "sound/fss.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +22,8 @@ void work()
 
 int polite(void*)
 {
-    while (!SYS_ThreadSelf()->stop.load()) work();
+    while (!SYS_ThreadSelf()->stop.load())
+        work();
     SYS_DbgMessage(2, "[worker] stopped on request\n");
     SYS_ThreadExit(nullptr);
     return 0;
@@ -30,21 +31,25 @@ int polite(void*)
 
 int stubborn(void*)
 {
-    for (;;) work();
+    for (;;)
+        work();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) return 2;
+    if (argc != 5)
+        return 2;
     const char* worker = argv[3];
     char option[] = "-v", logOption[] = "-debug-log";
     char* args[] = {argv[0], option, logOption, argv[4]};
     SYS_BaseInit(nullptr, 4, args, nullptr);
-    if (FSS_Init(515) != 0) return 3;
+    if (FSS_Init(515) != 0)
+        return 3;
     FSS_Music_t* music = FSS_NewMusic(0, argv[1], 0);
-    if (!music || FSS_PlayMusic(music) != 0) return 4;
+    if (!music || FSS_PlayMusic(music) != 0)
+        return 4;
     if (std::strcmp(worker, "none") != 0 &&
         !SYS_ThreadCreate(std::strcmp(worker, "polite") == 0 ? polite : stubborn, nullptr, 0, worker))
         return 5;

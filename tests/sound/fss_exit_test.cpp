@@ -43,8 +43,7 @@ ChildRun runChild(const std::string& dir, const std::string& ogg, int delay, con
     const std::string log = dir + "/run" + std::to_string(n) + ".log";
     const std::string err = dir + "/run" + std::to_string(n) + ".err";
     const std::string wait = std::to_string(delay);
-    std::vector<const char*> argv = {child.c_str(), ogg.c_str(), wait.c_str(), worker.c_str(), log.c_str(),
-                                     nullptr};
+    std::vector<const char*> argv = {child.c_str(), ogg.c_str(), wait.c_str(), worker.c_str(), log.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

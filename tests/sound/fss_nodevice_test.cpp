@@ -1,9 +1,9 @@
 /* fss_nodevice_test.cpp - the sound system on a machine without any audio device: OpenAL
  * Soft is left with no backend at all, so no device opens.
  */
-#include "sound/fss.h"
 #include "base/sys_log.h"
 #include "base/sys_thread.h"
+#include "sound/fss.h"
 
 #include "sound_fixture.h"
 
@@ -63,9 +63,9 @@ TEST(FssNoDevice, NewMusicWithoutContextIsRefused)
     EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_SUPPORTED);
     const std::string text = fileTail(logPath, from);
     EXPECT_NE(text.find("[err][fss][music][fss_music.cpp:"), std::string::npos) << text;
-    EXPECT_NE(text.find("FSS_NewMusic()] buffers and source: OpenAL error 0xa004"), std::string::npos)
-        << text;
-    if (music) FSS_FreeMusic(music);
+    EXPECT_NE(text.find("FSS_NewMusic()] buffers and source: OpenAL error 0xa004"), std::string::npos) << text;
+    if (music)
+        FSS_FreeMusic(music);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
  * backend: device set-up and its modes, the music handle and its errors, and the player
  * thread (what is heard, short streams, looping, pause, seeks, underrun restarts, stop).
  */
-#include "sound/fss.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
+#include "sound/fss.h"
 
 #include "sound_fixture.h"
 
@@ -78,7 +78,8 @@ const Stream& stream(const std::string& name, double seconds)
 {
     static std::map<std::string, Stream> made;
     auto it = made.find(name);
-    if (it != made.end()) return it->second;
+    if (it != made.end())
+        return it->second;
     Stream s;
     s.entry = name;
     s.frames = static_cast<long>(seconds * kRate);
@@ -96,7 +97,8 @@ const Stream& stream(const std::string& name, double seconds)
 bool waitFor(const std::function<bool()>& done, uint32_t ms = 60000)
 {
     for (uint32_t waited = 0; waited < ms; waited += 10) {
-        if (done()) return true;
+        if (done())
+            return true;
         SYS_Sleep(10);
     }
     return done();
@@ -117,7 +119,8 @@ ALint sourceState(FSS_Music_t* music)
 size_t occurrences(const std::string& text, const std::string& what)
 {
     size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
     return n;
 }
 
@@ -139,7 +142,8 @@ std::pair<long, long> soundSpan(const std::vector<double>& out)
     long first = -1, last = -1;
     for (long i = 0; i < static_cast<long>(out.size()); i++)
         if (out[i] != 0) {
-            if (first < 0) first = i;
+            if (first < 0)
+                first = i;
             last = i;
         }
     return {first, last};
@@ -199,13 +203,19 @@ TEST_F(FssLog, InitLogsTheSetUp)
     ASSERT_EQ(FSS_Init(515), 0);
     EXPECT_EQ(FSS_Done(), 0);
     const std::string text = log();
-    const char* lines[] = {
-        "[fss][fss.cpp:", "FSS_Init()] initialize...\n",
-        "FSS_Init()] device \"DirectSound3D\" refused, opening the default device\n",
-        "FSS_Init()]  - default device: ", "FSS_Init()]  - ALC version: 1.1\n", "FSS_Init()]  - ALC extensions: ",
-        "FSS_Init()]  - AL vendor: OpenAL Community\n", "FSS_Init()]  - AL version: ", "FSS_Init()]  - AL renderer: ",
-        "FSS_Init()]  - AL extensions: ", "FSS_Init()]  - AL speed of sound: 343.30\n"};
-    for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const char* lines[] = {"[fss][fss.cpp:",
+                           "FSS_Init()] initialize...\n",
+                           "FSS_Init()] device \"DirectSound3D\" refused, opening the default device\n",
+                           "FSS_Init()]  - default device: ",
+                           "FSS_Init()]  - ALC version: 1.1\n",
+                           "FSS_Init()]  - ALC extensions: ",
+                           "FSS_Init()]  - AL vendor: OpenAL Community\n",
+                           "FSS_Init()]  - AL version: ",
+                           "FSS_Init()]  - AL renderer: ",
+                           "FSS_Init()]  - AL extensions: ",
+                           "FSS_Init()]  - AL speed of sound: 343.30\n"};
+    for (const char* line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     /* the set-up lines come in this order */
     EXPECT_LT(text.find("initialize..."), text.find(" - default device"));
     EXPECT_LT(text.find(" - ALC version"), text.find(" - AL vendor"));
@@ -222,7 +232,8 @@ std::pair<int, int> threadsAndFiles()
 {
     auto count = [](const char* dir) {
         int n = 0;
-        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) n++;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir))
+            n++;
         return n;
     };
     return {count("/proc/self/task"), count("/proc/self/fd")};
@@ -264,7 +275,8 @@ protected:
     }
     void TearDown() override
     {
-        if (initialised) FSS_Done();
+        if (initialised)
+            FSS_Done();
     }
     /* Ends the device and returns the left channel of what it played. */
     std::vector<double> recording()
@@ -294,7 +306,8 @@ TEST_F(FssMusic, NewMusicFromAPackEntry)
     EXPECT_EQ(music->fill, &_FSS_MusicFill);
     EXPECT_EQ(music->thread, nullptr);
     EXPECT_EQ(sourceState(music), AL_INITIAL);
-    for (uint32_t b : music->buffers) EXPECT_TRUE(alIsBuffer(b));
+    for (uint32_t b : music->buffers)
+        EXPECT_TRUE(alIsBuffer(b));
     EXPECT_TRUE(alIsSource(music->source));
     EXPECT_EQ(FSS_GetMusicPos(music), 0);
     EXPECT_EQ(FSS_GetMusicTime(music), 0);
@@ -331,8 +344,8 @@ TEST_F(FssMusic, RefusesBadFiles)
         const long mark = fileLength(logPath);
         EXPECT_EQ(FSS_NewMusic(0, name.c_str(), 0), nullptr);
         EXPECT_EQ(errGetLastError(), 1);
-        EXPECT_NE(fileTail(logPath, mark).find("FSS_NewMusic()]   ! error when tried to loading vorbis file: " + name +
-                                               " -> 1\n"),
+        EXPECT_NE(fileTail(logPath, mark)
+                      .find("FSS_NewMusic()]   ! error when tried to loading vorbis file: " + name + " -> 1\n"),
                   std::string::npos);
     }
 }
@@ -340,9 +353,8 @@ TEST_F(FssMusic, RefusesBadFiles)
 TEST_F(FssMusic, RefusesSixChannels)
 {
     const std::string path = dir + "/six.ogg";
-    writeFile(path, encodeOgg(6, kRate, kRate / 2, [](long i, int c) {
-                  return static_cast<float>(0.3 * std::sin(i * 0.01 * (c + 1)));
-              }));
+    writeFile(path, encodeOgg(6, kRate, kRate / 2,
+                              [](long i, int c) { return static_cast<float>(0.3 * std::sin(i * 0.01 * (c + 1))); }));
     EXPECT_EQ(FSS_NewMusic(0, path.c_str(), 0), nullptr);
     EXPECT_EQ(errGetLastError(), 10);
     EXPECT_NE(log().find("[fss][music][fss_music.cpp:"), std::string::npos);
@@ -362,8 +374,8 @@ TEST(Fss, MissingHandleIsAnError)
 {
     EXPECT_EQ(FSS_FreeMusic(nullptr), -1);
     EXPECT_EQ(errGetLastError(), 10);
-    int (*calls[])(FSS_Music_t*) = {FSS_PlayMusic, FSS_StopMusic, FSS_PauseMusic, FSS_GetMusicState,
-                                    FSS_GetMusicLoop, FSS_GetMusicRestarts};
+    int (*calls[])(FSS_Music_t*) = {FSS_PlayMusic,     FSS_StopMusic,    FSS_PauseMusic,
+                                    FSS_GetMusicState, FSS_GetMusicLoop, FSS_GetMusicRestarts};
     for (auto call : calls) {
         EXPECT_EQ(call(nullptr), -1);
         EXPECT_EQ(errGetLastError(), 10);
@@ -396,17 +408,21 @@ TEST_F(FssMusic, PlaysTheDecodedPcmFromThePack)
     std::vector<ALuint> buffers(std::begin(music->buffers), std::end(music->buffers));
     const ALuint source = music->source;
     EXPECT_EQ(FSS_FreeMusic(music), 0);
-    for (ALuint b : buffers) EXPECT_FALSE(alIsBuffer(b)) << b;
+    for (ALuint b : buffers)
+        EXPECT_FALSE(alIsBuffer(b)) << b;
     EXPECT_FALSE(alIsSource(source));
 
     const std::string text = log();
     EXPECT_EQ(text.find("OpenAL error"), std::string::npos) << text;
-    const char* lines[] = {"[thread]", "create thread: \"FSS Music Player\"\n",
+    const char* lines[] = {"[thread]",
+                           "create thread: \"FSS Music Player\"\n",
                            "thread created: \"FSS Music Player\" (priority: 2)\n",
-                           "[fss][music][fss_music.cpp:", "_FSS_MusicPlayer()] [_FSS_MusicPlayer] start playing...\n",
+                           "[fss][music][fss_music.cpp:",
+                           "_FSS_MusicPlayer()] [_FSS_MusicPlayer] start playing...\n",
                            "_FSS_MusicPlayer()] [_FSS_MusicPlayer] prefilled buffers: 4\n",
                            "_FSS_MusicPlayer()] [_FSS_MusicPlayer] stop playing...\n"};
-    for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
+    for (const char* line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("source ran dry"), std::string::npos);
 
     std::vector<double> out = recording();
@@ -418,7 +434,8 @@ TEST_F(FssMusic, PlaysTheDecodedPcmFromThePack)
         SCOPED_TRACE(frame);
         Match m = heardAt(out, s, frame);
         EXPECT_GT(m.score, 0.995);
-        if (delay < 0) delay = m.lag - frame;
+        if (delay < 0)
+            delay = m.lag - frame;
         EXPECT_EQ(m.lag - frame, delay);
     }
     /* up to a gain, sample for sample */
@@ -430,7 +447,8 @@ TEST_F(FssMusic, PlaysTheDecodedPcmFromThePack)
     }
     const double gain = cross / energy;
     double residual = 0;
-    for (long i = kRate; i < 2 * kRate; i++) residual += std::pow(out[i + delay] - gain * ref[i], 2);
+    for (long i = kRate; i < 2 * kRate; i++)
+        residual += std::pow(out[i + delay] - gain * ref[i], 2);
     EXPECT_LT(std::sqrt(residual / energy), 0.01);
     EXPECT_GT(gain, 0.3);
 }
@@ -496,7 +514,8 @@ TEST_F(FssMusic, LoopContinuesAtTheStreamStart)
     long last = 0;
     ASSERT_TRUE(waitFor([&] {
         long pos = FSS_GetMusicPos(music);
-        if (pos < last) wraps++;
+        if (pos < last)
+            wraps++;
         last = pos;
         return wraps >= 2;
     }));
@@ -621,8 +640,7 @@ TEST_P(FssSeeks, HeardAfterTheQueuedBuffers)
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeAndBytes, FssSeeks,
-                         ::testing::Values(SeekCase{true, 3500, kRate * 7 / 2},
-                                           SeekCase{false, 150000 * 4, 150000}));
+                         ::testing::Values(SeekCase{true, 3500, kRate * 7 / 2}, SeekCase{false, 150000 * 4, 150000}));
 
 /* A fill that stalls once, long enough for the source to play every queued buffer. */
 std::atomic<int> fillCalls{0};
@@ -630,7 +648,8 @@ std::atomic<int> stallAt{0};
 
 int stallingFill(FSS_Music_t* music, uint32_t buffer)
 {
-    if (++fillCalls == stallAt.load()) SYS_Sleep(1500);
+    if (++fillCalls == stallAt.load())
+        SYS_Sleep(1500);
     return _FSS_MusicFill(music, buffer);
 }
 
@@ -717,7 +736,8 @@ TEST_P(FssHeard, FollowsWhatTheSourcePlays)
     EXPECT_EQ(errGetLastError(), 6);
     fillCalls = 0;
     stallAt = c.stallAt;
-    if (c.stallAt) music->fill = stallingFill;
+    if (c.stallAt)
+        music->fill = stallingFill;
     ASSERT_EQ(FSS_PlayMusic(music), 0);
 
     struct Sample {
@@ -757,7 +777,8 @@ TEST_P(FssHeard, FollowsWhatTheSourcePlays)
         }
         EXPECT_GT(step, -0.01) << "back at " << samples[i].wall << " s";
         EXPECT_LT(step, 0.5) << "jumped at " << samples[i].wall << " s";
-        if (!c.seekMs && !c.stallAt) lead.push_back(samples[i].decoded - samples[i].heard);
+        if (!c.seekMs && !c.stallAt)
+            lead.push_back(samples[i].decoded - samples[i].heard);
     }
     if (!lead.empty()) {
         std::sort(lead.begin(), lead.end());
@@ -780,7 +801,8 @@ TEST_P(FssHeard, FollowsWhatTheSourcePlays)
         double first = -1, last = -1;
         for (const Sample& x : samples)
             if (std::fabs(x.heard + x.latency - dry) < 1e-9) {
-                if (first < 0) first = x.wall;
+                if (first < 0)
+                    first = x.wall;
                 last = x.wall;
             }
         EXPECT_GT(last - first, 0.5) << "no hold at " << dry << " s";
@@ -799,9 +821,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FssHeard,
  * heard position follows it; past the end the player ends; after the end it plays again. */
 struct JumpCase {
     const char* name;
-    int32_t firstMs;  /* jump while playing (the decoder past 1.2 s) */
-    bool ends;        /* the first jump lies past the end */
-    int32_t againMs;  /* then, once finished, a jump that plays again; -1: none */
+    int32_t firstMs; /* jump while playing (the decoder past 1.2 s) */
+    bool ends;       /* the first jump lies past the end */
+    int32_t againMs; /* then, once finished, a jump that plays again; -1: none */
 };
 
 class FssJumps : public FssMusic, public ::testing::WithParamInterface<JumpCase> {};
@@ -824,9 +846,7 @@ TEST_P(FssJumps, HeardAtOnce)
          * queued before the jump (at most 1.2 s plus four blocks) */
         double heard = 0, latency = 0;
         ASSERT_TRUE(waitFor(
-            [&] {
-                return FSS_GetMusicHeard(music, &heard, &latency) == 0 && heard + latency >= c.firstMs / 1000.0;
-            },
+            [&] { return FSS_GetMusicHeard(music, &heard, &latency) == 0 && heard + latency >= c.firstMs / 1000.0; },
             1000));
         EXPECT_LT(heard + latency, c.firstMs / 1000.0 + 0.5);
         ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));

@@ -68,7 +68,8 @@ Bytes encodeOgg(int channels, long rate, long frames, const Generator& gen, floa
     ogg_stream_packetin(&os, &header);
     ogg_stream_packetin(&os, &comments);
     ogg_stream_packetin(&os, &codebooks);
-    while (ogg_stream_flush(&os, &og)) emit(og);
+    while (ogg_stream_flush(&os, &og))
+        emit(og);
 
     long done = 0;
     for (;;) {
@@ -78,7 +79,8 @@ Bytes encodeOgg(int channels, long rate, long frames, const Generator& gen, floa
         } else {
             float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
             for (long i = 0; i < n; i++)
-                for (int c = 0; c < channels; c++) buffer[c][i] = gen(done + i, c);
+                for (int c = 0; c < channels; c++)
+                    buffer[c][i] = gen(done + i, c);
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             done += n;
         }
@@ -87,12 +89,15 @@ Bytes encodeOgg(int channels, long rate, long frames, const Generator& gen, floa
             vorbis_bitrate_addblock(&vb);
             while (vorbis_bitrate_flushpacket(&vd, &op)) {
                 ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) emit(og);
+                while (ogg_stream_pageout(&os, &og))
+                    emit(og);
             }
         }
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
     }
-    while (ogg_stream_flush(&os, &og)) emit(og);
+    while (ogg_stream_flush(&os, &og))
+        emit(og);
 
     ogg_stream_clear(&os);
     vorbis_block_clear(&vb);
@@ -123,15 +128,18 @@ Pcm decodeOgg(const std::string& path)
 {
     Pcm pcm;
     OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return pcm;
+    if (ov_fopen(path.c_str(), &vf) != 0)
+        return pcm;
     vorbis_info* vi = ov_info(&vf, -1);
     pcm.channels = vi->channels;
     pcm.rate = vi->rate;
     char block[8192];
     for (;;) {
         long got = ov_read(&vf, block, sizeof block, 0, 2, 1, nullptr);
-        if (got == OV_HOLE) continue;
-        if (got <= 0) break;
+        if (got == OV_HOLE)
+            continue;
+        if (got <= 0)
+            break;
         const size_t at = pcm.samples.size();
         pcm.samples.resize(at + static_cast<size_t>(got) / 2);
         std::memcpy(pcm.samples.data() + at, block, static_cast<size_t>(got));
@@ -142,7 +150,8 @@ Pcm decodeOgg(const std::string& path)
 
 static void put32(Bytes& b, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; i++)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 static void put16(Bytes& b, uint16_t v)
@@ -174,7 +183,8 @@ void writePack(const std::string& path, const std::vector<PackEntry>& entries)
     Bytes catalog;
     for (const PackEntry& e : entries) {
         Bytes stored = e.compressed ? zblock(e.content) : e.content;
-        if (e.damage && stored.size() > 20) stored[stored.size() / 2] ^= 0x5a;
+        if (e.damage && stored.size() > 20)
+            stored[stored.size() / 2] ^= 0x5a;
         const uint32_t offset = static_cast<uint32_t>(file.size());
         file.insert(file.end(), stored.begin(), stored.end());
         put32(catalog, static_cast<uint32_t>(stored.size()));
@@ -184,7 +194,8 @@ void writePack(const std::string& path, const std::vector<PackEntry>& entries)
         catalog.insert(catalog.end(), e.name.begin(), e.name.end());
     }
     const uint32_t catalogOffset = static_cast<uint32_t>(file.size());
-    for (int i = 0; i < 4; i++) file[8 + i] = static_cast<uint8_t>(catalogOffset >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        file[8 + i] = static_cast<uint8_t>(catalogOffset >> (8 * i));
     Bytes z = zblock(catalog);
     file.insert(file.end(), z.begin(), z.end());
     writeFile(path, file);
@@ -230,8 +241,10 @@ bool readWave(const std::string& path, Wave& wave)
         } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
             /* a recording cut short keeps a data size the file never reached */
             size_t length = b.size() - body;
-            if (size && size < length) length = size;
-            if (!haveFormat || wave.bits != 16) return haveFormat;
+            if (size && size < length)
+                length = size;
+            if (!haveFormat || wave.bits != 16)
+                return haveFormat;
             wave.samples.resize(length / 2);
             std::memcpy(wave.samples.data(), b.data() + body, wave.samples.size() * 2);
             return true;
@@ -244,9 +257,11 @@ bool readWave(const std::string& path, Wave& wave)
 std::vector<double> channelOf(const std::vector<int16_t>& samples, int channels, int channel)
 {
     std::vector<double> out;
-    if (channels <= 0) return out;
+    if (channels <= 0)
+        return out;
     out.reserve(samples.size() / channels);
-    for (size_t i = channel; i < samples.size(); i += channels) out.push_back(samples[i]);
+    for (size_t i = channel; i < samples.size(); i += channels)
+        out.push_back(samples[i]);
     return out;
 }
 
@@ -255,9 +270,11 @@ static void fft(std::vector<std::complex<double>>& a, bool inverse)
     const size_t n = a.size();
     for (size_t i = 1, j = 0; i < n; i++) {
         size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
         j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
+        if (i < j)
+            std::swap(a[i], a[j]);
     }
     for (size_t len = 2; len <= n; len <<= 1) {
         const double angle = 2 * M_PI / static_cast<double>(len) * (inverse ? 1 : -1);
@@ -273,31 +290,40 @@ static void fft(std::vector<std::complex<double>>& a, bool inverse)
         }
     }
     if (inverse)
-        for (auto& x : a) x /= static_cast<double>(n);
+        for (auto& x : a)
+            x /= static_cast<double>(n);
 }
 
 Match locate(const std::vector<double>& signal, const std::vector<double>& window)
 {
     Match best;
     const size_t n = signal.size(), w = window.size();
-    if (w == 0 || n < w) return best;
+    if (w == 0 || n < w)
+        return best;
     size_t size = 1;
-    while (size < n + w) size <<= 1;
+    while (size < n + w)
+        size <<= 1;
     std::vector<std::complex<double>> a(size), b(size);
-    for (size_t i = 0; i < n; i++) a[i] = signal[i];
-    for (size_t i = 0; i < w; i++) b[i] = window[i];
+    for (size_t i = 0; i < n; i++)
+        a[i] = signal[i];
+    for (size_t i = 0; i < w; i++)
+        b[i] = window[i];
     fft(a, false);
     fft(b, false);
-    for (size_t i = 0; i < size; i++) a[i] *= std::conj(b[i]);
+    for (size_t i = 0; i < size; i++)
+        a[i] *= std::conj(b[i]);
     fft(a, true);
 
     double windowEnergy = 0;
-    for (double x : window) windowEnergy += x * x;
+    for (double x : window)
+        windowEnergy += x * x;
     std::vector<double> prefix(n + 1, 0.0);
-    for (size_t i = 0; i < n; i++) prefix[i + 1] = prefix[i] + signal[i] * signal[i];
+    for (size_t i = 0; i < n; i++)
+        prefix[i + 1] = prefix[i] + signal[i] * signal[i];
     for (size_t lag = 0; lag + w <= n; lag++) {
         const double energy = prefix[lag + w] - prefix[lag];
-        if (energy <= 1e-9 * windowEnergy || windowEnergy <= 0) continue;
+        if (energy <= 1e-9 * windowEnergy || windowEnergy <= 0)
+            continue;
         const double score = a[lag].real() / std::sqrt(energy * windowEnergy);
         if (score > best.score) {
             best.score = score;
@@ -309,7 +335,8 @@ Match locate(const std::vector<double>& signal, const std::vector<double>& windo
 
 std::vector<double> slice(const std::vector<double>& signal, long from, long count)
 {
-    if (from < 0 || count <= 0 || static_cast<size_t>(from) >= signal.size()) return {};
+    if (from < 0 || count <= 0 || static_cast<size_t>(from) >= signal.size())
+        return {};
     const long end = std::min<long>(from + count, static_cast<long>(signal.size()));
     return std::vector<double>(signal.begin() + from, signal.begin() + end);
 }
@@ -320,9 +347,11 @@ Silence longestSilence(const std::vector<double>& signal, long from, long to)
     to = std::min<long>(to, static_cast<long>(signal.size()));
     for (long i = std::max<long>(from, 0); i < to; i++) {
         if (signal[i] == 0) {
-            if (current.length == 0) current.start = i;
+            if (current.length == 0)
+                current.start = i;
             current.length++;
-            if (current.length > best.length) best = current;
+            if (current.length > best.length)
+                best = current;
         } else {
             current.length = 0;
         }
@@ -333,7 +362,8 @@ Silence longestSilence(const std::vector<double>& signal, long from, long to)
 std::string fileTail(const std::string& path, long from)
 {
     Bytes b = readFile(path);
-    if (from < 0 || static_cast<size_t>(from) >= b.size()) return "";
+    if (from < 0 || static_cast<size_t>(from) >= b.size())
+        return "";
     return std::string(b.begin() + from, b.end());
 }
 

@@ -2,11 +2,11 @@
  * file, a plain pack entry and a compressed pack entry as from a direct vorbisfile
  * decode; positions, seeks, the log lines, and bad input.
  */
-#include "sound/fss.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
+#include "sound/fss.h"
 
 #include "sound_fixture.h"
 #include "tests/support/tracked_memory.h"
@@ -49,8 +49,7 @@ const Sources& sources()
         made.disk = dir + "/sweep.ogg";
         Bytes ogg = encodeOgg(2, kRate, kFrames, sweep(kRate, kFrames));
         writeFile(made.disk, ogg);
-        writePack(dir + "/music.pack",
-                  {{made.plainEntry, ogg, false, false}, {made.packedEntry, ogg, true, false}});
+        writePack(dir + "/music.pack", {{made.plainEntry, ogg, false, false}, {made.packedEntry, ogg, true, false}});
         EXPECT_EQ(SYS_FilePackOpen((dir + "/music.pack").c_str()), 0);
         made.reference = decodeOgg(made.disk);
         return made;
@@ -64,7 +63,8 @@ std::vector<int16_t> readAll(Vorbis_t* stream, long block)
     std::vector<char> buffer(block);
     for (;;) {
         long got = VorbisRead(stream, buffer.data(), block);
-        if (got <= 0) break;
+        if (got <= 0)
+            break;
         const size_t at = out.size();
         out.resize(at + got / 2);
         std::memcpy(out.data() + at, buffer.data(), got);
@@ -107,14 +107,10 @@ TEST_P(VorbisSources, SeeksByBytesAndByTime)
     ASSERT_NE(stream, nullptr);
     struct Case {
         bool time;
-        long where;       /* bytes, or ms */
-        long frame;       /* where the next read starts */
+        long where; /* bytes, or ms */
+        long frame; /* where the next read starts */
     } cases[] = {
-        {false, 40000 * 4, 40000},
-        {false, 4, 1},
-        {true, 1500, kRate * 3 / 2},
-        {false, 0, 0},
-        {true, 250, kRate / 4},
+        {false, 40000 * 4, 40000}, {false, 4, 1}, {true, 1500, kRate * 3 / 2}, {false, 0, 0}, {true, 250, kRate / 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -180,9 +176,8 @@ TEST(Vorbis, RefusesBadInput)
                                   {"bad/head.ogg", headOnly, true, false}});
     ASSERT_EQ(SYS_FilePackOpen((dir + "/bad.pack").c_str()), 0);
 
-    const std::string names[] = {dir + "/text.ogg", dir + "/empty.ogg", dir + "/head.ogg",
-                                 dir + "/missing.ogg", "bad/damaged.ogg", "bad/text.ogg",
-                                 "bad/empty.ogg", "bad/head.ogg"};
+    const std::string names[] = {dir + "/text.ogg", dir + "/empty.ogg", dir + "/head.ogg", dir + "/missing.ogg",
+                                 "bad/damaged.ogg", "bad/text.ogg",     "bad/empty.ogg",   "bad/head.ogg"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(VorbisOpen(name.c_str()), nullptr);

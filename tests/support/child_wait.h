@@ -12,7 +12,7 @@
 namespace tvltest {
 
 struct ChildEnd {
-    int code = -1;  // exit code; -1 when killed by a signal or the deadline
+    int code = -1; // exit code; -1 when killed by a signal or the deadline
     bool timedOut = false;
 };
 

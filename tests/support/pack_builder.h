@@ -51,7 +51,8 @@ inline Bytes zblock(const std::string& data)
     }
     uint8_t* block = nullptr;
     uint32_t length = 0;
-    if (SYS_ZCompress(data.data(), static_cast<uint32_t>(data.size()), &block, &length) != 0) return {};
+    if (SYS_ZCompress(data.data(), static_cast<uint32_t>(data.size()), &block, &length) != 0)
+        return {};
     Bytes b(block, block + length);
     SYS_MemFree(&block);
     return b;
@@ -71,7 +72,7 @@ struct Layout {
 };
 
 struct Options {
-    int64_t count = -1;                          /* header's entry count; -1: the real one */
+    int64_t count = -1;                               /* header's entry count; -1: the real one */
     std::function<void(Bytes& catalog)> catalog = {}; /* edits the uncompressed catalog */
 };
 
@@ -95,20 +96,23 @@ inline Bytes build(const std::vector<Entry>& entries, Layout* layout = nullptr, 
         catalog.insert(catalog.end(), e.name.begin(), e.name.end());
         pack.insert(pack.end(), stored.begin(), stored.end());
     }
-    if (opt.catalog) opt.catalog(catalog);
+    if (opt.catalog)
+        opt.catalog(catalog);
     l.catalogOffset = static_cast<uint32_t>(pack.size());
     Bytes cat = zblock(std::string(catalog.begin(), catalog.end()));
     pack.insert(pack.end(), cat.begin(), cat.end());
     putLE32(pack.data() + 4, opt.count >= 0 ? static_cast<uint32_t>(opt.count) : static_cast<uint32_t>(entries.size()));
     putLE32(pack.data() + 8, l.catalogOffset);
-    if (layout) *layout = l;
+    if (layout)
+        *layout = l;
     return pack;
 }
 
 inline bool writeFile(const std::string& path, const Bytes& bytes)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }

@@ -15,8 +15,8 @@
 #include <png.h>
 
 #include "base/sys.h"
-#include "texture/tx.h"
 #include "tests/support/jpeg_encode.h"
+#include "texture/tx.h"
 
 namespace txt {
 
@@ -29,9 +29,13 @@ inline void put16(Bytes& b, uint32_t v)
 }
 inline void put32(Bytes& b, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; i++)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-inline void putStr(Bytes& b, const char* s) { b.insert(b.end(), s, s + std::strlen(s)); }
+inline void putStr(Bytes& b, const char* s)
+{
+    b.insert(b.end(), s, s + std::strlen(s));
+}
 
 // A fresh directory per test, removed afterwards.
 class ScratchDir {
@@ -95,7 +99,8 @@ inline Bytes makeBmp(int32_t w, int32_t h, int bits, const Bytes& rowsTopFirst, 
     for (int32_t r = h - 1; r >= 0; r--) {
         const uint8_t* row = rowsTopFirst.data() + static_cast<size_t>(r) * rowBytes;
         b.insert(b.end(), row, row + rowBytes);
-        for (uint32_t i = rowBytes; i < stride; i++) b.push_back(0);
+        for (uint32_t i = rowBytes; i < stride; i++)
+            b.push_back(0);
     }
     return b;
 }
@@ -146,7 +151,8 @@ inline Bytes makeTga(uint8_t imageType, int w, int h, int bits, uint8_t descript
     put16(b, static_cast<uint32_t>(h));
     b.push_back(static_cast<uint8_t>(bits));
     b.push_back(descriptor);
-    for (int i = 0; i < idLength; i++) b.push_back('i');
+    for (int i = 0; i < idLength; i++)
+        b.push_back('i');
     b.insert(b.end(), colourMap.begin(), colourMap.end());
     b.insert(b.end(), pixels.begin(), pixels.end());
     return b;
@@ -161,7 +167,8 @@ inline void pngFlushVec(png_structp) {}
 
 // PNG through libpng; rows top first as libpng takes them (16-bit samples big-endian).
 // `chunks` may add ancillary chunks (tRNS, ...) before the header is written.
-inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows, const std::vector<png_color>& plte = {},
+inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows,
+                     const std::vector<png_color>& plte = {},
                      const std::function<void(png_structp, png_infop)>& chunks = {})
 {
     Bytes out;
@@ -174,11 +181,14 @@ inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows,
     png_set_write_fn(png, &out, pngWriteVec, pngFlushVec);
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!plte.empty()) png_set_PLTE(png, info, plte.data(), static_cast<int>(plte.size()));
-    if (chunks) chunks(png, info);
+    if (!plte.empty())
+        png_set_PLTE(png, info, plte.data(), static_cast<int>(plte.size()));
+    if (chunks)
+        chunks(png, info);
     png_write_info(png, info);
     const size_t stride = png_get_rowbytes(png, info);
-    for (int y = 0; y < h; y++) png_write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * stride));
+    for (int y = 0; y < h; y++)
+        png_write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * stride));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
@@ -195,7 +205,8 @@ inline Bytes makeJpeg(int w, int h, int components, const Bytes& pixels, int qua
 inline Bytes flat(int w, int h, std::initializer_list<uint8_t> px)
 {
     Bytes b;
-    for (int i = 0; i < w * h; i++) b.insert(b.end(), px.begin(), px.end());
+    for (int i = 0; i < w * h; i++)
+        b.insert(b.end(), px.begin(), px.end());
     return b;
 }
 
@@ -205,7 +216,8 @@ inline Bytes makeDds(uint32_t w, uint32_t h, uint32_t mips, const char* fourcc, 
     Bytes b(128 + levels.size(), 0);
     std::memcpy(b.data(), "DDS ", 4);
     auto set32 = [&](size_t off, uint32_t v) {
-        for (int i = 0; i < 4; i++) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; i++)
+            b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
     };
     set32(4, 124);
     set32(12, h);
@@ -227,8 +239,10 @@ inline Bytes dxtChain(uint32_t w, uint32_t h, uint32_t levels, uint32_t blockByt
         const uint32_t lw = w > 1 ? w : 1, lh = h > 1 ? h : 1;
         const size_t n = static_cast<size_t>((lw + 3) / 4) * ((lh + 3) / 4) * blockBytes;
         Bytes lvl(n);
-        for (size_t k = 0; k < n; k++) lvl[k] = static_cast<uint8_t>(k * 7 + i * 31 + 1);
-        if (each) each->push_back(lvl);
+        for (size_t k = 0; k < n; k++)
+            lvl[k] = static_cast<uint8_t>(k * 7 + i * 31 + 1);
+        if (each)
+            each->push_back(lvl);
         all.insert(all.end(), lvl.begin(), lvl.end());
         w >>= 1;
         h >>= 1;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "tests/support/tx_fixtures.h"
 #include "tests/support/tracked_memory.h"
+#include "tests/support/tx_fixtures.h"
 
 using namespace txt;
 
@@ -24,7 +24,8 @@ Bytes cut(Bytes b, size_t n)
 
 Bytes set32At(Bytes b, size_t off, uint32_t v)
 {
-    for (int i = 0; i < 4; i++) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
     return b;
 }
 
@@ -38,12 +39,14 @@ Bytes set16At(Bytes b, size_t off, uint32_t v)
 void chunk(Bytes& out, const char* type, const Bytes& data)
 {
     const uint32_t n = static_cast<uint32_t>(data.size());
-    for (int i = 3; i >= 0; i--) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    for (int i = 3; i >= 0; i--)
+        out.push_back(static_cast<uint8_t>(n >> (8 * i)));
     Bytes td(type, type + 4);
     td.insert(td.end(), data.begin(), data.end());
     out.insert(out.end(), td.begin(), td.end());
     const uint32_t crc = static_cast<uint32_t>(crc32(0, td.data(), static_cast<uInt>(td.size())));
-    for (int i = 3; i >= 0; i--) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    for (int i = 3; i >= 0; i--)
+        out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
 }
 
 // A PNG whose header promises width x height with one tiny IDAT.
@@ -52,7 +55,8 @@ Bytes lyingPng(uint32_t w, uint32_t h, uint8_t colour)
     Bytes png = {137, 'P', 'N', 'G', 13, 10, 26, 10};
     Bytes ihdr;
     for (uint32_t v : {w, h})
-        for (int i = 3; i >= 0; i--) ihdr.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 3; i >= 0; i--)
+            ihdr.push_back(static_cast<uint8_t>(v >> (8 * i)));
     ihdr.insert(ihdr.end(), {8, colour, 0, 0, 0});
     chunk(png, "IHDR", ihdr);
     Bytes raw(64, 0);
@@ -68,7 +72,8 @@ Bytes lyingPng(uint32_t w, uint32_t h, uint8_t colour)
 size_t findMarker(const Bytes& j, uint8_t m)
 {
     for (size_t i = 2; i + 1 < j.size(); i++)
-        if (j[i] == 0xFF && j[i + 1] == m) return i;
+        if (j[i] == 0xFF && j[i + 1] == m)
+            return i;
     return 0;
 }
 
@@ -97,7 +102,8 @@ std::vector<BadCase> cases()
     v.push_back({"bmp rle8 without end mark", makeBmpWith(2, 1, 8, 1, {2, 5}), TX_ERR_TOO_SHORT});
     v.push_back({"bmp rle4 literal cut", makeBmpWith(4, 1, 4, 2, {0, 4, 0x12}), TX_ERR_TOO_SHORT});
     v.push_back({"bmp rle8 move past the top", makeBmpWith(2, 2, 8, 1, {0, 2, 0, 5, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
-    v.push_back({"bmp rle8 lines past the top", makeBmpWith(1, 2, 8, 1, {0, 0, 0, 0, 0, 0, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back(
+        {"bmp rle8 lines past the top", makeBmpWith(1, 2, 8, 1, {0, 0, 0, 0, 0, 0, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
     v.push_back({"bmp jpeg compression", makeBmpWith(2, 1, 24, 4, Bytes(8, 1)), SYS_ERR_NOT_SUPPORTED});
     v.push_back({"bmp rle8 on 24 bits", makeBmpWith(2, 1, 24, 1, Bytes(8, 1)), SYS_ERR_NOT_SUPPORTED});
     {
@@ -105,7 +111,8 @@ std::vector<BadCase> cases()
         put32(masks, 0x000000FF); // red in the first byte: not the layout the bitmap holds
         put32(masks, 0x0000FF00);
         put32(masks, 0x00FF0000);
-        v.push_back({"bmp odd bit-field masks", makeBmpWith(2, 1, 32, 3, Bytes(8, 1), {}, masks), SYS_ERR_NOT_SUPPORTED});
+        v.push_back(
+            {"bmp odd bit-field masks", makeBmpWith(2, 1, 32, 3, Bytes(8, 1), {}, masks), SYS_ERR_NOT_SUPPORTED});
     }
     // PNG
     const Bytes png = makePng(4, 4, PNG_COLOR_TYPE_RGB, 8, Bytes(48, 100));
@@ -123,9 +130,21 @@ std::vector<BadCase> cases()
     const Bytes tga = makeTga(2, 4, 4, 24, 0, Bytes(48, 1));
     v.push_back({"tga shorter than header", cut(tga, 12), TX_ERR_TOO_SHORT});
     v.push_back({"tga pixels past end", cut(tga, tga.size() - 1), TX_ERR_TOO_SHORT});
-    v.push_back({"tga id past end", [&] { Bytes b = tga; b[0] = 200; return b; }(), TX_ERR_TOO_SHORT});
+    v.push_back({"tga id past end",
+                 [&] {
+                     Bytes b = tga;
+                     b[0] = 200;
+                     return b;
+                 }(),
+                 TX_ERR_TOO_SHORT});
     v.push_back({"tga negative size", set16At(tga, 12, 0xFFFF), TX_ERR_UNKNOWN_FORMAT});
-    v.push_back({"tga zero depth", [&] { Bytes b = tga; b[16] = 0; return b; }(), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"tga zero depth",
+                 [&] {
+                     Bytes b = tga;
+                     b[16] = 0;
+                     return b;
+                 }(),
+                 TX_ERR_UNKNOWN_FORMAT});
     {
         Bytes map(256 * 3, 5);
         Bytes m = makeTga(1, 2, 2, 8, 0x20, {1, 2}, map, 256);
@@ -254,7 +273,8 @@ TEST_F(BadInput, EveryReaderRefusesWithACode)
             txBitmap* b = txLoad((dir / "bad.img").c_str());
             EXPECT_EQ(b, nullptr) << c.name;
             EXPECT_EQ(errGetLastError(), c.code) << c.name << " keep " << keep;
-            if (b) txFree(&b);
+            if (b)
+                txFree(&b);
         }
     }
 }
@@ -262,7 +282,8 @@ TEST_F(BadInput, EveryReaderRefusesWithACode)
 // Bytes of tracked memory still held, from the memory manager's report.
 long trackedBytes(const std::string& report)
 {
-    if (SYS_MemInfo(report.c_str()) != 0) return -1;
+    if (SYS_MemInfo(report.c_str()) != 0)
+        return -1;
     const Bytes r = readFile(report);
     const std::string text(r.begin(), r.end());
     const size_t at = text.find("Total: ");

@@ -19,7 +19,8 @@ Bytes block1(uint16_t c0, uint16_t c1, uint32_t idx)
 
 std::vector<uint8_t> px(const Bytes& img, int w, int x, int y, int d)
 {
-    const size_t o = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * static_cast<size_t>(d);
+    const size_t o =
+        (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * static_cast<size_t>(d);
     return std::vector<uint8_t>(img.begin() + static_cast<long>(o), img.begin() + static_cast<long>(o) + d);
 }
 
@@ -33,7 +34,7 @@ TEST(Dxt, Dxt1FourColourBlock)
     txDecodeDXT1(blk.data(), out.data(), 4, 4, 24, blk.size());
     EXPECT_EQ(px(out, 4, 0, 0, 3), (V{248, 0, 0}));
     EXPECT_EQ(px(out, 4, 1, 0, 3), (V{0, 0, 248}));
-    EXPECT_EQ(px(out, 4, 2, 0, 3), (V{165, 0, 83}));  // (2*248+0+1)/3, (0+248+1)/3
+    EXPECT_EQ(px(out, 4, 2, 0, 3), (V{165, 0, 83})); // (2*248+0+1)/3, (0+248+1)/3
     EXPECT_EQ(px(out, 4, 3, 0, 3), (V{83, 0, 165}));
     EXPECT_EQ(px(out, 4, 3, 3, 3), (V{248, 0, 0}));
 }
@@ -88,14 +89,17 @@ TEST(Dxt, Dxt5BlockUsesThreeBitIndices)
 {
     Bytes blk = {255, 0};
     uint64_t bits = 0;
-    for (int k = 0; k < 8; k++) bits |= static_cast<uint64_t>(k) << (3 * k); // pixels 0..7 use entries 0..7
-    for (int i = 0; i < 6; i++) blk.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    for (int k = 0; k < 8; k++)
+        bits |= static_cast<uint64_t>(k) << (3 * k); // pixels 0..7 use entries 0..7
+    for (int i = 0; i < 6; i++)
+        blk.push_back(static_cast<uint8_t>(bits >> (8 * i)));
     const Bytes c = block1(0xF800, 0x0000, 0);
     blk.insert(blk.end(), c.begin(), c.end());
     Bytes out(64);
     txDecodeDXT5(blk.data(), out.data(), 4, 4, 32, blk.size());
     const V want = {255, 0, 219, 182, 146, 109, 73, 36};
-    for (int k = 0; k < 8; k++) EXPECT_EQ(px(out, 4, k % 4, k / 4, 4), (V{248, 0, 0, want[static_cast<size_t>(k)]})) << k;
+    for (int k = 0; k < 8; k++)
+        EXPECT_EQ(px(out, 4, k % 4, k / 4, 4), (V{248, 0, 0, want[static_cast<size_t>(k)]})) << k;
     EXPECT_EQ(px(out, 4, 0, 2, 4)[3], 255); // index 0
 }
 
@@ -104,8 +108,10 @@ TEST(Dxt, PixelsOutsideTheLevelAreNotWritten)
     const Bytes blk = block1(0xF800, 0xF800, 0);
     Bytes out(2 * 2 * 3 + 6, 0xEE);
     txDecodeDXT1(blk.data(), out.data(), 2, 2, 24, blk.size());
-    for (size_t i = 0; i < 12; i++) EXPECT_EQ(out[i], i % 3 == 0 ? 248 : 0);
-    for (size_t i = 12; i < out.size(); i++) EXPECT_EQ(out[i], 0xEE);
+    for (size_t i = 0; i < 12; i++)
+        EXPECT_EQ(out[i], i % 3 == 0 ? 248 : 0);
+    for (size_t i = 12; i < out.size(); i++)
+        EXPECT_EQ(out[i], 0xEE);
     // Missing blocks in the source are left alone too.
     Bytes wide(8 * 4 * 3, 0xEE);
     txDecodeDXT1(blk.data(), wide.data(), 8, 4, 24, blk.size());
@@ -180,7 +186,8 @@ TEST_F(Dds, QualityDropsLargestLevels)
     EXPECT_EQ(b->height, 128);
     EXPECT_EQ(b->levels, 8);
     EXPECT_EQ(b->imagesize[0], 16384u);
-    for (int i = 0; i < 8; i++) EXPECT_EQ(Bytes(b->image[i], b->image[i] + b->imagesize[i]), levels[static_cast<size_t>(i) + 1]) << i;
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(Bytes(b->image[i], b->image[i] + b->imagesize[i]), levels[static_cast<size_t>(i) + 1]) << i;
     EXPECT_EQ(b->image[8], nullptr);
     txFree(&b);
 
@@ -251,7 +258,8 @@ TEST_F(Dds, PackedRoundTripKeepsIdenticalBlocks)
             chain[i] = levels[0][i] = static_cast<uint8_t>(x >> 16);
         }
         // ... and level 1 flat, so that it packs.
-        for (size_t i = 0; i < levels[1].size(); i++) chain[levels[0].size() + i] = levels[1][i] = 0x55;
+        for (size_t i = 0; i < levels[1].size(); i++)
+            chain[levels[0].size() + i] = levels[1][i] = 0x55;
         writeFile(dir / "p.dds", makeDds(64, 32, 7, fourcc, chain));
         txSetParam(TX_GL_DXT1, 1);
         txSetParam(TX_GL_DXT3, 1);
@@ -269,10 +277,12 @@ TEST_F(Dds, PackedRoundTripKeepsIdenticalBlocks)
         EXPECT_EQ(std::string(file.begin() + 8, file.begin() + 12), fourcc);
         EXPECT_EQ(file[12], 7);
         // Level 0 is stored raw (negative length), level 1 compressed (positive).
-        const int32_t l0 = static_cast<int32_t>(file[14] | (file[15] << 8) | (file[16] << 16) | (static_cast<uint32_t>(file[17]) << 24));
+        const int32_t l0 = static_cast<int32_t>(file[14] | (file[15] << 8) | (file[16] << 16) |
+                                                (static_cast<uint32_t>(file[17]) << 24));
         EXPECT_EQ(l0, -static_cast<int32_t>(levels[0].size()));
         const size_t r1 = 18 + levels[0].size();
-        const int32_t l1 = static_cast<int32_t>(file[r1] | (file[r1 + 1] << 8) | (file[r1 + 2] << 16) | (static_cast<uint32_t>(file[r1 + 3]) << 24));
+        const int32_t l1 = static_cast<int32_t>(file[r1] | (file[r1 + 1] << 8) | (file[r1 + 2] << 16) |
+                                                (static_cast<uint32_t>(file[r1 + 3]) << 24));
         EXPECT_GT(l1, 0);
 
         txBitmap* p = txLoad((dir / "p.ftx").c_str());
@@ -284,7 +294,8 @@ TEST_F(Dds, PackedRoundTripKeepsIdenticalBlocks)
         EXPECT_EQ(p->height, 32);
         ASSERT_EQ(p->levels, 7);
         for (int i = 0; i < 7; i++)
-            EXPECT_EQ(Bytes(p->image[i], p->image[i] + p->imagesize[i]), levels[static_cast<size_t>(i)]) << fourcc << " " << i;
+            EXPECT_EQ(Bytes(p->image[i], p->image[i] + p->imagesize[i]), levels[static_cast<size_t>(i)])
+                << fourcc << " " << i;
         txFree(&p);
 
         // Decoded from the packed file equals decoded from the DDS.
@@ -301,7 +312,8 @@ TEST_F(Dds, PackedRoundTripKeepsIdenticalBlocks)
         EXPECT_EQ(d->type, TX_TYPE_RGB);
         ASSERT_EQ(p->levels, d->levels);
         for (int i = 0; i < p->levels; i++)
-            EXPECT_EQ(Bytes(p->image[i], p->image[i] + p->imagesize[i]), Bytes(d->image[i], d->image[i] + d->imagesize[i]));
+            EXPECT_EQ(Bytes(p->image[i], p->image[i] + p->imagesize[i]),
+                      Bytes(d->image[i], d->image[i] + d->imagesize[i]));
         txFree(&p);
         txFree(&d);
         resetLoader();
@@ -330,7 +342,8 @@ TEST_F(Dds, PackedRawRecordsAndDropping)
     EXPECT_EQ(b->type, TX_TYPE_S3TC);
     EXPECT_EQ(b->width, 8);
     EXPECT_EQ(b->levels, 4);
-    for (int i = 0; i < 4; i++) EXPECT_EQ(Bytes(b->image[i], b->image[i] + b->imagesize[i]), levels[static_cast<size_t>(i) + 1]);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(Bytes(b->image[i], b->image[i] + b->imagesize[i]), levels[static_cast<size_t>(i) + 1]);
     txFree(&b);
 }
 

@@ -21,7 +21,8 @@ Bytes readPngPixels(const std::string& path, int* channels)
     Bytes file = readFile(path);
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, file.data(), file.size())) return {};
+    if (!png_image_begin_read_from_memory(&img, file.data(), file.size()))
+        return {};
     *channels = PNG_IMAGE_PIXEL_CHANNELS(img.format);
     Bytes out(PNG_IMAGE_SIZE(img));
     png_image_finish_read(&img, nullptr, out.data(), 0, nullptr);
@@ -106,7 +107,8 @@ TEST_F(Loader, QualityShrinksSingleLevelImages)
     // 256 x 128 grey with a value per 2 x 2 block whose average truncates.
     Bytes g(256 * 128);
     for (int y = 0; y < 128; y++)
-        for (int x = 0; x < 256; x++) g[static_cast<size_t>(y) * 256 + static_cast<size_t>(x)] = static_cast<uint8_t>((x + y) % 2 ? 3 : 0);
+        for (int x = 0; x < 256; x++)
+            g[static_cast<size_t>(y) * 256 + static_cast<size_t>(x)] = static_cast<uint8_t>((x + y) % 2 ? 3 : 0);
     writeFile(dir / "q.png", makePng(256, 128, PNG_COLOR_TYPE_GRAY, 8, g));
     txSetParam(TX_PARAM_QUALITY, 1);
     txBitmap* b = txLoad((dir / "q.png").c_str());
@@ -114,7 +116,8 @@ TEST_F(Loader, QualityShrinksSingleLevelImages)
     EXPECT_EQ(b->width, 128);
     EXPECT_EQ(b->height, 64);
     EXPECT_EQ(b->imagesize[0], 128u * 64);
-    for (uint32_t i = 0; i < b->imagesize[0]; i++) ASSERT_EQ(b->image[0][i], 1); // (0+3+3+0)/4 = 1.5 -> 1
+    for (uint32_t i = 0; i < b->imagesize[0]; i++)
+        ASSERT_EQ(b->image[0][i], 1); // (0+3+3+0)/4 = 1.5 -> 1
     txFree(&b);
     txSetParam(TX_PARAM_QUALITY, 3);
     b = txLoad((dir / "q.png").c_str());
@@ -128,7 +131,8 @@ TEST_F(Loader, ShrinkAveragesEveryChannel)
 {
     txBitmap* b = txCreateDummy(2, 4, 2);
     ASSERT_NE(b, nullptr);
-    for (uint32_t i = 0; i < b->imagesize[0]; i++) b->image[0][i] = static_cast<uint8_t>(i * 4);
+    for (uint32_t i = 0; i < b->imagesize[0]; i++)
+        b->image[0][i] = static_cast<uint8_t>(i * 4);
     EXPECT_EQ(txScale(b, 2, 1), 0);
     EXPECT_EQ(b->width, 2);
     EXPECT_EQ(b->height, 1);
@@ -190,21 +194,22 @@ TEST_F(Loader, JpegWriterSplitsAlphaAndLoaderMergesIt)
 TEST_F(Loader, PngAndTgaWritersKeepColours)
 {
     struct Case {
-        int kind;      // txCreateDummy kind = subtype
-        Bytes pixel;   // in memory
-        Bytes rgb;     // what the file must hold, red first
+        int kind;    // txCreateDummy kind = subtype
+        Bytes pixel; // in memory
+        Bytes rgb;   // what the file must hold, red first
     };
     const Case cases[] = {
-        {0, {1, 2, 3}, {3, 2, 1}},          // blue first
-        {1, {1, 2, 3}, {1, 2, 3}},          // red first
-        {2, {1, 2, 3, 4}, {3, 2, 1, 4}},    // blue, green, red, alpha
+        {0, {1, 2, 3}, {3, 2, 1}},       // blue first
+        {1, {1, 2, 3}, {1, 2, 3}},       // red first
+        {2, {1, 2, 3, 4}, {3, 2, 1, 4}}, // blue, green, red, alpha
         {3, {77}, {77}},
     };
     for (const Case& c : cases) {
         txBitmap* b = txCreateDummy(c.kind, 2, 1);
         ASSERT_NE(b, nullptr);
         b->type = c.kind == 1 ? TX_TYPE_RGB : TX_TYPE_BGR;
-        for (uint32_t i = 0; i < b->imagesize[0]; i++) b->image[0][i] = c.pixel[i % c.pixel.size()];
+        for (uint32_t i = 0; i < b->imagesize[0]; i++)
+            b->image[0][i] = c.pixel[i % c.pixel.size()];
         const Bytes before = level0(b);
         ASSERT_EQ(txSave(TX_FILTER_PNG, (dir / "w.png").c_str(), b), 0);
         int ch = 0;
@@ -217,10 +222,12 @@ TEST_F(Loader, PngAndTgaWritersKeepColours)
         ASSERT_GT(tga.size(), 18u + 45);
         EXPECT_EQ(tga[0], 45);
         EXPECT_EQ(tga[17], 0x20);
-        EXPECT_EQ(std::string(tga.begin() + 18, tga.begin() + 18 + 45), "Created by Tarvolin's TGA output filter. v0.3");
+        EXPECT_EQ(std::string(tga.begin() + 18, tga.begin() + 18 + 45),
+                  "Created by Tarvolin's TGA output filter. v0.3");
         const Bytes tpx(tga.begin() + 18 + 45, tga.begin() + 18 + 45 + static_cast<long>(c.rgb.size()));
         Bytes want = c.rgb;
-        if (want.size() >= 3) std::swap(want[0], want[2]); // TGA stores blue first
+        if (want.size() >= 3)
+            std::swap(want[0], want[2]); // TGA stores blue first
         EXPECT_EQ(tpx, want) << c.kind;
         txFree(&b);
     }
@@ -364,16 +371,25 @@ TEST_F(Loader, SwapAndDepthConverters)
 
 // File callbacks over one buffer in memory, as a program with its own storage installs.
 Bytes gMem;
-int32_t memOpen(const char* name) { return std::strcmp(name, "mem:image") == 0 ? 0 : (errSetLastError(1), -1); }
+int32_t memOpen(const char* name)
+{
+    return std::strcmp(name, "mem:image") == 0 ? 0 : (errSetLastError(1), -1);
+}
 void* memRead(void)
 {
     void* p = SYS_MemGet(gMem.size(), "test read");
     std::memcpy(p, gMem.data(), gMem.size());
     return p;
 }
-int32_t memSize(void) { return static_cast<int32_t>(gMem.size()); }
+int32_t memSize(void)
+{
+    return static_cast<int32_t>(gMem.size());
+}
 void memClose(void) {}
-int32_t memExist(const char* name) { return std::strcmp(name, "mem:image") == 0 ? memSize() : -1; }
+int32_t memExist(const char* name)
+{
+    return std::strcmp(name, "mem:image") == 0 ? memSize() : -1;
+}
 
 TEST_F(Loader, CustomFileCallbacks)
 {

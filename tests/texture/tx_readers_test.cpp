@@ -148,7 +148,8 @@ TEST_F(Readers, BmpPixelsStartAtTheDataOffset)
 TEST_F(Readers, BmpCompressedAndLongerHeaders)
 {
     Bytes pal16;
-    for (int i = 0; i < 16; i++) pal16.insert(pal16.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(100 + i), 200, 0});
+    for (int i = 0; i < 16; i++)
+        pal16.insert(pal16.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(100 + i), 200, 0});
     Bytes masks;
     put32(masks, 0x00FF0000);
     put32(masks, 0x0000FF00);
@@ -165,18 +166,31 @@ TEST_F(Readers, BmpCompressedAndLongerHeaders)
         // 4 x 3. Bottom row: a run of three 5s and one 7. Middle: three literal indices
         // (padded to an even count) and a run. Top: a move of two pixels right, a run of
         // two 4s, the end of the bitmap.
-        {"rle8", makeBmpWith(4, 3, 8, 1, {3, 5, 1, 7, 0, 0, 0, 3, 1, 2, 3, 0, 1, 9, 0, 0, 0, 2, 2, 0, 2, 4, 0, 1}, pal16),
-         4, 3, 8, {0, 0, 4, 4, 1, 2, 3, 9, 5, 5, 5, 7}},
+        {"rle8",
+         makeBmpWith(4, 3, 8, 1, {3, 5, 1, 7, 0, 0, 0, 3, 1, 2, 3, 0, 1, 9, 0, 0, 0, 2, 2, 0, 2, 4, 0, 1}, pal16),
+         4,
+         3,
+         8,
+         {0, 0, 4, 4, 1, 2, 3, 9, 5, 5, 5, 7}},
         // 5 x 4, two indices a byte, high nibble first. Bottom row: a run alternating 1
         // and 2. Next: five literal nibbles (3 bytes, padded to 4). Then a move one right
         // and one up, which leaves a whole row at 0, and three literal nibbles.
         {"rle4",
-         makeBmpWith(5, 4, 4, 2, {5, 0x12, 0, 0, 0, 5, 0x67, 0x89, 0xA0, 0, 0, 0, 0, 2, 1, 1, 0, 3, 0x34, 0x50, 0, 1}, pal16),
-         5, 4, 8, {0, 3, 4, 5, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 1, 2, 1, 2, 1}},
+         makeBmpWith(5, 4, 4, 2, {5, 0x12, 0, 0, 0, 5, 0x67, 0x89, 0xA0, 0, 0, 0, 0, 2, 1, 1, 0, 3, 0x34, 0x50, 0, 1},
+                     pal16),
+         5,
+         4,
+         8,
+         {0, 3, 4, 5, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 1, 2, 1, 2, 1}},
         // Uncompressed 8-bit with a 124-byte header: the colour table follows it.
         {"v5 header", makeBmpWith(2, 1, 8, 0, {1, 0, 0, 0}, pal16, v5, 124), 2, 1, 8, {1, 0}},
         // 32-bit with the standard masks after the header: read like plain 32-bit.
-        {"bitfields", makeBmpWith(2, 1, 32, 3, {1, 2, 3, 4, 5, 6, 7, 8}, {}, masks), 2, 1, 32, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"bitfields",
+         makeBmpWith(2, 1, 32, 3, {1, 2, 3, 4, 5, 6, 7, 8}, {}, masks),
+         2,
+         1,
+         32,
+         {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,8 +255,8 @@ TEST_F(Readers, Tga32GreyAndColourMapped)
     // Colour map entry stored b, g, r gives pixels r, g, b; the type stays 0.
     Bytes map;
     for (int i = 0; i < 256; i++) {
-        map.push_back(static_cast<uint8_t>(i));  // b
-        map.push_back(100);                      // g
+        map.push_back(static_cast<uint8_t>(i));   // b
+        map.push_back(100);                       // g
         map.push_back(static_cast<uint8_t>(200)); // r
     }
     writeFile(dir / "m.tga", makeTga(1, 2, 1, 8, 0x20, {5, 6}, map, 256));
@@ -306,7 +320,9 @@ TEST_F(Readers, PngTransparencyChunkBecomesAlpha)
 {
     const std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
     auto alphas = [](std::vector<png_byte> a) {
-        return [a](png_structp png, png_infop info) { png_set_tRNS(png, info, a.data(), static_cast<int>(a.size()), nullptr); };
+        return [a](png_structp png, png_infop info) {
+            png_set_tRNS(png, info, a.data(), static_cast<int>(a.size()), nullptr);
+        };
     };
     auto key = [](png_color_16 k) {
         return [k](png_structp png, png_infop info) { png_set_tRNS(png, info, nullptr, 0, &k); };
@@ -318,13 +334,22 @@ TEST_F(Readers, PngTransparencyChunkBecomesAlpha)
         Bytes rgba;
     };
     const Case cases[] = {
-        {"palette", makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {2, 1, 0}, plte, alphas({0, 128})), 3,
+        {"palette",
+         makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {2, 1, 0}, plte, alphas({0, 128})),
+         3,
          {0, 0, 255, 255, 0, 255, 0, 128, 255, 0, 0, 0}},
-        {"palette 2-bit", makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0x90}, plte, alphas({64})), 3,
+        {"palette 2-bit",
+         makePng(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0x90}, plte, alphas({64})),
+         3,
          {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 64}},
-        {"rgb key", makePng(2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 40, 50, 60}, {}, key({0, 10, 20, 30, 0})), 2,
+        {"rgb key",
+         makePng(2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 40, 50, 60}, {}, key({0, 10, 20, 30, 0})),
+         2,
          {10, 20, 30, 0, 40, 50, 60, 255}},
-        {"grey key", makePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 8}, {}, key({0, 0, 0, 0, 7})), 2, {7, 7, 7, 0, 8, 8, 8, 255}},
+        {"grey key",
+         makePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 8}, {}, key({0, 0, 0, 0, 7})),
+         2,
+         {7, 7, 7, 0, 8, 8, 8, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,7 +440,8 @@ TEST_F(Readers, JpegColourAndGrey)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->bits, 8);
     EXPECT_EQ(b->subtype, TX_SUB_GREY8);
-    for (uint32_t i = 0; i < b->imagesize[0]; i++) EXPECT_NEAR(b->image[0][i], 90, 2);
+    for (uint32_t i = 0; i < b->imagesize[0]; i++)
+        EXPECT_NEAR(b->image[0][i], 90, 2);
     txFree(&b);
 }
 

@@ -23,7 +23,10 @@ uint8_t channel(int x, int y, int c)
     const uint8_t v = (y < 2 ? upper : lower)[c];
     return static_cast<uint8_t>(c == 3 ? v : v + 3 * x);
 }
-uint8_t grey(int x, int y) { return static_cast<uint8_t>((y < 2 ? 60 : 190) + 3 * x); }
+uint8_t grey(int x, int y)
+{
+    return static_cast<uint8_t>((y < 2 ? 60 : 190) + 3 * x);
+}
 
 // Pixels of the picture in a writer's layout (0 blue first, 1 red first, 2 blue first
 // with alpha, 3 grey), or with redFirst as the loader hands it back.
@@ -37,9 +40,12 @@ Bytes picture(int subtype, bool redFirst = false)
                 continue;
             }
             const uint8_t r = channel(x, y, 0), g = channel(x, y, 1), bl = channel(x, y, 2);
-            if (subtype == 1 || redFirst) b.insert(b.end(), {r, g, bl});
-            else b.insert(b.end(), {bl, g, r});
-            if (subtype == TX_SUB_RGBA32) b.push_back(channel(x, y, 3));
+            if (subtype == 1 || redFirst)
+                b.insert(b.end(), {r, g, bl});
+            else
+                b.insert(b.end(), {bl, g, r});
+            if (subtype == TX_SUB_RGBA32)
+                b.push_back(channel(x, y, 3));
         }
     return b;
 }
@@ -53,15 +59,24 @@ TEST_F(RoundTrip, EveryWriterAgreesWithItsReader)
         int tolerance; // per channel
     };
     const Case cases[] = {
-        {"w.png", TX_FILTER_PNG, 0, 0},           {"w1.png", TX_FILTER_PNG, 1, 0},
-        {"w2.png", TX_FILTER_PNG, 2, 0},          {"w3.png", TX_FILTER_PNG, 3, 0},
-        {"w.tga", TX_FILTER_TGA, 0, 0},           {"w1.tga", TX_FILTER_TGA, 1, 0},
-        {"w2.tga", TX_FILTER_TGA, 2, 0},          {"w3.tga", TX_FILTER_TGA, 3, 0},
-        {"w.jpg", TX_FILTER_JPEG, 0, 4},          {"w1.jpg", TX_FILTER_JPEG, 1, 4},
-        {"w2.jpg", TX_FILTER_JPEG, 2, 4},         {"w3.jpg", TX_FILTER_JPEG, 3, 4},
-        {"w.pnm", TX_FILTER_PNM, 0, 0},           {"w1.pnm", TX_FILTER_PNM, 1, 0},
-        {"w3.pnm", TX_FILTER_PNM, 3, 0},          {"dxt1.ftx", TX_FILTER_FTX, TX_GL_DXT1, 0},
-        {"dxt3.ftx", TX_FILTER_FTX, TX_GL_DXT3, 0}, {"dxt5.ftx", TX_FILTER_FTX, TX_GL_DXT5, 0},
+        {"w.png", TX_FILTER_PNG, 0, 0},
+        {"w1.png", TX_FILTER_PNG, 1, 0},
+        {"w2.png", TX_FILTER_PNG, 2, 0},
+        {"w3.png", TX_FILTER_PNG, 3, 0},
+        {"w.tga", TX_FILTER_TGA, 0, 0},
+        {"w1.tga", TX_FILTER_TGA, 1, 0},
+        {"w2.tga", TX_FILTER_TGA, 2, 0},
+        {"w3.tga", TX_FILTER_TGA, 3, 0},
+        {"w.jpg", TX_FILTER_JPEG, 0, 4},
+        {"w1.jpg", TX_FILTER_JPEG, 1, 4},
+        {"w2.jpg", TX_FILTER_JPEG, 2, 4},
+        {"w3.jpg", TX_FILTER_JPEG, 3, 4},
+        {"w.pnm", TX_FILTER_PNM, 0, 0},
+        {"w1.pnm", TX_FILTER_PNM, 1, 0},
+        {"w3.pnm", TX_FILTER_PNM, 3, 0},
+        {"dxt1.ftx", TX_FILTER_FTX, TX_GL_DXT1, 0},
+        {"dxt3.ftx", TX_FILTER_FTX, TX_GL_DXT3, 0},
+        {"dxt5.ftx", TX_FILTER_FTX, TX_GL_DXT5, 0},
     };
     txSetParam(TX_PARAM_JPEG_QUALITY, 100);
     for (const Case& c : cases) {
@@ -93,7 +108,9 @@ TEST_F(RoundTrip, EveryWriterAgreesWithItsReader)
             EXPECT_EQ(b->height, 8);
             ASSERT_EQ(b->levels, 4);
             for (int i = 0; i < 4; i++)
-                EXPECT_EQ(b->image[i] ? Bytes(b->image[i], b->image[i] + b->imagesize[i]) : Bytes{}, levels[static_cast<size_t>(i)]) << i;
+                EXPECT_EQ(b->image[i] ? Bytes(b->image[i], b->image[i] + b->imagesize[i]) : Bytes{},
+                          levels[static_cast<size_t>(i)])
+                    << i;
             txFree(&b);
             // Decoded, the empty level is a blank one.
             txSetParam(c.subtype, 0);
@@ -127,7 +144,8 @@ TEST_F(RoundTrip, EveryWriterAgreesWithItsReader)
         EXPECT_EQ(b->bits, back == TX_SUB_GREY8 ? 8 : back == TX_SUB_RGBA32 ? 32 : 24);
         const Bytes want = picture(back, true), got = level0(b);
         ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); i++) EXPECT_NEAR(got[i], want[i], c.tolerance) << "byte " << i;
+        for (size_t i = 0; i < got.size(); i++)
+            EXPECT_NEAR(got[i], want[i], c.tolerance) << "byte " << i;
         txFree(&b);
     }
 }

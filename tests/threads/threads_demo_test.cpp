@@ -26,9 +26,9 @@ TEST(Threads, DemoFromTheLastSecondsToTheEnd)
     // Mesa's rasterizer and shader-cache threads stay off: the driver synchronises them
     // through futexes the sanitizer cannot see, and its reports would be about Mesa. The
     // threads left are the program's own and OpenAL Soft's.
-    const threads::Run r = threads::run({dir + "/ombrel", "-debug", "-start", "100", "-v"}, dir, 150,
-                                        {"ALSOFT_DRIVERS=null", "TVL_NONINTERACTIVE=1", "LP_NUM_THREADS=0",
-                                         "MESA_SHADER_CACHE_DISABLE=true"});
+    const threads::Run r = threads::run(
+        {dir + "/ombrel", "-debug", "-start", "100", "-v"}, dir, 150,
+        {"ALSOFT_DRIVERS=null", "TVL_NONINTERACTIVE=1", "LP_NUM_THREADS=0", "MESA_SHADER_CACHE_DISABLE=true"});
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(threads::raceReported(r.err)) << r.err;

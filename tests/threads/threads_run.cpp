@@ -1,6 +1,6 @@
 // Child processes for the thread tests: fork, exec, a deadline, output kept in files.
-#include "tests/support/child_wait.h"
 #include "threads_run.h"
+#include "tests/support/child_wait.h"
 
 #include <chrono>
 #include <csignal>

@@ -8,9 +8,9 @@
 namespace threads {
 
 struct Run {
-    int code = -1;         // exit code; -1 when killed by a signal or the time limit
+    int code = -1; // exit code; -1 when killed by a signal or the time limit
     bool timedOut = false;
-    std::string out, err;  // standard output and error
+    std::string out, err; // standard output and error
 };
 
 // argv[0] is the program's path; the child runs in `dir` with `env` ("K=V") added.

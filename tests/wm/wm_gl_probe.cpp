@@ -9,16 +9,23 @@
 #include "wm/gl.h"
 #include "wm/wm.h"
 
-#define PROBE(name) {#name, reinterpret_cast<void*>(name) != nullptr}
+#define PROBE(name) \
+    { \
+#name, reinterpret_cast < void*>(name) != nullptr \
+    }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     SYS_BaseInit(nullptr, argc, argv, nullptr);
     glModuleInit();
     gluModuleInit();
-    if (wmInit() != 0) return 2;
+    if (wmInit() != 0)
+        return 2;
     wm_window_t* w = wmNewWindow(0, 0, 64, 64);
-    if (!w || wmShowWindow(w) != 0 || wmMakeCurrent(w) != 1) return 2;
-    if (glInitExt() != 0) return 2;
+    if (!w || wmShowWindow(w) != 0 || wmMakeCurrent(w) != 1)
+        return 2;
+    if (glInitExt() != 0)
+        return 2;
     const struct {
         const char* name;
         bool set;
@@ -38,7 +45,8 @@ int main(int argc, char** argv) {
         {"dxt1Supported", dxt1Supported},
         {"dxt5Supported", dxt5Supported},
     };
-    for (const auto& p : probes) std::printf("%s %d\n", p.name, p.set ? 1 : 0);
+    for (const auto& p : probes)
+        std::printf("%s %d\n", p.name, p.set ? 1 : 0);
     std::fflush(stdout);
     return 0;
 }

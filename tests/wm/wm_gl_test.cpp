@@ -13,7 +13,8 @@ namespace {
 
 class GlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         wmtest::startGraphics("wm_gl_test");
         ASSERT_NE(wmtest::mainWindow(), nullptr);
@@ -21,12 +22,14 @@ protected:
     }
 };
 
-std::string realExtensions() {
+std::string realExtensions()
+{
     const GLubyte* s = glGetString(GL_EXTENSIONS);
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-TEST_F(GlTest, ModulesFillTheirVariablesByName) {
+TEST_F(GlTest, ModulesFillTheirVariablesByName)
+{
     EXPECT_NE(glLibHandle, nullptr);
     EXPECT_NE(gluLibHandle, nullptr);
     /* GL 1.1, 1.2-1.4, GLU and the WGL names mapped onto SDL. */
@@ -49,7 +52,8 @@ TEST_F(GlTest, ModulesFillTheirVariablesByName) {
     ASSERT_NE(gluVersion, nullptr);
 }
 
-TEST_F(GlTest, FrameworkTableIsLoaded) {
+TEST_F(GlTest, FrameworkTableIsLoaded)
+{
     EXPECT_EQ(gl_stubCount(), 1191);
     EXPECT_NE(gl_stubLookup("glBegin"), nullptr);
     EXPECT_NE(gl_stubLookup("glAccum"), nullptr);
@@ -57,7 +61,8 @@ TEST_F(GlTest, FrameworkTableIsLoaded) {
     EXPECT_TRUE(wmtest::logHasLineEnding("[gl_stub]  ! load GL module."));
 }
 
-TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
+TEST_F(GlTest, ExtensionCheckMatchesTheRenderer)
+{
     ASSERT_EQ(glInitExt(), 0);
     const std::string ext = realExtensions();
     auto has = [&](const char* n) { return ext.find(n) != std::string::npos; };
@@ -79,7 +84,8 @@ TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.flag, has(c.name)) << c.name;
-        const std::string line = std::string("[gl] - ") + c.name + " : " + (has(c.name) ? "available" : "not available");
+        const std::string line =
+            std::string("[gl] - ") + c.name + " : " + (has(c.name) ? "available" : "not available");
         EXPECT_TRUE(wmtest::logHasLineEnding(line)) << line;
     }
     EXPECT_TRUE(wmtest::logHasLineEnding("[gl] --- check extensions:"));
@@ -103,10 +109,14 @@ TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
         EXPECT_EQ(dxt5Supported, listed.count(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) == 1);
         std::string line = "[gl]   - supported DXTC modes (" + std::to_string(n) + "):";
         for (GLint f : formats) {
-            if (&f == &formats[static_cast<size_t>(n)]) break;
-            if (f == GL_COMPRESSED_RGB_S3TC_DXT1_EXT) line += " DXT1";
-            if (f == GL_COMPRESSED_RGBA_S3TC_DXT3_EXT) line += " DXT3";
-            if (f == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT) line += " DXT5";
+            if (&f == &formats[static_cast<size_t>(n)])
+                break;
+            if (f == GL_COMPRESSED_RGB_S3TC_DXT1_EXT)
+                line += " DXT1";
+            if (f == GL_COMPRESSED_RGBA_S3TC_DXT3_EXT)
+                line += " DXT3";
+            if (f == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT)
+                line += " DXT5";
         }
         EXPECT_TRUE(wmtest::logHasLineEnding(line)) << line;
     } else {
@@ -127,15 +137,18 @@ TEST_F(GlTest, ExtensionCheckMatchesTheRenderer) {
 }
 
 /* Whole names of the extension string (a plain substring would take a prefix). */
-bool listed(const std::string& ext, const std::string& name) {
+bool listed(const std::string& ext, const std::string& name)
+{
     std::istringstream in(ext);
     std::string w;
     while (in >> w)
-        if (w == name) return true;
+        if (w == name)
+            return true;
     return false;
 }
 
-int contextVersion() {
+int contextVersion()
+{
     int major = 0, minor = 0;
     std::sscanf(reinterpret_cast<const char*>(glGetString(GL_VERSION)), "%d.%d", &major, &minor);
     return major * 100 + minor;
@@ -143,7 +156,8 @@ int contextVersion() {
 
 /* The context's lookup hands out a callable stub for any name; an entry point must be set
  * exactly when its extension is listed or its core version reached. */
-TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides) {
+TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides)
+{
     ASSERT_EQ(glInitExt(), 0);
     const std::string ext = realExtensions();
     struct Case {
@@ -164,7 +178,8 @@ TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides) {
         {"glTagSampleBufferSGIX", reinterpret_cast<void*>(glTagSampleBufferSGIX), "GL_SGIX_tag_sample_buffer", 0},
         {"glActiveTextureARB", reinterpret_cast<void*>(glActiveTextureARB), "GL_ARB_multitexture", 0},
         {"glCreateShaderObjectARB", reinterpret_cast<void*>(glCreateShaderObjectARB), "GL_ARB_shader_objects", 0},
-        {"glCompressedTexImage2DARB", reinterpret_cast<void*>(glCompressedTexImage2DARB), "GL_ARB_texture_compression", 0},
+        {"glCompressedTexImage2DARB", reinterpret_cast<void*>(glCompressedTexImage2DARB), "GL_ARB_texture_compression",
+         0},
         {"glGenBuffersARB", reinterpret_cast<void*>(glGenBuffersARB), "GL_ARB_vertex_buffer_object", 0},
         /* shared with GL_ARB_fragment_program, under which the header declares it */
         {"glProgramStringARB", reinterpret_cast<void*>(glProgramStringARB), "GL_ARB_vertex_program", 0},
@@ -181,19 +196,23 @@ TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides) {
 
 /* Driver overrides (read once per process) and the layer's own switch, each in a fresh
  * process: what the override takes away reads null, the rest stays. */
-std::map<std::string, bool> probeWith(const std::string& env) {
+std::map<std::string, bool> probeWith(const std::string& env)
+{
     std::map<std::string, bool> out;
     const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
+    if (!p)
+        return out;
     char name[128];
     int set = 0;
-    while (std::fscanf(p, "%127s %d", name, &set) == 2) out[name] = set != 0;
+    while (std::fscanf(p, "%127s %d", name, &set) == 2)
+        out[name] = set != 0;
     pclose(p);
     return out;
 }
 
-TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull) {
+TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
+{
     struct Case {
         const char* env;
         std::vector<std::pair<const char*, bool>> expect;
@@ -229,7 +248,8 @@ TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull) {
     }
 }
 
-TEST_F(GlTest, StartUpLogLines) {
+TEST_F(GlTest, StartUpLogLines)
+{
     const char* lines[] = {
         "]  - initialize WGL subsystem...",
         "]  ...done.",
@@ -240,7 +260,8 @@ TEST_F(GlTest, StartUpLogLines) {
         "]DPMS: 1 (1)",
         "]ScreenSaver & DPMS disabled.",
     };
-    for (const char* l : lines) EXPECT_TRUE(wmtest::logHasLineEnding(l)) << l;
+    for (const char* l : lines)
+        EXPECT_TRUE(wmtest::logHasLineEnding(l)) << l;
     EXPECT_TRUE(wmtest::logHas("[wm][wm.cpp:"));
     EXPECT_TRUE(wmtest::logHas("[wm][gl][wgl.cpp:"));
     EXPECT_TRUE(wmtest::logHas("[wm][dpms][dpms.cpp:"));
@@ -249,12 +270,14 @@ TEST_F(GlTest, StartUpLogLines) {
     EXPECT_TRUE(wmtest::logHas("[wm][dm][dm.cpp:")) << "dm prefix";
     EXPECT_TRUE(wmtest::logHas(size)) << size;
     /* The window's GL strings and limits. */
-    EXPECT_TRUE(wmtest::logHas("]  - GL_RENDERER: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))));
+    EXPECT_TRUE(
+        wmtest::logHas("]  - GL_RENDERER: " + std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))));
     EXPECT_TRUE(wmtest::logHas("]  - GL_MAX_TEXTURE_IMAGE_UNITS_ARB: "));
     EXPECT_TRUE(wmtest::logHas("]  - GL_MAX_FRAGMENT_UNIFORM_COMPONENTS_ARB: "));
 }
 
-TEST_F(GlTest, ScreenSaverIsOffWhileRunningAndRestored) {
+TEST_F(GlTest, ScreenSaverIsOffWhileRunningAndRestored)
+{
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     dpmsRestore();
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
@@ -262,7 +285,8 @@ TEST_F(GlTest, ScreenSaverIsOffWhileRunningAndRestored) {
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 }
 
-TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer) {
+TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer)
+{
     const char* name = reinterpret_cast<const char*>(wmOptions(nullptr, WM_OPT_ADAPTER, 0));
     ASSERT_NE(name, nullptr);
     EXPECT_STREQ(name, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -278,7 +302,8 @@ TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer) {
     SYS_MemFree(&again);
 }
 
-TEST_F(GlTest, DesktopModeAndModeList) {
+TEST_F(GlTest, DesktopModeAndModeList)
+{
     SDL_DisplayMode desk;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desk), 0);
     EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0), desk.w);
@@ -295,7 +320,8 @@ TEST_F(GlTest, DesktopModeAndModeList) {
     bool desktopListed = false;
     for (SYS_List_p n = modes; n; n = n->next) {
         auto* m = static_cast<wm_videomode_t*>(n->data);
-        if (m->width == desk.w && m->height == desk.h) desktopListed = true;
+        if (m->width == desk.w && m->height == desk.h)
+            desktopListed = true;
         last = n;
         count++;
     }
@@ -307,11 +333,13 @@ TEST_F(GlTest, DesktopModeAndModeList) {
     EXPECT_EQ(lm->width, first.w);
     EXPECT_EQ(lm->height, first.h);
     EXPECT_EQ(lm->frequency, static_cast<float>(first.refresh_rate));
-    for (SYS_List_p n = modes; n; n = n->next) SYS_MemFree(&n->data);
+    for (SYS_List_p n = modes; n; n = n->next)
+        SYS_MemFree(&n->data);
     SYS_ListRemove(modes);
 }
 
-TEST_F(GlTest, ModeSwitch) {
+TEST_F(GlTest, ModeSwitch)
+{
     const int32_t w = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0));
     const int32_t h = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0));
     const int32_t bits = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0));
@@ -342,7 +370,8 @@ TEST_F(GlTest, ModeSwitch) {
         wmPumpMessages();
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win, &dw, &dh);
-        if (dw == m.w && dh == m.h) break;
+        if (dw == m.w && dh == m.h)
+            break;
         SDL_Delay(20);
     }
     int dw = 0, dh = 0;
@@ -370,34 +399,80 @@ struct DriverCase {
 };
 const DriverCase* currentDriver = nullptr;
 
-const GLubyte* APIENTRY driverString(GLenum name) {
-    if (name == GL_RENDERER) return reinterpret_cast<const GLubyte*>(currentDriver->renderer);
-    if (name == GL_EXTENSIONS) return reinterpret_cast<const GLubyte*>(currentDriver->extensions);
+const GLubyte* APIENTRY driverString(GLenum name)
+{
+    if (name == GL_RENDERER)
+        return reinterpret_cast<const GLubyte*>(currentDriver->renderer);
+    if (name == GL_EXTENSIONS)
+        return reinterpret_cast<const GLubyte*>(currentDriver->extensions);
     return reinterpret_cast<const GLubyte*>("");
 }
 
-void APIENTRY driverInteger(GLenum name, GLint* v) {
-    if (name == GL_MAX_TEXTURE_SIZE) *v = 4096;
-    else if (name == GL_NUM_COMPRESSED_TEXTURE_FORMATS) *v = static_cast<GLint>(currentDriver->formats.size());
+void APIENTRY driverInteger(GLenum name, GLint* v)
+{
+    if (name == GL_MAX_TEXTURE_SIZE)
+        *v = 4096;
+    else if (name == GL_NUM_COMPRESSED_TEXTURE_FORMATS)
+        *v = static_cast<GLint>(currentDriver->formats.size());
     else if (name == GL_COMPRESSED_TEXTURE_FORMATS)
-        for (size_t i = 0; i < currentDriver->formats.size(); i++) v[i] = currentDriver->formats[i];
-    else *v = 0;
+        for (size_t i = 0; i < currentDriver->formats.size(); i++)
+            v[i] = currentDriver->formats[i];
+    else
+        *v = 0;
 }
 
-TEST_F(GlTest, RendererOverridesAndDxtQuery) {
+TEST_F(GlTest, RendererOverridesAndDxtQuery)
+{
     const DriverCase cases[] = {
-        {"Intel(R) GMA 950", "GL_ARB_texture_compression", {}, 4096, nullptr, false, false, false, false,
+        {"Intel(R) GMA 950",
+         "GL_ARB_texture_compression",
+         {},
+         4096,
+         nullptr,
+         false,
+         false,
+         false,
+         false,
          "[gl] DXTC : not available."},
-        {"Mobile Intel 965/963 Express", "GL_EXT_texture_compression_s3tc", {33776, 33779, 0x1234}, 1024,
-         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.", true, true, false, true,
+        {"Mobile Intel 965/963 Express",
+         "GL_EXT_texture_compression_s3tc",
+         {33776, 33779, 0x1234},
+         1024,
+         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.",
+         true,
+         true,
+         false,
+         true,
          "[gl]   - supported DXTC modes (3): DXT1 DXT5"},
-        {"Intel GMA 950", "GL_EXT_texture_compression_s3tc", {33778}, 1024,
-         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.", true, false, true, false,
+        {"Intel GMA 950",
+         "GL_EXT_texture_compression_s3tc",
+         {33778},
+         1024,
+         "[gl]   - Intel GMA950 detected. Maximum texture size overridden to 1024.",
+         true,
+         false,
+         true,
+         false,
          "[gl]   - supported DXTC modes (1): DXT3"},
-        {"Intel GMA X3100", "", {}, 1024, "[gl]   - Intel GMA X3100 detected. Maximum texture size overridden to 1024.",
-         false, false, false, false, "[gl] DXTC : not available."},
-        {"ATI Radeon 9200 DDR", "GL_ARB_multitexture_plus", {}, 1024,
-         "[gl]   - ATI Radeon 9200 detected. Maximum texture size overridden to 1024.", false, false, false, false,
+        {"Intel GMA X3100",
+         "",
+         {},
+         1024,
+         "[gl]   - Intel GMA X3100 detected. Maximum texture size overridden to 1024.",
+         false,
+         false,
+         false,
+         false,
+         "[gl] DXTC : not available."},
+        {"ATI Radeon 9200 DDR",
+         "GL_ARB_multitexture_plus",
+         {},
+         1024,
+         "[gl]   - ATI Radeon 9200 detected. Maximum texture size overridden to 1024.",
+         false,
+         false,
+         false,
+         false,
          "[gl] DXTC : not available."},
     };
     const auto realString = glGetString;
@@ -429,7 +504,8 @@ TEST_F(GlTest, RendererOverridesAndDxtQuery) {
     ASSERT_EQ(glInitExt(), 0);
 }
 
-TEST_F(GlTest, DoneRestoresTheScreenSaverAndLeavesGLLoaded) {
+TEST_F(GlTest, DoneRestoresTheScreenSaverAndLeavesGLLoaded)
+{
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     EXPECT_EQ(wmDone(), 0);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
@@ -441,7 +517,8 @@ TEST_F(GlTest, DoneRestoresTheScreenSaverAndLeavesGLLoaded) {
 
 /* ---- failures that end the program ---- */
 
-TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox) {
+TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox)
+{
     EXPECT_EXIT(
         {
             glSetLibraryNames("noSuchGL.dll", nullptr);
@@ -450,7 +527,8 @@ TEST_F(GlTest, MissingGLLibraryEndsThroughTheErrorBox) {
         ::testing::ExitedWithCode(1), "OpenGL lib not found\\.");
 }
 
-TEST_F(GlTest, MissingGLULibraryEndsThroughTheErrorBox) {
+TEST_F(GlTest, MissingGLULibraryEndsThroughTheErrorBox)
+{
     EXPECT_EXIT(
         {
             glSetLibraryNames(nullptr, "noSuchGLU.dll");
@@ -459,15 +537,16 @@ TEST_F(GlTest, MissingGLULibraryEndsThroughTheErrorBox) {
         ::testing::ExitedWithCode(1), "Sorry, OpenGL Utils lib not loaded\\. Please check your configuraion\\.");
 }
 
-TEST_F(GlTest, ModulesRegisterTheirSlots) {
+TEST_F(GlTest, ModulesRegisterTheirSlots)
+{
     /* Run through the registry in a child: slot 1-3 start in order, nothing fails. */
     EXPECT_EXIT(
         {
             wmRegisterModules();
             SYS_RunInits();
             const bool ok = wmtest::logHas("[init] call : Window manager ...") &&
-                            wmtest::logHas("[init] call : GL unit ...") && wmtest::logHas("[init] call : GLU unit ...") &&
-                            glLibHandle && gluLibHandle;
+                            wmtest::logHas("[init] call : GL unit ...") &&
+                            wmtest::logHas("[init] call : GLU unit ...") && glLibHandle && gluLibHandle;
             std::exit(ok ? 7 : 8);
         },
         ::testing::ExitedWithCode(7), "");
@@ -477,7 +556,8 @@ TEST_F(GlTest, ModulesRegisterTheirSlots) {
 
 /* Without any display: a clear message and a failure code, not a crash. Runs in a
  * child process that has never opened the display. */
-TEST(NoDisplay, WmInitFailsWithAClearMessage) {
+TEST(NoDisplay, WmInitFailsWithAClearMessage)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -22,15 +22,18 @@
 
 namespace wmtest {
 
-inline std::string& logPath() {
+inline std::string& logPath()
+{
     static std::string p;
     return p;
 }
 
 /* Starts the base library once per process with logging into <name>.log. */
-inline void startBase(const char* name) {
+inline void startBase(const char* name)
+{
     static bool started = false;
-    if (started) return;
+    if (started)
+        return;
     started = true;
     /* A death-test child keeps its own log, so the parent's stays whole. */
     const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
@@ -42,7 +45,8 @@ inline void startBase(const char* name) {
     SYS_BaseInit(nullptr, 4, argv, nullptr);
 }
 
-inline std::string readLog() {
+inline std::string readLog()
+{
     std::ifstream in(logPath());
     std::stringstream ss;
     ss << in.rdbuf();
@@ -50,25 +54,33 @@ inline std::string readLog() {
 }
 
 /* Whether some line of the log ends with the text (the call-site prefix comes before). */
-inline bool logHasLineEnding(const std::string& text) {
+inline bool logHasLineEnding(const std::string& text)
+{
     std::istringstream in(readLog());
     std::string line;
     while (std::getline(in, line))
-        if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return true;
+        if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
+            return true;
     return false;
 }
 
-inline bool logHas(const std::string& text) { return readLog().find(text) != std::string::npos; }
+inline bool logHas(const std::string& text)
+{
+    return readLog().find(text) != std::string::npos;
+}
 
 /* GL, GLU, the window manager and one shown window with a current context. */
-inline wm_window_t*& mainWindow() {
+inline wm_window_t*& mainWindow()
+{
     static wm_window_t* w = nullptr;
     return w;
 }
 
-inline void startGraphics(const char* name) {
+inline void startGraphics(const char* name)
+{
     startBase(name);
-    if (mainWindow()) return;
+    if (mainWindow())
+        return;
     glModuleInit();
     gluModuleInit();
     ASSERT_EQ(wmInit(), 0) << "no display: run the test under xvfb-run";
@@ -79,10 +91,12 @@ inline void startGraphics(const char* name) {
     mainWindow() = w;
 }
 
-inline unsigned long x11Window(wm_window_t* w) {
+inline unsigned long x11Window(wm_window_t* w)
+{
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(w->handle), &info)) return 0;
+    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(w->handle), &info))
+        return 0;
     return info.info.x11.window;
 }
 

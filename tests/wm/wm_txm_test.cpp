@@ -10,22 +10,26 @@
 
 namespace {
 
-void put16(std::vector<uint8_t>& b, uint32_t v) {
+void put16(std::vector<uint8_t>& b, uint32_t v)
+{
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void put32(std::vector<uint8_t>& b, uint32_t v) {
+void put32(std::vector<uint8_t>& b, uint32_t v)
+{
     put16(b, v & 0xFFFF);
     put16(b, v >> 16);
 }
 
-void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+void writeFile(const std::string& name, const std::vector<uint8_t>& bytes)
+{
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 /* Uncompressed 24-bit TGA, top row first, with a pattern that depends on the seed. */
-void writeTga(const std::string& name, int w, int h, int seed) {
+void writeTga(const std::string& name, int w, int h, int seed)
+{
     std::vector<uint8_t> b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(b, static_cast<uint32_t>(w));
     put16(b, static_cast<uint32_t>(h));
@@ -42,23 +46,27 @@ void writeTga(const std::string& name, int w, int h, int seed) {
 
 /* A DXT1 block of two colours (RGB565) with 2-bit indices, and a DXT5 block that adds
  * an alpha part with two alpha end points and 3-bit indices. */
-void dxt1Block(std::vector<uint8_t>& b, uint16_t c0, uint16_t c1, uint32_t indices) {
+void dxt1Block(std::vector<uint8_t>& b, uint16_t c0, uint16_t c1, uint32_t indices)
+{
     put16(b, c0);
     put16(b, c1);
     put32(b, indices);
 }
 
-void dxt5AlphaBlock(std::vector<uint8_t>& b, uint8_t a0, uint8_t a1, uint64_t indices48) {
+void dxt5AlphaBlock(std::vector<uint8_t>& b, uint8_t a0, uint8_t a1, uint64_t indices48)
+{
     b.push_back(a0);
     b.push_back(a1);
-    for (int i = 0; i < 6; i++) b.push_back(static_cast<uint8_t>(indices48 >> (8 * i)));
+    for (int i = 0; i < 6; i++)
+        b.push_back(static_cast<uint8_t>(indices48 >> (8 * i)));
 }
 
 /* Indices: pixel i (row-major in the 4x4 block) takes colour (i % 2) -> columns alternate. */
-constexpr uint32_t kAlternating = 0x44444444u;   /* 01 00 01 00 ... per row: c0 c1 c0 c1 */
+constexpr uint32_t kAlternating = 0x44444444u; /* 01 00 01 00 ... per row: c0 c1 c0 c1 */
 constexpr uint16_t kRed = 0xF800, kBlue = 0x001F;
 
-void writeDds(const std::string& name, uint32_t fourcc, int w, int h, const std::vector<uint8_t>& blocks) {
+void writeDds(const std::string& name, uint32_t fourcc, int w, int h, const std::vector<uint8_t>& blocks)
+{
     std::vector<uint8_t> b = {'D', 'D', 'S', ' '};
     put32(b, 124);
     put32(b, 0x1 | 0x2 | 0x4 | 0x1000 | 0x80000);
@@ -67,20 +75,24 @@ void writeDds(const std::string& name, uint32_t fourcc, int w, int h, const std:
     put32(b, static_cast<uint32_t>(blocks.size()));
     put32(b, 0);
     put32(b, 1);
-    for (int i = 0; i < 11; i++) put32(b, 0);
+    for (int i = 0; i < 11; i++)
+        put32(b, 0);
     put32(b, 32);
     put32(b, 0x4);
     put32(b, fourcc);
-    for (int i = 0; i < 5; i++) put32(b, 0);
+    for (int i = 0; i < 5; i++)
+        put32(b, 0);
     put32(b, 0x1000);
-    for (int i = 0; i < 4; i++) put32(b, 0);
+    for (int i = 0; i < 4; i++)
+        put32(b, 0);
     b.insert(b.end(), blocks.begin(), blocks.end());
     writeFile(name, b);
 }
 
 class TxmTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         wmtest::startGraphics("wm_txm_test");
         ASSERT_NE(wmtest::mainWindow(), nullptr);
@@ -96,7 +108,8 @@ protected:
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
     }
 
-    static std::vector<uint8_t> readBack(GLuint tex, GLenum format, int level, int bytesPerPixel) {
+    static std::vector<uint8_t> readBack(GLuint tex, GLenum format, int level, int bytesPerPixel)
+    {
         glBindTexture(GL_TEXTURE_2D, tex);
         GLint w = 0, h = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
@@ -106,7 +119,8 @@ protected:
         return px;
     }
 
-    static GLint levelParam(GLuint tex, int level, GLenum name) {
+    static GLint levelParam(GLuint tex, int level, GLenum name)
+    {
         glBindTexture(GL_TEXTURE_2D, tex);
         GLint v = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, level, name, &v);
@@ -114,7 +128,8 @@ protected:
     }
 };
 
-TEST_F(TxmTest, ResetTable) {
+TEST_F(TxmTest, ResetTable)
+{
     txmInit();
     for (int i = 0; i < TXM_NODES; i++) {
         const txNode* n = txmNode(i);
@@ -130,7 +145,8 @@ TEST_F(TxmTest, ResetTable) {
     EXPECT_EQ(txmNode(TXM_NODES), nullptr);
 }
 
-TEST_F(TxmTest, PlainUploadsReadBackEqual) {
+TEST_F(TxmTest, PlainUploadsReadBackEqual)
+{
     /* Odd widths: rows without padding must not shear. */
     struct Case {
         int kind, bits;
@@ -142,7 +158,8 @@ TEST_F(TxmTest, PlainUploadsReadBackEqual) {
         txBitmap* bmp = txCreateDummy(c.kind, c.w, c.h);
         ASSERT_NE(bmp, nullptr);
         ASSERT_EQ(bmp->bits, c.bits);
-        for (uint32_t i = 0; i < bmp->imagesize[0]; i++) bmp->image[0][i] = static_cast<uint8_t>(i * 37 + 11);
+        for (uint32_t i = 0; i < bmp->imagesize[0]; i++)
+            bmp->image[0][i] = static_cast<uint8_t>(i * 37 + 11);
         GLuint tex = 0;
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
@@ -158,7 +175,8 @@ TEST_F(TxmTest, PlainUploadsReadBackEqual) {
     }
 }
 
-TEST_F(TxmTest, MipmapsForOneLevelBitmaps) {
+TEST_F(TxmTest, MipmapsForOneLevelBitmaps)
+{
     txBitmap* bmp = txCreateDummy(1, 8, 8);
     ASSERT_NE(bmp, nullptr);
     std::memset(bmp->image[0], 200, bmp->imagesize[0]);
@@ -174,7 +192,8 @@ TEST_F(TxmTest, MipmapsForOneLevelBitmaps) {
     txFree(&bmp);
 }
 
-TEST_F(TxmTest, CompressedDxt1AndDxt5ReadBackDecoded) {
+TEST_F(TxmTest, CompressedDxt1AndDxt5ReadBackDecoded)
+{
     ASSERT_TRUE(dxt1Supported && dxt5Supported) << "the renderer offers no S3TC";
     struct Case {
         int subtype;
@@ -184,10 +203,12 @@ TEST_F(TxmTest, CompressedDxt1AndDxt5ReadBackDecoded) {
         /* Two levels: 8x8 (four blocks) and 4x4 (one block). */
         std::vector<uint8_t> l0, l1;
         for (int i = 0; i < 4; i++) {
-            if (c.alpha) dxt5AlphaBlock(l0, 255, 0, 0); /* all index 0: alpha 255 */
+            if (c.alpha)
+                dxt5AlphaBlock(l0, 255, 0, 0); /* all index 0: alpha 255 */
             dxt1Block(l0, kRed, kBlue, kAlternating);
         }
-        if (c.alpha) dxt5AlphaBlock(l1, 0, 255, 0); /* index 0: alpha 0 */
+        if (c.alpha)
+            dxt5AlphaBlock(l1, 0, 255, 0); /* index 0: alpha 0 */
         dxt1Block(l1, kBlue, kRed, 0);
         txBitmap bmp = {};
         bmp.type = TX_TYPE_S3TC;
@@ -231,7 +252,8 @@ TEST_F(TxmTest, CompressedDxt1AndDxt5ReadBackDecoded) {
     }
 }
 
-TEST_F(TxmTest, CompressedOneLevelSetsMaxLevelZero) {
+TEST_F(TxmTest, CompressedOneLevelSetsMaxLevelZero)
+{
     std::vector<uint8_t> l0;
     dxt1Block(l0, kRed, kRed, 0);
     txBitmap bmp = {};
@@ -252,7 +274,8 @@ TEST_F(TxmTest, CompressedOneLevelSetsMaxLevelZero) {
     glDeleteTextures(1, &tex);
 }
 
-TEST_F(TxmTest, LoadedFileReadsBackAsTheBitmap) {
+TEST_F(TxmTest, LoadedFileReadsBackAsTheBitmap)
+{
     writeTga("wm_txm_pic.tga", 9, 5, 3);
     const int32_t ref = txmLoad("wm_txm_pic.tga", TXM_LINEAR);
     ASSERT_NE(ref, 0);
@@ -277,7 +300,8 @@ TEST_F(TxmTest, LoadedFileReadsBackAsTheBitmap) {
     txFree(&bmp);
 }
 
-TEST_F(TxmTest, FilterTypes) {
+TEST_F(TxmTest, FilterTypes)
+{
     writeTga("wm_txm_f.tga", 4, 4, 1);
     struct Case {
         int32_t type;
@@ -305,11 +329,13 @@ TEST_F(TxmTest, FilterTypes) {
     EXPECT_EQ(levelParam(static_cast<GLuint>(odd), 0, GL_TEXTURE_WIDTH), 0);
     bool found = false;
     for (int i = 0; i < TXM_NODES; i++)
-        if (txmNode(i)->glRef == odd && !txmNode(i)->free) found = txmNode(i)->uploaded;
+        if (txmNode(i)->glRef == odd && !txmNode(i)->free)
+            found = txmNode(i)->uploaded;
     EXPECT_TRUE(found);
 }
 
-TEST_F(TxmTest, SharingAndReleaseCounts) {
+TEST_F(TxmTest, SharingAndReleaseCounts)
+{
     writeTga("wm_txm_s.tga", 4, 2, 5);
     writeTga("WM_TXM_S.TGA", 4, 2, 9);
     const int32_t a = txmLoad("wm_txm_s.tga", 1);
@@ -356,13 +382,15 @@ TEST_F(TxmTest, SharingAndReleaseCounts) {
     EXPECT_FALSE(txmNode(0)->free);
 }
 
-TEST_F(TxmTest, LongNamesAreCut) {
+TEST_F(TxmTest, LongNamesAreCut)
+{
     const std::string longName(300, 'n');
     EXPECT_EXIT(txmLoad(longName.c_str(), 1), ::testing::ExitedWithCode(1),
                 "Texture Loader Error\\. \\( " + std::string(255, 'n') + " \\)");
 }
 
-TEST_F(TxmTest, ScalingDownToTheMaximumSize) {
+TEST_F(TxmTest, ScalingDownToTheMaximumSize)
+{
     writeTga("wm_txm_big.tga", 128, 32, 0);
     const int32_t saved = maxTextureSize;
     maxTextureSize = 64;
@@ -375,7 +403,8 @@ TEST_F(TxmTest, ScalingDownToTheMaximumSize) {
     EXPECT_TRUE(wmtest::logHasLineEnding("   - 128x32 -> 64x32"));
 }
 
-TEST_F(TxmTest, CompressedFileStaysCompressed) {
+TEST_F(TxmTest, CompressedFileStaysCompressed)
+{
     std::vector<uint8_t> blocks;
     dxt1Block(blocks, kRed, kBlue, kAlternating);
     writeDds("wm_txm_c.dds", TX_FOURCC_DXT1, 4, 4, blocks);
@@ -393,7 +422,8 @@ TEST_F(TxmTest, CompressedFileStaysCompressed) {
 
 /* A driver that offers the S3TC formats but no compressed upload: the loader decodes the
  * blocks and the texture holds their colours instead of nothing. */
-TEST_F(TxmTest, CompressedFileWithoutCompressedUploadIsDecoded) {
+TEST_F(TxmTest, CompressedFileWithoutCompressedUploadIsDecoded)
+{
     std::vector<uint8_t> blocks;
     dxt1Block(blocks, kRed, kBlue, kAlternating);
     writeDds("wm_txm_nc.dds", TX_FOURCC_DXT1, 4, 4, blocks);
@@ -415,7 +445,8 @@ TEST_F(TxmTest, CompressedFileWithoutCompressedUploadIsDecoded) {
     EXPECT_GE(px[6], 248);
 }
 
-TEST_F(TxmTest, WriteListReleaseAllAndReload) {
+TEST_F(TxmTest, WriteListReleaseAllAndReload)
+{
     writeTga("wm_txm_l1.tga", 2, 2, 1);
     writeTga("wm_txm_l2.tga", 2, 2, 2);
     const int32_t a = txmLoad("wm_txm_l1.tga", 1);
@@ -426,8 +457,11 @@ TEST_F(TxmTest, WriteListReleaseAllAndReload) {
     std::stringstream ss;
     ss << in.rdbuf();
     EXPECT_EQ(ss.str(), "Tarvolin texture management system\n \n"
-                        "wm_txm_l1.tga OpenGL ref.:" + std::to_string(a) + " uploaded:TRUE type:1 reqs.:2\n"
-                        "wm_txm_l2.tga OpenGL ref.:" + std::to_string(b) + " uploaded:TRUE type:3 reqs.:1\n");
+                        "wm_txm_l1.tga OpenGL ref.:" +
+                            std::to_string(a) +
+                            " uploaded:TRUE type:1 reqs.:2\n"
+                            "wm_txm_l2.tga OpenGL ref.:" +
+                            std::to_string(b) + " uploaded:TRUE type:3 reqs.:1\n");
     txmWriteList("/nonexistent-dir/list.txt"); /* cannot be created: nothing happens */
 
     /* Reload: same names, types and counts, new GL names; a file gone keeps its node. */
@@ -456,7 +490,8 @@ TEST_F(TxmTest, WriteListReleaseAllAndReload) {
 
 /* The whole path of a program on the framework: a texture from a mounted pack, drawn in
  * the window and read back from the frame. */
-TEST_F(TxmTest, TextureFromAPackIsDrawn) {
+TEST_F(TxmTest, TextureFromAPackIsDrawn)
+{
     /* 2x2 TGA, top row first: red, green / blue, white. */
     std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(tga, 2);
@@ -464,7 +499,8 @@ TEST_F(TxmTest, TextureFromAPackIsDrawn) {
     tga.push_back(24);
     tga.push_back(0x20);
     const uint8_t bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
-    for (const auto& p : bgr) tga.insert(tga.end(), p, p + 3);
+    for (const auto& p : bgr)
+        tga.insert(tga.end(), p, p + 3);
 
     /* Pack: header, one plain entry, the catalog as one Z block. */
     const std::string entry = "Tex/quad.tga";
@@ -534,17 +570,20 @@ TEST_F(TxmTest, TextureFromAPackIsDrawn) {
     EXPECT_EQ(wmSwapBuffers(w), 1);
 }
 
-TEST_F(TxmTest, MissingFileEndsThroughTheErrorBox) {
+TEST_F(TxmTest, MissingFileEndsThroughTheErrorBox)
+{
     EXPECT_EXIT(txmLoad("wm_txm_missing.tga", 1), ::testing::ExitedWithCode(1),
                 "Error occoured ! Texture Loader Error\\. \\( wm_txm_missing\\.tga \\)");
 }
 
-TEST_F(TxmTest, FullTableEndsThroughTheErrorBox) {
+TEST_F(TxmTest, FullTableEndsThroughTheErrorBox)
+{
     writeTga("wm_txm_t.tga", 1, 1, 0);
     EXPECT_EXIT(
         {
             /* Every type is its own node: 1001 fill the table. */
-            for (int i = 0; i < TXM_NODES; i++) txmLoad("wm_txm_t.tga", 10 + i);
+            for (int i = 0; i < TXM_NODES; i++)
+                txmLoad("wm_txm_t.tga", 10 + i);
             std::fprintf(stderr, "table filled\n");
             txmLoad("wm_txm_t.tga", 5000);
         },

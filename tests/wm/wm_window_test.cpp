@@ -19,7 +19,8 @@ std::vector<wm_event_t> events;
  * may already rest inside the window when it appears. */
 int lastMouseX = 0, lastMouseY = 0;
 
-void collect(wm_event_t* e) {
+void collect(wm_event_t* e)
+{
     events.push_back(*e);
     if (e->type == WM_EVENT_MOUSE) {
         lastMouseX = e->mouse.x;
@@ -28,27 +29,35 @@ void collect(wm_event_t* e) {
 }
 
 /* Pumps until the condition holds; false when it never does (bounded, not timed). */
-bool pumpUntil(const std::function<bool()>& done) {
+bool pumpUntil(const std::function<bool()>& done)
+{
     for (int i = 0; i < 300; i++) {
         wmPumpMessages();
-        if (done()) return true;
+        if (done())
+            return true;
         SDL_Delay(10);
     }
     return false;
 }
 
-int run(const std::string& cmd) { return std::system(cmd.c_str()); }
+int run(const std::string& cmd)
+{
+    return std::system(cmd.c_str());
+}
 
-std::vector<wm_event_t> ofType(int32_t type) {
+std::vector<wm_event_t> ofType(int32_t type)
+{
     std::vector<wm_event_t> out;
     for (const wm_event_t& e : events)
-        if (e.type == type) out.push_back(e);
+        if (e.type == type)
+            out.push_back(e);
     return out;
 }
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         wmtest::startGraphics("wm_window_test");
         win = wmtest::mainWindow();
@@ -63,7 +72,8 @@ protected:
     unsigned long wid = 0;
 };
 
-TEST(KeyTable, SdlKeysGiveTheTableCodes) {
+TEST(KeyTable, SdlKeysGiveTheTableCodes)
+{
     struct Case {
         int32_t sym, scancode, code;
     };
@@ -139,14 +149,16 @@ TEST(KeyTable, SdlKeysGiveTheTableCodes) {
         /* A layout whose symbol is no Latin letter: by position. */
         {0x0439, SDL_SCANCODE_Q, 39},
     };
-    for (const Case& c : cases) EXPECT_EQ(wmKeyCode(c.sym, c.scancode), c.code) << "sym " << c.sym;
+    for (const Case& c : cases)
+        EXPECT_EQ(wmKeyCode(c.sym, c.scancode), c.code) << "sym " << c.sym;
     /* Table entries the key messages never carry, present all the same. */
     EXPECT_EQ(wmKeyTable[0xA0], 75);
     EXPECT_EQ(wmKeyTable[0xA1], 87);
     EXPECT_EQ(wmKeyTable[0x2C], 0);
 }
 
-TEST_F(WindowTest, OptionsWithoutWindow) {
+TEST_F(WindowTest, OptionsWithoutWindow)
+{
     SDL_DisplayMode m;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &m), 0);
     const int bits = SDL_BYTESPERPIXEL(m.format) == 4 ? 32 : SDL_BITSPERPIXEL(m.format);
@@ -163,7 +175,8 @@ TEST_F(WindowTest, OptionsWithoutWindow) {
     EXPECT_EQ(wmMakeCurrent(nullptr), 0);
 }
 
-TEST_F(WindowTest, OptionsOnAWindowBeforeItIsShown) {
+TEST_F(WindowTest, OptionsOnAWindowBeforeItIsShown)
+{
     wm_window_t* w = wmNewWindow(5, 6, 70, 80);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->style, WM_STYLE_DEFAULT);
@@ -206,7 +219,8 @@ TEST_F(WindowTest, OptionsOnAWindowBeforeItIsShown) {
     EXPECT_EQ(wmDestroyWindow(w), 0);
 }
 
-TEST_F(WindowTest, StyleOptionsActOnTheShownWindow) {
+TEST_F(WindowTest, StyleOptionsActOnTheShownWindow)
+{
     wm_window_t* w = wmNewWindow(500, 100, 64, 48);
     ASSERT_NE(w, nullptr);
     wmOptions(w, WM_OPT_RESIZABLE, 1);
@@ -234,7 +248,8 @@ TEST_F(WindowTest, StyleOptionsActOnTheShownWindow) {
     ASSERT_EQ(wmMakeCurrent(win), 1);
 }
 
-TEST_F(WindowTest, DrawAndSwap) {
+TEST_F(WindowTest, DrawAndSwap)
+{
     ASSERT_EQ(wmMakeCurrent(win), 1);
     glViewport(0, 0, win->width, win->height);
     glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
@@ -251,19 +266,22 @@ TEST_F(WindowTest, DrawAndSwap) {
     EXPECT_EQ(win->height, dh);
 }
 
-TEST_F(WindowTest, RealMouseAndWheelEvents) {
+TEST_F(WindowTest, RealMouseAndWheelEvents)
+{
     const std::string w = std::to_string(wid);
     const int priorX = lastMouseX, priorY = lastMouseY;
     ASSERT_EQ(run("xdotool mousemove --sync --window " + w + " 10 20"), 0);
     ASSERT_TRUE(pumpUntil([] {
         for (const wm_event_t& e : events)
-            if (e.type == WM_EVENT_MOUSE && e.mouse.x == 10 && e.mouse.y == 20) return true;
+            if (e.type == WM_EVENT_MOUSE && e.mouse.x == 10 && e.mouse.y == 20)
+                return true;
         return false;
     }));
     ASSERT_EQ(run("xdotool mousemove --sync --window " + w + " 15 18"), 0);
     ASSERT_TRUE(pumpUntil([] {
         for (const wm_event_t& e : events)
-            if (e.type == WM_EVENT_MOUSE && e.mouse.x == 15 && e.mouse.y == 18) return true;
+            if (e.type == WM_EVENT_MOUSE && e.mouse.x == 15 && e.mouse.y == 18)
+                return true;
         return false;
     }));
     std::vector<wm_event_t> moves = ofType(WM_EVENT_MOUSE);
@@ -290,21 +308,28 @@ TEST_F(WindowTest, RealMouseAndWheelEvents) {
         int button;
         int32_t down, up;
     };
-    for (const Click& c : {Click{1, WM_MOUSE_LEFT_DOWN, WM_MOUSE_LEFT_UP}, Click{3, WM_MOUSE_RIGHT_DOWN, WM_MOUSE_RIGHT_UP},
-                           Click{2, WM_MOUSE_MIDDLE_DOWN, WM_MOUSE_MIDDLE_UP}}) {
+    for (const Click& c :
+         {Click{1, WM_MOUSE_LEFT_DOWN, WM_MOUSE_LEFT_UP}, Click{3, WM_MOUSE_RIGHT_DOWN, WM_MOUSE_RIGHT_UP},
+          Click{2, WM_MOUSE_MIDDLE_DOWN, WM_MOUSE_MIDDLE_UP}}) {
         events.clear();
         ASSERT_EQ(run("xdotool click " + std::to_string(c.button)), 0);
         ASSERT_TRUE(pumpUntil([&] {
             for (const wm_event_t& e : events)
-                if (e.type == WM_EVENT_MOUSE && e.mouse.action == c.up) return true;
+                if (e.type == WM_EVENT_MOUSE && e.mouse.action == c.up)
+                    return true;
             return false;
-        })) << "button " << c.button;
+        })) << "button "
+            << c.button;
         std::vector<wm_event_t> b = ofType(WM_EVENT_MOUSE);
         ASSERT_EQ(b.size(), 2u);
         EXPECT_EQ(b[0].mouse.action, c.down);
         EXPECT_EQ(b[1].mouse.action, c.up);
-        const int32_t* held0 = c.button == 1 ? &b[0].mouse.left : c.button == 3 ? &b[0].mouse.right : &b[0].mouse.middle;
-        const int32_t* held1 = c.button == 1 ? &b[1].mouse.left : c.button == 3 ? &b[1].mouse.right : &b[1].mouse.middle;
+        const int32_t* held0 = c.button == 1   ? &b[0].mouse.left
+                               : c.button == 3 ? &b[0].mouse.right
+                                               : &b[0].mouse.middle;
+        const int32_t* held1 = c.button == 1   ? &b[1].mouse.left
+                               : c.button == 3 ? &b[1].mouse.right
+                                               : &b[1].mouse.middle;
         EXPECT_EQ(*held0, 1);
         EXPECT_EQ(*held1, 0);
         EXPECT_EQ(b[0].mouse.x, 15);
@@ -329,7 +354,8 @@ TEST_F(WindowTest, RealMouseAndWheelEvents) {
     }
 }
 
-TEST_F(WindowTest, RealKeyEvents) {
+TEST_F(WindowTest, RealKeyEvents)
+{
     const std::string w = std::to_string(wid);
     ASSERT_EQ(run("xdotool mousemove --sync --window " + w + " 30 30"), 0);
     run("xdotool windowfocus --sync " + w);
@@ -339,16 +365,18 @@ TEST_F(WindowTest, RealKeyEvents) {
         const char* name;
         int32_t code;
     };
-    const Key keys[] = {{"Escape", 1}, {"a", 60}, {"F1", 2}, {"q", 39}, {"space", 95}, {"Return", 51},
+    const Key keys[] = {{"Escape", 1},    {"a", 60},          {"F1", 2},  {"q", 39}, {"space", 95}, {"Return", 51},
                         {"Shift_L", 106}, {"Control_L", 107}, {"Up", 88}, {"0", 27}, {"Print", 0}};
     std::string cmd = "xdotool key --delay 5";
-    for (const Key& k : keys) cmd += std::string(" ") + k.name;
+    for (const Key& k : keys)
+        cmd += std::string(" ") + k.name;
     ASSERT_EQ(run(cmd), 0);
     const size_t want = 2 * (sizeof keys / sizeof keys[0]);
     ASSERT_TRUE(pumpUntil([&] { return ofType(WM_EVENT_KEY).size() >= want; })) << ofType(WM_EVENT_KEY).size();
     std::vector<wm_event_t> k = ofType(WM_EVENT_KEY);
     std::string seen;
-    for (const wm_event_t& e : k) seen += std::to_string(e.key.action) + ":" + std::to_string(e.key.code) + " ";
+    for (const wm_event_t& e : k)
+        seen += std::to_string(e.key.action) + ":" + std::to_string(e.key.code) + " ";
     ASSERT_EQ(k.size(), want) << seen;
     for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++) {
         EXPECT_EQ(k[2 * i].key.action, WM_KEY_PRESSED) << keys[i].name;
@@ -360,7 +388,8 @@ TEST_F(WindowTest, RealKeyEvents) {
     }
 }
 
-TEST_F(WindowTest, CloseRequestIsAWindowEvent) {
+TEST_F(WindowTest, CloseRequestIsAWindowEvent)
+{
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr);
     XEvent ev = {};
@@ -382,12 +411,14 @@ TEST_F(WindowTest, CloseRequestIsAWindowEvent) {
     EXPECT_TRUE(SDL_GetWindowFlags(static_cast<SDL_Window*>(win->handle)) & SDL_WINDOW_SHOWN);
 }
 
-TEST_F(WindowTest, SizeChangeIsAWindowEvent) {
+TEST_F(WindowTest, SizeChangeIsAWindowEvent)
+{
     wm_conf_t geo = {0, 100, 100, 400, 300};
     wmOptions(win, WM_OPT_GEOMETRY, reinterpret_cast<intptr_t>(&geo));
     ASSERT_TRUE(pumpUntil([] {
         for (const wm_event_t& e : events)
-            if (e.type == WM_EVENT_WINDOW && e.conf.action == WM_CONF_CHANGED && e.conf.width == 400 && e.conf.height == 300)
+            if (e.type == WM_EVENT_WINDOW && e.conf.action == WM_CONF_CHANGED && e.conf.width == 400 &&
+                e.conf.height == 300)
                 return true;
         return false;
     }));
@@ -398,7 +429,8 @@ TEST_F(WindowTest, SizeChangeIsAWindowEvent) {
     EXPECT_TRUE(pumpUntil([this] { return win->width == 320 && win->height == 240; }));
 }
 
-TEST_F(WindowTest, EventsOfOtherWindowsStayInTheQueue) {
+TEST_F(WindowTest, EventsOfOtherWindowsStayInTheQueue)
+{
     SDL_Window* other = SDL_CreateWindow("other", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
     ASSERT_NE(other, nullptr);
     SDL_Event key = {};
@@ -419,12 +451,14 @@ TEST_F(WindowTest, EventsOfOtherWindowsStayInTheQueue) {
     bool found = false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (e.type == SDL_KEYDOWN && e.key.windowID == SDL_GetWindowID(other) && e.key.keysym.sym == SDLK_x) found = true;
+        if (e.type == SDL_KEYDOWN && e.key.windowID == SDL_GetWindowID(other) && e.key.keysym.sym == SDLK_x)
+            found = true;
     EXPECT_TRUE(found);
     SDL_DestroyWindow(other);
 }
 
-TEST_F(WindowTest, DestroyDeliversOneMoreCloseEvent) {
+TEST_F(WindowTest, DestroyDeliversOneMoreCloseEvent)
+{
     wm_window_t* w = wmNewWindow(600, 100, 32, 32);
     ASSERT_NE(w, nullptr);
     wmOptions(w, WM_OPT_CALLBACK, reinterpret_cast<intptr_t>(&collect));
@@ -438,7 +472,8 @@ TEST_F(WindowTest, DestroyDeliversOneMoreCloseEvent) {
     ASSERT_EQ(wmMakeCurrent(win), 1);
 }
 
-TEST_F(WindowTest, CreationFailures) {
+TEST_F(WindowTest, CreationFailures)
+{
     /* No native window of that size: 3005. */
     wm_window_t* huge = wmNewWindow(0, 0, 100000, 100000);
     ASSERT_NE(huge, nullptr);

@@ -11,7 +11,8 @@ namespace gen {
 
 // ---- deterministic random numbers -------------------------------------------------------
 
-inline uint32_t hash32(uint32_t x) {
+inline uint32_t hash32(uint32_t x)
+{
     x ^= x >> 16;
     x *= 0x7feb352dU;
     x ^= x >> 15;
@@ -19,7 +20,8 @@ inline uint32_t hash32(uint32_t x) {
     x ^= x >> 16;
     return x;
 }
-inline uint32_t hash2(int x, int y, uint32_t seed = 0) {
+inline uint32_t hash2(int x, int y, uint32_t seed = 0)
+{
     return hash32(static_cast<uint32_t>(x) * 0x9E3779B1U ^ hash32(static_cast<uint32_t>(y) + seed * 0x85EBCA77U));
 }
 uint32_t hashString(const std::string& s);
@@ -28,7 +30,8 @@ uint32_t hashString(const std::string& s);
 struct Rng {
     uint64_t s;
     explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
-    uint32_t next() {
+    uint32_t next()
+    {
         s = s * 6364136223846793005ULL + 1442695040888963407ULL;
         uint32_t x = static_cast<uint32_t>((s ^ (s >> 22)) >> (22 + (s >> 61)));
         return hash32(x ^ static_cast<uint32_t>(s >> 32));
@@ -40,7 +43,7 @@ struct Rng {
 
 // ---- noise ------------------------------------------------------------------------------
 
-float noise2(float x, float y, uint32_t seed = 0);  // gradient noise, about -1 .. 1
+float noise2(float x, float y, uint32_t seed = 0); // gradient noise, about -1 .. 1
 float fbm(float x, float y, int octaves, uint32_t seed = 0, float gain = 0.5f, float lac = 2.0f);
 float ridged(float x, float y, int octaves, uint32_t seed = 0);
 
@@ -54,17 +57,31 @@ struct Col {
     Col operator-(const Col& o) const { return {r - o.r, g - o.g, b - o.b}; }
     Col operator*(float k) const { return {r * k, g * k, b * k}; }
     Col operator*(const Col& o) const { return {r * o.r, g * o.g, b * o.b}; }
-    Col& operator+=(const Col& o) { r += o.r; g += o.g; b += o.b; return *this; }
+    Col& operator+=(const Col& o)
+    {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        return *this;
+    }
     float luma() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 };
-inline Col mix(const Col& a, const Col& b, float t) { return a + (b - a) * t; }
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float smooth(float a, float b, float x) {
+inline Col mix(const Col& a, const Col& b, float t)
+{
+    return a + (b - a) * t;
+}
+inline float clamp01(float v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float smooth(float a, float b, float x)
+{
     float t = clamp01((x - a) / (b - a));
     return t * t * (3 - 2 * t);
 }
 // A colour as picked on screen (sRGB-like display value), turned into linear light.
-inline Col hex(uint32_t v) {
+inline Col hex(uint32_t v)
+{
     auto lin = [](uint32_t c) { return std::pow(c / 255.0f, 2.2f); };
     return {lin((v >> 16) & 255), lin((v >> 8) & 255), lin(v & 255)};
 }
@@ -77,13 +94,13 @@ struct Image {
     Image(int w_, int h_, Col fill = {}) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_, fill) {}
     Col& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
     const Col& at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-    Col bilinear(float x, float y) const;  // clamped to the edges
-    void addGlow(float cx, float cy, float radius, Col c);  // additive soft spot
-    void addStreak(float cx, float cy, float rx, float ry, Col c);  // additive ellipse glow
+    Col bilinear(float x, float y) const;                          // clamped to the edges
+    void addGlow(float cx, float cy, float radius, Col c);         // additive soft spot
+    void addStreak(float cx, float cy, float rx, float ry, Col c); // additive ellipse glow
 };
 
 Image resize(const Image& src, int w, int h);
-void blur(Image& img, float radius);  // three box passes, about a gaussian
+void blur(Image& img, float radius); // three box passes, about a gaussian
 // Film finish: tone map, vignette, grain, optional colour grade; deterministic from seed.
 struct Finish {
     float exposure = 1.0f;
@@ -102,19 +119,21 @@ std::vector<uint8_t> toRGB8(const Image& img);
 bool writeJpeg(const std::string& path, const uint8_t* data, int w, int h, int comps, int quality);
 std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int quality);
 bool writePng(const std::string& path, const uint8_t* data, int w, int h, int comps);
-bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h);  // 32-bit, top-left
-bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h);   // 24-bit
+bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h); // 32-bit, top-left
+bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h);  // 24-bit
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // Little-endian fields of the file headers written by hand (TGA, BMP, DDS, FTX).
-inline void put16(std::vector<uint8_t>& v, uint32_t x) {
+inline void put16(std::vector<uint8_t>& v, uint32_t x)
+{
     v.push_back(x & 255);
     v.push_back((x >> 8) & 255);
 }
-inline void put32(std::vector<uint8_t>& v, uint32_t x) {
+inline void put32(std::vector<uint8_t>& v, uint32_t x)
+{
     put16(v, x & 0xFFFF);
     put16(v, x >> 16);
 }
-bool makeDirs(const std::string& path);  // the folders of a file path
+bool makeDirs(const std::string& path); // the folders of a file path
 
 // ---- generator parts --------------------------------------------------------------------
 
@@ -125,4 +144,4 @@ bool writeTextures(const std::string& dir);
 // The soundtrack, Ogg Vorbis, into `path`; `seconds` shortens it for tests.
 bool writeMusic(const std::string& path, double seconds);
 
-}  // namespace gen
+} // namespace gen

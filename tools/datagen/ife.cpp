@@ -8,7 +8,8 @@
 namespace gen {
 namespace {
 
-std::string trim(const std::string& s) {
+std::string trim(const std::string& s)
+{
     size_t a = 0, b = s.size();
     while (a < b && static_cast<unsigned char>(s[a]) <= ' ')
         ++a;
@@ -17,7 +18,8 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-bool isInteger(const std::string& s, int& v) {
+bool isInteger(const std::string& s, int& v)
+{
     if (s.empty() || s.size() > 10)
         return false;
     size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
@@ -30,7 +32,8 @@ bool isInteger(const std::string& s, int& v) {
     return true;
 }
 
-bool isNumber(const std::string& s, float& v) {
+bool isNumber(const std::string& s, float& v)
+{
     if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return false;
     char* end = nullptr;
@@ -42,7 +45,8 @@ struct Lines {
     std::vector<std::string> lines;
     size_t pos = 0;
     int lineNo = 0;
-    bool next(std::string& out) {
+    bool next(std::string& out)
+    {
         while (pos < lines.size()) {
             const std::string& l = lines[pos++];
             lineNo = static_cast<int>(pos);
@@ -55,9 +59,10 @@ struct Lines {
     }
 };
 
-}  // namespace
+} // namespace
 
-bool parseIfe(const std::string& text, IfeAnim& out, std::string& error) {
+bool parseIfe(const std::string& text, IfeAnim& out, std::string& error)
+{
     Lines in;
     std::string cur;
     for (char c : text) {
@@ -141,11 +146,13 @@ bool parseIfe(const std::string& text, IfeAnim& out, std::string& error) {
     return true;
 }
 
-bool ifeNeedsTexture(const std::string& n) {
+bool ifeNeedsTexture(const std::string& n)
+{
     return n != "white.tga" && n != "RT" && n != "GLOW" && n.rfind("BUF", 0) != 0;
 }
 
-IfeKey ifeSample(const IfeLayer& layer, float time) {
+IfeKey ifeSample(const IfeLayer& layer, float time)
+{
     const auto& k = layer.keys;
     const int count = static_cast<int>(k.size());
     if (count == 0)
@@ -180,4 +187,4 @@ IfeKey ifeSample(const IfeLayer& layer, float time) {
     return r;
 }
 
-}  // namespace gen
+} // namespace gen

@@ -39,4 +39,4 @@ bool ifeNeedsTexture(const std::string& texName);
 // The layer's values at a time position, by the demo's key search and interpolation.
 IfeKey ifeSample(const IfeLayer& layer, float time);
 
-}  // namespace gen
+} // namespace gen

@@ -11,7 +11,8 @@
 
 namespace gen {
 
-uint32_t hashString(const std::string& s) {
+uint32_t hashString(const std::string& s)
+{
     uint32_t h = 2166136261U;
     for (unsigned char c : s)
         h = (h ^ c) * 16777619U;
@@ -19,16 +20,21 @@ uint32_t hashString(const std::string& s) {
 }
 
 namespace {
-inline float grad(uint32_t h, float x, float y) {
+inline float grad(uint32_t h, float x, float y)
+{
     // Eight directions: enough for smooth, isotropic looking noise.
     static constexpr float gx[8] = {1, -1, 0, 0, 0.7071f, -0.7071f, 0.7071f, -0.7071f};
     static constexpr float gy[8] = {0, 0, 1, -1, 0.7071f, 0.7071f, -0.7071f, -0.7071f};
     return gx[h & 7] * x + gy[h & 7] * y;
 }
-inline float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-}  // namespace
+inline float fade(float t)
+{
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+} // namespace
 
-float noise2(float x, float y, uint32_t seed) {
+float noise2(float x, float y, uint32_t seed)
+{
     float fx = std::floor(x), fy = std::floor(y);
     int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     float dx = x - fx, dy = y - fy;
@@ -41,7 +47,8 @@ float noise2(float x, float y, uint32_t seed) {
     return (a + (b - a) * v) * 1.414f;
 }
 
-float fbm(float x, float y, int octaves, uint32_t seed, float gain, float lac) {
+float fbm(float x, float y, int octaves, uint32_t seed, float gain, float lac)
+{
     float sum = 0, amp = 0.5f, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         sum += amp * noise2(x, y, seed + i * 101);
@@ -55,7 +62,8 @@ float fbm(float x, float y, int octaves, uint32_t seed, float gain, float lac) {
     return sum / norm;
 }
 
-float ridged(float x, float y, int octaves, uint32_t seed) {
+float ridged(float x, float y, int octaves, uint32_t seed)
+{
     float sum = 0, amp = 0.5f, weight = 1, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         float n = 1.0f - std::fabs(noise2(x, y, seed + i * 31));
@@ -71,7 +79,8 @@ float ridged(float x, float y, int octaves, uint32_t seed) {
     return sum / norm;
 }
 
-Col Image::bilinear(float x, float y) const {
+Col Image::bilinear(float x, float y) const
+{
     x = std::clamp(x, 0.0f, static_cast<float>(w - 1));
     y = std::clamp(y, 0.0f, static_cast<float>(h - 1));
     int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
@@ -81,9 +90,13 @@ Col Image::bilinear(float x, float y) const {
     return mix(a, b, fy);
 }
 
-void Image::addGlow(float cx, float cy, float radius, Col c) { addStreak(cx, cy, radius, radius, c); }
+void Image::addGlow(float cx, float cy, float radius, Col c)
+{
+    addStreak(cx, cy, radius, radius, c);
+}
 
-void Image::addStreak(float cx, float cy, float rx, float ry, Col c) {
+void Image::addStreak(float cx, float cy, float rx, float ry, Col c)
+{
     if (rx <= 0 || ry <= 0)
         return;
     int x0 = std::max(0, static_cast<int>(cx - rx * 3)), x1 = std::min(w - 1, static_cast<int>(cx + rx * 3));
@@ -100,7 +113,8 @@ void Image::addStreak(float cx, float cy, float rx, float ry, Col c) {
     }
 }
 
-Image resize(const Image& src, int w, int h) {
+Image resize(const Image& src, int w, int h)
+{
     Image out(w, h);
     float sx = static_cast<float>(src.w) / w, sy = static_cast<float>(src.h) / h;
     for (int y = 0; y < h; ++y)
@@ -110,7 +124,8 @@ Image resize(const Image& src, int w, int h) {
 }
 
 namespace {
-void boxPass(std::vector<Col>& data, int n, int stride, int count, int lineStride, int r) {
+void boxPass(std::vector<Col>& data, int n, int stride, int count, int lineStride, int r)
+{
     std::vector<Col> line(static_cast<size_t>(n));
     for (int l = 0; l < count; ++l) {
         Col* base = data.data() + static_cast<size_t>(l) * lineStride;
@@ -126,9 +141,10 @@ void boxPass(std::vector<Col>& data, int n, int stride, int count, int lineStrid
         }
     }
 }
-}  // namespace
+} // namespace
 
-void blur(Image& img, float radius) {
+void blur(Image& img, float radius)
+{
     int r = std::max(1, static_cast<int>(radius / 1.7f + 0.5f));
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(img.px, img.w, 1, img.h, img.w, r);
@@ -136,7 +152,8 @@ void blur(Image& img, float radius) {
     }
 }
 
-void finish(Image& img, const Finish& f, uint32_t seed) {
+void finish(Image& img, const Finish& f, uint32_t seed)
+{
     const float cx = img.w * 0.5f, cy = img.h * 0.5f;
     const float inv = 1.0f / std::sqrt(cx * cx + cy * cy);
     Image src;
@@ -165,7 +182,8 @@ void finish(Image& img, const Finish& f, uint32_t seed) {
             float v = 1.0f - f.vignette * d2 * 1.6f;
             c = c * std::max(0.0f, v);
             // Grain stronger in the mid-tones, as on film.
-            float g = ((hash2(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f) + ((hash2(x, y, seed + 7) & 0xFFFF) / 65535.0f - 0.5f);
+            float g =
+                ((hash2(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f) + ((hash2(x, y, seed + 7) & 0xFFFF) / 65535.0f - 0.5f);
             float amt = f.grain * (0.4f + 2.4f * l * (1.0f - l));
             c = c + Col(1, 1, 1) * (g * amt);
             img.at(x, y) = c;
@@ -173,7 +191,8 @@ void finish(Image& img, const Finish& f, uint32_t seed) {
     }
 }
 
-std::vector<uint8_t> toRGB8(const Image& img) {
+std::vector<uint8_t> toRGB8(const Image& img)
+{
     std::vector<uint8_t> out(static_cast<size_t>(img.w) * img.h * 3);
     size_t k = 0;
     for (const Col& c : img.px) {
@@ -186,7 +205,8 @@ std::vector<uint8_t> toRGB8(const Image& img) {
     return out;
 }
 
-bool makeDirs(const std::string& path) {
+bool makeDirs(const std::string& path)
+{
     std::error_code ec;
     std::filesystem::path p(path);
     if (p.has_parent_path())
@@ -196,7 +216,8 @@ bool makeDirs(const std::string& path) {
 
 // Written beside its place and renamed into it: an interrupted run leaves no partial file
 // under a real name, and a demo watching the folder sees each file once, complete.
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
     makeDirs(path);
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -210,7 +231,8 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return false;
 }
 
-std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int quality) {
+std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int quality)
+{
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
@@ -222,7 +244,7 @@ std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int
     cinfo.image_height = static_cast<JDIMENSION>(h);
     cinfo.input_components = comps;
     cinfo.in_color_space = comps == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);  // baseline, JFIF marker, no timestamps
+    jpeg_set_defaults(&cinfo); // baseline, JFIF marker, no timestamps
     jpeg_set_quality(&cinfo, quality, TRUE);
     cinfo.optimize_coding = TRUE;
     jpeg_start_compress(&cinfo, TRUE);
@@ -237,29 +259,35 @@ std::vector<uint8_t> jpegBytes(const uint8_t* data, int w, int h, int comps, int
     return out;
 }
 
-bool writeJpeg(const std::string& path, const uint8_t* data, int w, int h, int comps, int quality) {
+bool writeJpeg(const std::string& path, const uint8_t* data, int w, int h, int comps, int quality)
+{
     return writeFile(path, jpegBytes(data, w, h, comps, quality));
 }
 
-bool writePng(const std::string& path, const uint8_t* data, int w, int h, int comps) {
+bool writePng(const std::string& path, const uint8_t* data, int w, int h, int comps)
+{
     makeDirs(path);
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     img.width = static_cast<png_uint_32>(w);
     img.height = static_cast<png_uint_32>(h);
-    img.format = comps == 4 ? PNG_FORMAT_RGBA : comps == 3 ? PNG_FORMAT_RGB : comps == 2 ? PNG_FORMAT_GA : PNG_FORMAT_GRAY;
+    img.format = comps == 4   ? PNG_FORMAT_RGBA
+                 : comps == 3 ? PNG_FORMAT_RGB
+                 : comps == 2 ? PNG_FORMAT_GA
+                              : PNG_FORMAT_GRAY;
     // The simplified writer stores no time chunk, so equal pixels give equal files.
     int ok = png_image_write_to_file(&img, path.c_str(), 0, data, 0, nullptr);
     return ok != 0;
 }
 
-bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h) {
+bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h)
+{
     std::vector<uint8_t> v = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(v, static_cast<uint32_t>(w));
     put16(v, static_cast<uint32_t>(h));
     v.push_back(32);
-    v.push_back(0x28);  // top-left origin, 8 alpha bits
+    v.push_back(0x28); // top-left origin, 8 alpha bits
     for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
         v.push_back(rgba[i * 4 + 2]);
         v.push_back(rgba[i * 4 + 1]);
@@ -269,7 +297,8 @@ bool writeTga(const std::string& path, const uint8_t* rgba, int w, int h) {
     return writeFile(path, v);
 }
 
-bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h) {
+bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h)
+{
     const uint32_t stride = (static_cast<uint32_t>(w) * 3 + 3) & ~3U;
     const uint32_t size = stride * static_cast<uint32_t>(h);
     std::vector<uint8_t> v = {'B', 'M'};
@@ -287,7 +316,7 @@ bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h) {
     put32(v, 2835);
     put32(v, 0);
     put32(v, 0);
-    for (int y = h - 1; y >= 0; --y) {  // bottom row first
+    for (int y = h - 1; y >= 0; --y) { // bottom row first
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = rgb + (static_cast<size_t>(y) * w + x) * 3;
             v.push_back(p[2]);
@@ -300,4 +329,4 @@ bool writeBmp(const std::string& path, const uint8_t* rgb, int w, int h) {
     return writeFile(path, v);
 }
 
-}  // namespace gen
+} // namespace gen

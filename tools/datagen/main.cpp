@@ -26,21 +26,24 @@ namespace {
 constexpr int kFrameW = 640, kFrameH = 360;
 constexpr int kFrameQuality = 88;
 
-const char* const kAnimations[] = {"loadingbar.ife", "background.ife", "credits.ife", "h_blur.ife", "v_blur.ife",
-                                   "whiteflash.ife", "noise.ife", "blackfade.ife", "oldtv.ife", "title.ife",
-                                   "end.ife", "bye.ife", "OmbrelMain5.ife"};
-const char* const kShaders[] = {"Shaders/horizontal_distort.fs", "Shaders/vertical_distort.fs", "Shaders/shaders_lib.fs"};
+const char* const kAnimations[] = {"loadingbar.ife", "background.ife", "credits.ife",    "h_blur.ife", "v_blur.ife",
+                                   "whiteflash.ife", "noise.ife",      "blackfade.ife",  "oldtv.ife",  "title.ife",
+                                   "end.ife",        "bye.ife",        "OmbrelMain5.ife"};
+const char* const kShaders[] = {"Shaders/horizontal_distort.fs", "Shaders/vertical_distort.fs",
+                                "Shaders/shaders_lib.fs"};
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: datagen [--data DIR] --out TREE [--threads N] [--only PARTS] [--frames N] [--music-seconds S]\n"
-                 "       datagen [--data DIR] --check-pack PACK --tvlpack TOOL\n"
-                 "       datagen [--data DIR] --contact-sheet OUT.png\n"
-                 "DIR: the hand-written sources (default: the data folder of the source tree)\n"
-                 "PARTS: comma-separated frames,textures,anims,shaders,music (default: all)\n");
+void usage()
+{
+    std::fprintf(
+        stderr, "usage: datagen [--data DIR] --out TREE [--threads N] [--only PARTS] [--frames N] [--music-seconds S]\n"
+                "       datagen [--data DIR] --check-pack PACK --tvlpack TOOL\n"
+                "       datagen [--data DIR] --contact-sheet OUT.png\n"
+                "DIR: the hand-written sources (default: the data folder of the source tree)\n"
+                "PARTS: comma-separated frames,textures,anims,shaders,music (default: all)\n");
 }
 
-bool readText(const std::string& path, std::string& out) {
+bool readText(const std::string& path, std::string& out)
+{
     std::ifstream f(path, std::ios::binary);
     if (!f)
         return false;
@@ -51,13 +54,15 @@ bool readText(const std::string& path, std::string& out) {
 }
 
 // Stream names split into folder and file ("Stream/death-2/3/00000309.jpg").
-std::pair<std::string, std::string> splitFrame(const std::string& name) {
-    std::string rest = name.substr(7);  // after "Stream/"
+std::pair<std::string, std::string> splitFrame(const std::string& name)
+{
+    std::string rest = name.substr(7); // after "Stream/"
     size_t slash = rest.rfind('/');
     return {rest.substr(0, slash), rest.substr(slash + 1)};
 }
 
-std::vector<std::string> distinctFrames() {
+std::vector<std::string> distinctFrames()
+{
     std::vector<std::string> v;
     std::set<std::string> seen;
     for (int i = 0; i < STREAM_FRAME_COUNT; ++i)
@@ -66,7 +71,8 @@ std::vector<std::string> distinctFrames() {
     return v;
 }
 
-bool loadAnimations(const std::string& dataDir, std::map<std::string, IfeAnim>& out) {
+bool loadAnimations(const std::string& dataDir, std::map<std::string, IfeAnim>& out)
+{
     for (const char* name : kAnimations) {
         std::string text, err;
         if (!readText(dataDir + "/ife/" + name, text)) {
@@ -84,7 +90,8 @@ bool loadAnimations(const std::string& dataDir, std::map<std::string, IfeAnim>& 
 }
 
 // Every name the demo opens from the pack.
-bool requiredNames(const std::string& dataDir, std::set<std::string>& names) {
+bool requiredNames(const std::string& dataDir, std::set<std::string>& names)
+{
     std::map<std::string, IfeAnim> anims;
     if (!loadAnimations(dataDir, anims))
         return false;
@@ -104,15 +111,17 @@ bool requiredNames(const std::string& dataDir, std::set<std::string>& names) {
     return true;
 }
 
-bool copyFile(const std::string& from, const std::string& to) {
+bool copyFile(const std::string& from, const std::string& to)
+{
     std::string text;
     if (!readText(from, text))
         return false;
     return writeFile(to, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-int generate(const std::string& dataDir, const std::string& out, int threads, const std::set<std::string>& only, int frameLimit,
-             double musicSeconds) {
+int generate(const std::string& dataDir, const std::string& out, int threads, const std::set<std::string>& only,
+             int frameLimit, double musicSeconds)
+{
     auto want = [&](const char* part) { return only.empty() || only.count(part); };
     auto t0 = std::chrono::steady_clock::now();
     auto stamp = [&](const char* what) {
@@ -194,7 +203,8 @@ int generate(const std::string& dataDir, const std::string& out, int threads, co
 }
 
 // Runs `tvlpack list PACK` and compares its names with what the demo opens.
-int checkPack(const std::string& dataDir, const std::string& pack, const std::string& tool) {
+int checkPack(const std::string& dataDir, const std::string& pack, const std::string& tool)
+{
     std::set<std::string> need;
     if (!requiredNames(dataDir, need))
         return 1;
@@ -232,18 +242,20 @@ int checkPack(const std::string& dataDir, const std::string& pack, const std::st
         std::fprintf(stderr, "datagen: %d names missing\n", missing);
         return 1;
     }
-    std::printf("datagen: all %zu names the demo opens are in %s (%zu entries)\n", need.size(), pack.c_str(), have.size());
+    std::printf("datagen: all %zu names the demo opens are in %s (%zu entries)\n", need.size(), pack.c_str(),
+                have.size());
     return 0;
 }
 
 // ---- contact sheet ------------------------------------------------------------------------
 
 struct Canvas {
-    Image img;  // display values 0..1, the plane 1280 x 720 scaled to the canvas
+    Image img; // display values 0..1, the plane 1280 x 720 scaled to the canvas
     explicit Canvas(const Image& frame) : img(frame) {}
 };
 
-Col sampleRgba(const Rgba& t, float s, float u, float& alpha) {
+Col sampleRgba(const Rgba& t, float s, float u, float& alpha)
+{
     float x = std::clamp(s, 0.0f, 1.0f) * (t.w - 1), y = std::clamp(u, 0.0f, 1.0f) * (t.h - 1);
     int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     int x1 = std::min(x0 + 1, t.w - 1), y1 = std::min(y0 + 1, t.h - 1);
@@ -260,7 +272,8 @@ Col sampleRgba(const Rgba& t, float s, float u, float& alpha) {
 }
 
 // Draws an animation the way the demo's layer drawing does, in software.
-void drawIfe(Image& dst, const IfeAnim& anim, float time, const std::map<std::string, Rgba>& tex, const Rgba& stream) {
+void drawIfe(Image& dst, const IfeAnim& anim, float time, const std::map<std::string, Rgba>& tex, const Rgba& stream)
+{
     const float sx = dst.w / 1280.0f, sy = dst.h / 720.0f;
     for (const IfeLayer& layer : anim.layers) {
         IfeKey k = ifeSample(layer, time);
@@ -276,8 +289,10 @@ void drawIfe(Image& dst, const IfeAnim& anim, float time, const std::map<std::st
         const float a = k.angle * 3.14159265f / 180.0f, ca = std::cos(a), sa = std::sin(a);
         const float hw = std::fabs(k.width) / 2, hh = std::fabs(k.height) / 2;
         const float reach = std::sqrt(hw * hw + hh * hh);
-        int x0 = std::max(0, static_cast<int>((k.x - reach) * sx)), x1 = std::min(dst.w - 1, static_cast<int>((k.x + reach) * sx) + 1);
-        int y0 = std::max(0, static_cast<int>((720 - k.y - reach) * sy)), y1 = std::min(dst.h - 1, static_cast<int>((720 - k.y + reach) * sy) + 1);
+        int x0 = std::max(0, static_cast<int>((k.x - reach) * sx)),
+            x1 = std::min(dst.w - 1, static_cast<int>((k.x + reach) * sx) + 1);
+        int y0 = std::max(0, static_cast<int>((720 - k.y - reach) * sy)),
+            y1 = std::min(dst.h - 1, static_cast<int>((720 - k.y + reach) * sy) + 1);
         Col tint(k.red / 255.0f, k.green / 255.0f, k.blue / 255.0f);
         float ta = k.alpha / 255.0f;
         for (int py = y0; py <= y1; ++py)
@@ -297,19 +312,20 @@ void drawIfe(Image& dst, const IfeAnim& anim, float time, const std::map<std::st
                 alpha *= ta;
                 Col& d = dst.at(px, py);
                 switch (layer.blend) {
-                    case 0: d = c; break;
-                    case 1: d = d + c; break;
-                    case 2: d = c * alpha + d * (1 - alpha); break;
-                    case 3: d = c * (1 - alpha) + d * alpha; break;
-                    case 4: d = c * c + d * Col(1 - c.r, 1 - c.g, 1 - c.b); break;
-                    case 5: d = c * alpha + d; break;
+                case 0: d = c; break;
+                case 1: d = d + c; break;
+                case 2: d = c * alpha + d * (1 - alpha); break;
+                case 3: d = c * (1 - alpha) + d * alpha; break;
+                case 4: d = c * c + d * Col(1 - c.r, 1 - c.g, 1 - c.b); break;
+                case 5: d = c * alpha + d; break;
                 }
                 d = Col(clamp01(d.r), clamp01(d.g), clamp01(d.b));
             }
     }
 }
 
-Image toDisplay(const Image& linear) {
+Image toDisplay(const Image& linear)
+{
     std::vector<uint8_t> b = toRGB8(linear);
     Image out(linear.w, linear.h);
     for (size_t i = 0; i < out.px.size(); ++i)
@@ -317,7 +333,8 @@ Image toDisplay(const Image& linear) {
     return out;
 }
 
-int contactSheet(const std::string& dataDir, const std::string& outPath) {
+int contactSheet(const std::string& dataDir, const std::string& outPath)
+{
     std::map<std::string, IfeAnim> anims;
     if (!loadAnimations(dataDir, anims))
         return 1;
@@ -366,10 +383,10 @@ int contactSheet(const std::string& dataDir, const std::string& outPath) {
         const Image* bg;
     };
     const Image black(kFrameW, kFrameH);
-    for (const Shot& s : {Shot{"loadingbar.ife", 600, &black}, Shot{"title.ife", 2.6f, &dusk}, Shot{"blackfade.ife", 500, &dusk},
-                          Shot{"whiteflash.ife", 0, &dark}, Shot{"end.ife", 400, &sea}, Shot{"bye.ife", 150, &sea},
-                          Shot{"OmbrelMain5.ife", 450, &sea}, Shot{"credits.ife", 450, &dark}, Shot{"oldtv.ife", 0, &dusk},
-                          Shot{"noise.ife", 0, &dusk}}) {
+    for (const Shot& s : {Shot{"loadingbar.ife", 600, &black}, Shot{"title.ife", 2.6f, &dusk},
+                          Shot{"blackfade.ife", 500, &dusk}, Shot{"whiteflash.ife", 0, &dark},
+                          Shot{"end.ife", 400, &sea}, Shot{"bye.ife", 150, &sea}, Shot{"OmbrelMain5.ife", 450, &sea},
+                          Shot{"credits.ife", 450, &dark}, Shot{"oldtv.ife", 0, &dusk}, Shot{"noise.ife", 0, &dusk}}) {
         Image img = *s.bg;
         Rgba stream = rgbaOf(*s.bg);
         if (std::string(s.anim) != "oldtv.ife" && std::string(s.anim) != "loadingbar.ife") {
@@ -417,11 +434,12 @@ int contactSheet(const std::string& dataDir, const std::string& outPath) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
 #ifdef DATAGEN_SOURCE_DATA
-    std::string dataDir = DATAGEN_SOURCE_DATA;  // the checkout this tool was built from
+    std::string dataDir = DATAGEN_SOURCE_DATA; // the checkout this tool was built from
 #else
     std::string dataDir;
 #endif
@@ -438,14 +456,22 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--data") dataDir = value();
-        else if (a == "--out") out = value();
-        else if (a == "--threads") threads = std::atoi(value().c_str());
-        else if (a == "--frames") frameLimit = std::atoi(value().c_str());
-        else if (a == "--music-seconds") musicSeconds = std::atof(value().c_str());
-        else if (a == "--check-pack") pack = value();
-        else if (a == "--tvlpack") tool = value();
-        else if (a == "--contact-sheet") sheet = value();
+        if (a == "--data")
+            dataDir = value();
+        else if (a == "--out")
+            out = value();
+        else if (a == "--threads")
+            threads = std::atoi(value().c_str());
+        else if (a == "--frames")
+            frameLimit = std::atoi(value().c_str());
+        else if (a == "--music-seconds")
+            musicSeconds = std::atof(value().c_str());
+        else if (a == "--check-pack")
+            pack = value();
+        else if (a == "--tvlpack")
+            tool = value();
+        else if (a == "--contact-sheet")
+            sheet = value();
         else if (a == "--only") {
             std::stringstream s(value());
             for (std::string p; std::getline(s, p, ',');)

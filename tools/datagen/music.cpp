@@ -25,30 +25,36 @@ struct Note {
 
 // Channels and their General MIDI programs.
 enum Ch { Pad = 0, Piano = 1, Bass = 2, Lead = 3, Strings = 4, Bells = 5, Choir = 6, Timp = 7, Drums = 9 };
-constexpr int kPrograms[][2] = {{Pad, 89}, {Piano, 0}, {Bass, 38}, {Lead, 81}, {Strings, 48}, {Bells, 14}, {Choir, 52}, {Timp, 47}};
+constexpr int kPrograms[][2] = {{Pad, 89},     {Piano, 0},  {Bass, 38},  {Lead, 81},
+                                {Strings, 48}, {Bells, 14}, {Choir, 52}, {Timp, 47}};
 
 // Chords of D minor as MIDI keys (root position, octave 4 around middle C).
-const std::vector<std::vector<int>> kDm = {{62, 65, 69}}, kBb = {{58, 62, 65}}, kF = {{60, 65, 69}}, kC = {{60, 64, 67}},
-                                   kGm = {{62, 67, 70}}, kA = {{61, 64, 69}};
-const std::vector<int>& chordAt(int bar, int variant) {
-    static const std::vector<int>* prog[3][4] = {{&kDm[0], &kBb[0], &kF[0], &kC[0]},
-                                                 {&kDm[0], &kGm[0], &kBb[0], &kA[0]},
-                                                 {&kBb[0], &kC[0], &kDm[0], &kDm[0]}};
+const std::vector<std::vector<int>> kDm = {{62, 65, 69}}, kBb = {{58, 62, 65}}, kF = {{60, 65, 69}},
+                                    kC = {{60, 64, 67}}, kGm = {{62, 67, 70}}, kA = {{61, 64, 69}};
+const std::vector<int>& chordAt(int bar, int variant)
+{
+    static const std::vector<int>* prog[3][4] = {
+        {&kDm[0], &kBb[0], &kF[0], &kC[0]}, {&kDm[0], &kGm[0], &kBb[0], &kA[0]}, {&kBb[0], &kC[0], &kDm[0], &kDm[0]}};
     return *prog[variant % 3][bar & 3];
 }
 
 struct Score {
     std::vector<Note> notes;
-    void add(double t, double dur, int ch, int key, int vel) { notes.push_back({t, dur, ch, key, std::clamp(vel, 1, 127)}); }
+    void add(double t, double dur, int ch, int key, int vel)
+    {
+        notes.push_back({t, dur, ch, key, std::clamp(vel, 1, 127)});
+    }
 
     // Sustained chords, one per bar of `bar` seconds.
-    void pad(double a, double b, int ch, int variant, int vel, double bar = 2.0, int octave = 0) {
+    void pad(double a, double b, int ch, int variant, int vel, double bar = 2.0, int octave = 0)
+    {
         int i = 0;
         for (double t = a; t < b - 0.01; t += bar, ++i)
             for (int k : chordAt(i, variant))
                 add(t, std::min(bar, b - t), ch, k + octave * 12, vel);
     }
-    void arpeggio(double a, double b, int ch, int variant, int vel, double step, int octave, int pattern = 0) {
+    void arpeggio(double a, double b, int ch, int variant, int vel, double step, int octave, int pattern = 0)
+    {
         static const int shapes[3][8] = {{0, 1, 2, 3, 2, 1, 0, 1}, {0, 2, 1, 3, 0, 2, 1, 3}, {0, 1, 2, 1, 3, 2, 1, 2}};
         int i = 0;
         for (double t = a; t < b - 0.01; t += step, ++i) {
@@ -58,7 +64,8 @@ struct Score {
             add(t, step * 1.5, ch, key + octave * 12, vel - (i % 4 == 0 ? 0 : 12));
         }
     }
-    void bassline(double a, double b, int variant, int vel, double step) {
+    void bassline(double a, double b, int variant, int vel, double step)
+    {
         int i = 0;
         for (double t = a; t < b - 0.01; t += step, ++i) {
             int root = chordAt(static_cast<int>((t - a) / 2.0), variant)[0] - 24;
@@ -67,19 +74,25 @@ struct Score {
         }
     }
     // Drum patterns on a 16-step bar of 2 s; letters: k kick, s snare, h hat, o open hat.
-    void drums(double a, double b, const char* kick, const char* snare, const char* hat, int vel) {
+    void drums(double a, double b, const char* kick, const char* snare, const char* hat, int vel)
+    {
         const double step = 0.125;
         int i = 0;
         for (double t = a; t < b - 0.01; t += step, ++i) {
             int s = i % 16;
-            if (kick[s] == 'x') add(t, 0.1, Drums, 36, vel);
-            if (snare[s] == 'x') add(t, 0.1, Drums, 38, vel - 10);
-            if (hat[s] == 'x') add(t, 0.05, Drums, 42, vel - 30 - (s % 2) * 10);
-            if (hat[s] == 'o') add(t, 0.2, Drums, 46, vel - 30);
+            if (kick[s] == 'x')
+                add(t, 0.1, Drums, 36, vel);
+            if (snare[s] == 'x')
+                add(t, 0.1, Drums, 38, vel - 10);
+            if (hat[s] == 'x')
+                add(t, 0.05, Drums, 42, vel - 30 - (s % 2) * 10);
+            if (hat[s] == 'o')
+                add(t, 0.2, Drums, 46, vel - 30);
         }
     }
     void crash(double t, int vel) { add(t, 1.5, Drums, 49, vel); }
-    void melody(double a, const std::vector<std::pair<int, double>>& line, int ch, int vel) {
+    void melody(double a, const std::vector<std::pair<int, double>>& line, int ch, int vel)
+    {
         double t = a;
         for (auto [key, len] : line) {
             if (key > 0)
@@ -89,7 +102,8 @@ struct Score {
     }
 };
 
-Score compose() {
+Score compose()
+{
     Score s;
     // 1: 0-15 the opening flight; a swell under the title (4-7 s).
     s.pad(0.0, 15.0, Pad, 0, 70, 3.75);
@@ -111,7 +125,18 @@ Score compose() {
     s.drums(23.0, 30.0, "x.....x.x.......", "....x.......x...", "x.x.x.x.x.x.x.xo", 104);
     s.bassline(23.0, 30.0, 0, 100, 0.25);
     s.pad(23.0, 30.0, Pad, 0, 58);
-    s.melody(23.0, {{74, 0.75}, {77, 0.25}, {76, 0.5}, {74, 0.5}, {70, 1.0}, {72, 0.5}, {74, 0.5}, {77, 1.0}, {76, 1.0}, {72, 1.5}, {0, 0.5}},
+    s.melody(23.0,
+             {{74, 0.75},
+              {77, 0.25},
+              {76, 0.5},
+              {74, 0.5},
+              {70, 1.0},
+              {72, 0.5},
+              {74, 0.5},
+              {77, 1.0},
+              {76, 1.0},
+              {72, 1.5},
+              {0, 0.5}},
              Lead, 72);
     // 5: 30-43 city at night: sixteenth bass, snare backbeat, piano stabs.
     s.crash(30.0, 104);
@@ -121,7 +146,19 @@ Score compose() {
     for (double t = 30.5; t < 43.0; t += 2.0)
         for (int k : chordAt(static_cast<int>((t - 30.0) / 2.0), 1))
             s.add(t, 0.2, Piano, k, 84);
-    s.melody(35.0, {{81, 0.5}, {79, 0.5}, {77, 0.5}, {76, 0.5}, {74, 1.0}, {73, 1.0}, {74, 2.0}, {77, 0.5}, {76, 0.5}, {74, 1.0}, {69, 2.0}}, Lead, 70);
+    s.melody(35.0,
+             {{81, 0.5},
+              {79, 0.5},
+              {77, 0.5},
+              {76, 0.5},
+              {74, 1.0},
+              {73, 1.0},
+              {74, 2.0},
+              {77, 0.5},
+              {76, 0.5},
+              {74, 1.0},
+              {69, 2.0}},
+             Lead, 70);
     // 6: 43-54 dark and heavy: low strings, timpani, choir.
     for (double t = 43.0; t < 54.0; t += 2.75) {
         s.add(t, 0.8, Timp, 38, 120);
@@ -190,7 +227,9 @@ Score compose() {
 }
 
 // Resonant band-pass over white noise, its centre sweeping up (a riser) or down.
-void noiseSweep(std::vector<float>& l, std::vector<float>& r, double a, double b, float f0, float f1, float gain, uint32_t seed) {
+void noiseSweep(std::vector<float>& l, std::vector<float>& r, double a, double b, float f0, float f1, float gain,
+                uint32_t seed)
+{
     Rng rng(seed);
     float low = 0, band = 0;
     size_t s0 = static_cast<size_t>(a * kRate), s1 = std::min(l.size(), static_cast<size_t>(b * kRate));
@@ -210,7 +249,8 @@ void noiseSweep(std::vector<float>& l, std::vector<float>& r, double a, double b
 }
 
 // A low sine falling in pitch: the thud under a cut.
-void impact(std::vector<float>& l, std::vector<float>& r, double t, float gain) {
+void impact(std::vector<float>& l, std::vector<float>& r, double t, float gain)
+{
     size_t s0 = static_cast<size_t>(t * kRate);
     double phase = 0;
     for (size_t i = s0; i < std::min(l.size(), s0 + static_cast<size_t>(1.6 * kRate)); ++i) {
@@ -224,7 +264,8 @@ void impact(std::vector<float>& l, std::vector<float>& r, double t, float gain) 
 }
 
 // Slowly beating drone of detuned partials (the dark parts).
-void drone(std::vector<float>& l, std::vector<float>& r, double a, double b, double freq, float gain) {
+void drone(std::vector<float>& l, std::vector<float>& r, double a, double b, double freq, float gain)
+{
     size_t s0 = static_cast<size_t>(a * kRate), s1 = std::min(l.size(), static_cast<size_t>(b * kRate));
     for (size_t i = s0; i < s1; ++i) {
         double x = static_cast<double>(i) / kRate;
@@ -242,7 +283,8 @@ void drone(std::vector<float>& l, std::vector<float>& r, double a, double b, dou
     }
 }
 
-bool render(std::vector<float>& l, std::vector<float>& r, double seconds) {
+bool render(std::vector<float>& l, std::vector<float>& r, double seconds)
+{
     const char* sf = nullptr;
     for (const char* p : kSoundFonts)
         if (FILE* f = std::fopen(p, "rb")) {
@@ -271,7 +313,7 @@ bool render(std::vector<float>& l, std::vector<float>& r, double seconds) {
     }
     for (auto [ch, prog] : kPrograms)
         fluid_synth_program_change(synth, ch, prog);
-    fluid_synth_cc(synth, Pad, 91, 90);  // reverb sends
+    fluid_synth_cc(synth, Pad, 91, 90); // reverb sends
     fluid_synth_cc(synth, Strings, 91, 80);
     fluid_synth_cc(synth, Bells, 91, 100);
     fluid_synth_cc(synth, Choir, 91, 100);
@@ -293,7 +335,8 @@ bool render(std::vector<float>& l, std::vector<float>& r, double seconds) {
         evs.push_back({static_cast<size_t>(std::min(n.t + n.dur, seconds) * kRate), false, n.ch, n.key, 0});
     }
     // Offs before ons at the same sample, so a repeated key restarts cleanly.
-    std::stable_sort(evs.begin(), evs.end(), [](const Ev& a, const Ev& b) { return a.at != b.at ? a.at < b.at : (!a.on && b.on); });
+    std::stable_sort(evs.begin(), evs.end(),
+                     [](const Ev& a, const Ev& b) { return a.at != b.at ? a.at < b.at : (!a.on && b.on); });
     const size_t total = static_cast<size_t>(seconds * kRate);
     l.assign(total, 0.0f);
     r.assign(total, 0.0f);
@@ -316,9 +359,13 @@ bool render(std::vector<float>& l, std::vector<float>& r, double seconds) {
     delete_fluid_settings(settings);
 
     // Our own layers: risers into the big cuts, thuds on them, drones in the dark parts.
-    struct Rise { double a, b; float f0, f1, g; };
-    for (const Rise& x : {Rise{12.0, 15.0, 300, 6000, 0.10f}, Rise{27.0, 30.0, 400, 8000, 0.09f}, Rise{70.5, 74.0, 200, 9000, 0.12f},
-                          Rise{93.0, 96.0, 300, 10000, 0.12f}, Rise{100.0, 104.0, 5000, 200, 0.06f}})
+    struct Rise {
+        double a, b;
+        float f0, f1, g;
+    };
+    for (const Rise& x :
+         {Rise{12.0, 15.0, 300, 6000, 0.10f}, Rise{27.0, 30.0, 400, 8000, 0.09f}, Rise{70.5, 74.0, 200, 9000, 0.12f},
+          Rise{93.0, 96.0, 300, 10000, 0.12f}, Rise{100.0, 104.0, 5000, 200, 0.06f}})
         noiseSweep(l, r, x.a, std::min(x.b, seconds), x.f0, x.f1, x.g, static_cast<uint32_t>(x.a * 10));
     for (double t : {15.0, 30.0, 43.0, 58.0, 92.0, 96.0})
         if (t < seconds)
@@ -347,11 +394,12 @@ bool render(std::vector<float>& l, std::vector<float>& r, double seconds) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-std::vector<uint8_t> encode(const std::vector<float>& l, const std::vector<float>& r, float gain) {
+std::vector<uint8_t> encode(const std::vector<float>& l, const std::vector<float>& r, float gain)
+{
     std::vector<uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -367,7 +415,7 @@ std::vector<uint8_t> encode(const std::vector<float>& l, const std::vector<float
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 0x0B5E7201);  // fixed serial: equal input, equal file
+    ogg_stream_init(&os, 0x0B5E7201); // fixed serial: equal input, equal file
     auto flush = [&](bool force) {
         ogg_page og;
         while (force ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) {
@@ -423,7 +471,8 @@ struct MemFile {
 };
 
 // The decoded peak, as a player will hear it (the codec can overshoot the input's peak).
-float decodedPeak(const std::vector<uint8_t>& ogg) {
+float decodedPeak(const std::vector<uint8_t>& ogg)
+{
     MemFile mf{&ogg, 0};
     ov_callbacks cb;
     cb.read_func = [](void* ptr, size_t size, size_t n, void* src) -> size_t {
@@ -454,9 +503,10 @@ float decodedPeak(const std::vector<uint8_t>& ogg) {
     return peak;
 }
 
-}  // namespace
+} // namespace
 
-bool writeMusic(const std::string& path, double seconds) {
+bool writeMusic(const std::string& path, double seconds)
+{
     std::vector<float> l, r;
     if (!render(l, r, seconds))
         return false;
@@ -475,4 +525,4 @@ bool writeMusic(const std::string& path, double seconds) {
     return writeFile(path, ogg);
 }
 
-}  // namespace gen
+} // namespace gen

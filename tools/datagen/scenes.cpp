@@ -16,16 +16,17 @@ namespace {
 
 struct Sky {
     Col zenith, horizon, sun, cloudLit, cloudDark;
-    float sunX = 0.0f, sunElev = 0.05f;  // direction of the sun in view space (x/z, y)
+    float sunX = 0.0f, sunElev = 0.05f; // direction of the sun in view space (x/z, y)
     float sunSize = 0.02f;
-    float cover = 0.5f;  // cloud cover 0..1
+    float cover = 0.5f; // cloud cover 0..1
     float stars = 0.0f;
     uint32_t seed = 1;
     float drift = 0.0f;
-    Col glowLow{0, 0, 0};  // light pollution or afterglow near the horizon
+    Col glowLow{0, 0, 0}; // light pollution or afterglow near the horizon
 };
 
-Col skyColour(const Sky& s, float dx, float elev, bool clouds = true) {
+Col skyColour(const Sky& s, float dx, float elev, bool clouds = true)
+{
     float e = std::max(elev, -0.02f);
     float t = std::pow(clamp01(e * 2.2f), 0.55f);
     Col c = mix(s.horizon, s.zenith, t);
@@ -50,7 +51,8 @@ Col skyColour(const Sky& s, float dx, float elev, bool clouds = true) {
 }
 
 // Stars are points: added per pixel after the smooth sky has been sampled.
-Col starAt(const Sky& s, float dx, float elev, float cloudFree = 1.0f) {
+Col starAt(const Sky& s, float dx, float elev, float cloudFree = 1.0f)
+{
     if (s.stars <= 0 || elev <= 0.02f)
         return {};
     int gx = static_cast<int>(dx * 900.0f), gy = static_cast<int>(elev * 900.0f);
@@ -63,14 +65,18 @@ Col starAt(const Sky& s, float dx, float elev, float cloudFree = 1.0f) {
 // A smooth function of the screen evaluated on a grid of every other pixel; sampled back
 // with bilinear filtering it costs a quarter of the work (skies and clouds are soft).
 template <class F>
-Image halfRes(int w, int h, F f) {
+Image halfRes(int w, int h, F f)
+{
     Image img(w / 2 + 2, h / 2 + 2);
     for (int j = 0; j < img.h; ++j)
         for (int i = 0; i < img.w; ++i)
             img.at(i, j) = f(2.0f * i, 2.0f * j);
     return img;
 }
-inline Col halfAt(const Image& plate, float x, float y) { return plate.bilinear(x * 0.5f, y * 0.5f); }
+inline Col halfAt(const Image& plate, float x, float y)
+{
+    return plate.bilinear(x * 0.5f, y * 0.5f);
+}
 
 // ---- height-field terrain, rendered column by column -----------------------------------
 
@@ -79,13 +85,17 @@ struct TerrainMap {
     std::vector<float> height;
     std::vector<Col> colour;
     float sample(float x, float z) const { return bil(height, x, z); }
-    Col colourAt(float x, float z) const {
+    Col colourAt(float x, float z) const
+    {
         int ix = static_cast<int>(std::floor(x)), iz = static_cast<int>(std::floor(z));
         float fx = x - ix, fz = z - iz;
-        auto at = [&](int a, int b) -> const Col& { return colour[static_cast<size_t>(b & (N - 1)) * N + (a & (N - 1))]; };
+        auto at = [&](int a, int b) -> const Col& {
+            return colour[static_cast<size_t>(b & (N - 1)) * N + (a & (N - 1))];
+        };
         return mix(mix(at(ix, iz), at(ix + 1, iz), fx), mix(at(ix, iz + 1), at(ix + 1, iz + 1), fx), fz);
     }
-    static float bil(const std::vector<float>& m, float x, float z) {
+    static float bil(const std::vector<float>& m, float x, float z)
+    {
         int ix = static_cast<int>(std::floor(x)), iz = static_cast<int>(std::floor(z));
         float fx = x - ix, fz = z - iz;
         auto at = [&](int a, int b) { return m[static_cast<size_t>(b & (N - 1)) * N + (a & (N - 1))]; };
@@ -98,7 +108,8 @@ struct TerrainMap {
 enum class Land { Mountains, Dunes, Hills, Alpine, Autumn };
 
 // Colour by height and slope, lit by a low sun with soft self-shadowing.
-std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) {
+std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz)
+{
     auto m = std::make_shared<TerrainMap>();
     const int N = TerrainMap::N;
     m->height.resize(static_cast<size_t>(N) * N);
@@ -110,15 +121,15 @@ std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) 
             float u = x / 64.0f, v = z / 64.0f;
             auto f = [&](float a, float b) {
                 switch (land) {
-                    case Land::Mountains:
-                    case Land::Alpine: return ridged(a, b, 7, seed) * 1.0f;
-                    case Land::Dunes: {
-                        float w = fbm(a * 0.5f, b * 0.5f, 3, seed);
-                        float d = std::fabs(std::sin((a * 0.9f + b * 0.35f + w * 2.2f) * 2.2f));
-                        return 0.35f + 0.3f * (1.0f - d * d) * (0.6f + 0.4f * w) + 0.1f * fbm(a * 3, b * 3, 3, seed + 3);
-                    }
-                    case Land::Hills:
-                    case Land::Autumn: return 0.5f + 0.5f * fbm(a * 0.7f, b * 0.7f, 6, seed);
+                case Land::Mountains:
+                case Land::Alpine: return ridged(a, b, 7, seed) * 1.0f;
+                case Land::Dunes: {
+                    float w = fbm(a * 0.5f, b * 0.5f, 3, seed);
+                    float d = std::fabs(std::sin((a * 0.9f + b * 0.35f + w * 2.2f) * 2.2f));
+                    return 0.35f + 0.3f * (1.0f - d * d) * (0.6f + 0.4f * w) + 0.1f * fbm(a * 3, b * 3, 3, seed + 3);
+                }
+                case Land::Hills:
+                case Land::Autumn: return 0.5f + 0.5f * fbm(a * 0.7f, b * 0.7f, 6, seed);
                 }
                 return 0.0f;
             };
@@ -137,7 +148,9 @@ std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) 
             float scale = 40.0f;
             float nx = -hx * scale * 0.5f, nz = -hz * scale * 0.5f, ny = 1.0f;
             float nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-            nx /= nl; ny /= nl; nz /= nl;
+            nx /= nl;
+            ny /= nl;
+            nz /= nl;
             float slope = 1.0f - ny;
             // Sun from (sx, 0.45, sz): low, long shadows.
             float diff = std::max(0.0f, nx * sx * 0.9f + ny * 0.45f + nz * sz * 0.9f);
@@ -153,28 +166,27 @@ std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) 
             float n = fbm(x * 0.2f, z * 0.2f, 3, seed + 77) * 0.5f + 0.5f;
             Col base;
             switch (land) {
-                case Land::Mountains:
-                    base = mix(hex(0x4a4038), hex(0x6e6258), n);
-                    if (h > 0.7f + n * 0.1f && slope < 0.35f)
-                        base = mix(base, hex(0x9a9eac), smooth(0.7f, 0.85f, h));
-                    if (h < 0.3f)
-                        base = mix(hex(0x2c3a22), base, smooth(0.15f, 0.3f, h));
-                    break;
-                case Land::Alpine:
-                    base = mix(hex(0x3d5a2a), hex(0x5a5048), smooth(0.3f, 0.5f, h + n * 0.1f));
-                    base = mix(base, hex(0xf0f2f8), smooth(0.55f, 0.62f, h + n * 0.05f - slope * 0.3f));
-                    break;
-                case Land::Dunes:
-                    base = mix(hex(0xb87a45), hex(0xe0a868), n * 0.6f + h * 0.5f);
-                    break;
-                case Land::Hills:
-                    base = mix(hex(0x2f4a22), hex(0x5b7a35), n);
-                    base = mix(base, hex(0x6a6046), slope * 1.5f);
-                    break;
-                case Land::Autumn:
-                    base = mix(hex(0x7a3a12), hex(0xc8781e), n);
-                    base = mix(base, hex(0x3c4a20), smooth(0.3f, 0.7f, fbm(x * 0.05f, z * 0.05f, 3, seed + 9) * 0.5f + 0.5f));
-                    break;
+            case Land::Mountains:
+                base = mix(hex(0x4a4038), hex(0x6e6258), n);
+                if (h > 0.7f + n * 0.1f && slope < 0.35f)
+                    base = mix(base, hex(0x9a9eac), smooth(0.7f, 0.85f, h));
+                if (h < 0.3f)
+                    base = mix(hex(0x2c3a22), base, smooth(0.15f, 0.3f, h));
+                break;
+            case Land::Alpine:
+                base = mix(hex(0x3d5a2a), hex(0x5a5048), smooth(0.3f, 0.5f, h + n * 0.1f));
+                base = mix(base, hex(0xf0f2f8), smooth(0.55f, 0.62f, h + n * 0.05f - slope * 0.3f));
+                break;
+            case Land::Dunes: base = mix(hex(0xb87a45), hex(0xe0a868), n * 0.6f + h * 0.5f); break;
+            case Land::Hills:
+                base = mix(hex(0x2f4a22), hex(0x5b7a35), n);
+                base = mix(base, hex(0x6a6046), slope * 1.5f);
+                break;
+            case Land::Autumn:
+                base = mix(hex(0x7a3a12), hex(0xc8781e), n);
+                base =
+                    mix(base, hex(0x3c4a20), smooth(0.3f, 0.7f, fbm(x * 0.05f, z * 0.05f, 3, seed + 9) * 0.5f + 0.5f));
+                break;
             }
             float light = 0.12f + 0.85f * diff * shadow;
             m->colour[static_cast<size_t>(z) * N + x] = base * light;
@@ -183,7 +195,8 @@ std::shared_ptr<TerrainMap> buildTerrain(Land land, uint32_t seed, float sunAz) 
     return m;
 }
 
-std::shared_ptr<TerrainMap> terrainCached(Land land, uint32_t seed, float sunAz) {
+std::shared_ptr<TerrainMap> terrainCached(Land land, uint32_t seed, float sunAz)
+{
     static std::mutex lock;
     static std::map<std::tuple<int, uint32_t, float>, std::shared_ptr<TerrainMap>> cache;
     std::lock_guard<std::mutex> g(lock);
@@ -197,14 +210,15 @@ std::shared_ptr<TerrainMap> terrainCached(Land land, uint32_t seed, float sunAz)
 }
 
 struct Flight {
-    float x, z, heading, clearance, horizon;  // horizon as a fraction of the height
+    float x, z, heading, clearance, horizon; // horizon as a fraction of the height
     float heightScale = 60.0f;
     float fogDensity = 0.004f;
     Col fog;
     Col sunTint{1, 1, 1};
 };
 
-void renderTerrain(Image& img, const TerrainMap& m, const Flight& f, const Sky& sky) {
+void renderTerrain(Image& img, const TerrainMap& m, const Flight& f, const Sky& sky)
+{
     const int w = img.w, h = img.h;
     const float focal = w * 0.75f;
     const float hy = h * f.horizon;
@@ -212,14 +226,16 @@ void renderTerrain(Image& img, const TerrainMap& m, const Flight& f, const Sky& 
     // Look ahead so the camera rises before a ridge instead of through it.
     float ahead = 0;
     for (int k = 1; k <= 12; ++k)
-        ahead = std::max(ahead, m.sample(f.x + std::sin(f.heading) * k * 3, f.z + std::cos(f.heading) * k * 3) * f.heightScale);
+        ahead = std::max(ahead, m.sample(f.x + std::sin(f.heading) * k * 3, f.z + std::cos(f.heading) * k * 3) *
+                                    f.heightScale);
     const float camH = std::max(ground, ahead * 0.9f) + f.clearance;
     const float fx = std::sin(f.heading), fz = std::cos(f.heading);
     const float rx = fz, rz = -fx;
     // The sky meets the far terrain through the same haze.
     const Image plate = halfRes(w, h, [&](float x, float y) {
         float elev = (hy - y) / focal, side = (x + 0.5f - w * 0.5f) / focal;
-        return mix(skyColour(sky, side + f.heading * 0.5f, elev), f.fog, std::exp(-std::max(elev, 0.0f) * 30.0f) * 0.6f);
+        return mix(skyColour(sky, side + f.heading * 0.5f, elev), f.fog,
+                   std::exp(-std::max(elev, 0.0f) * 30.0f) * 0.6f);
     });
     for (int col = 0; col < w; ++col) {
         float side = (col + 0.5f - w * 0.5f) / focal;
@@ -249,7 +265,8 @@ void renderTerrain(Image& img, const TerrainMap& m, const Flight& f, const Sky& 
 
 // ---- sea ----------------------------------------------------------------------------------
 
-void renderSea(Image& img, const Sky& sky, float t, float horizon, float camH, float chop, Col deep) {
+void renderSea(Image& img, const Sky& sky, float t, float horizon, float camH, float chop, Col deep)
+{
     const int w = img.w, h = img.h;
     const float focal = w * 0.8f;
     const float hy = h * horizon;
@@ -269,17 +286,22 @@ void renderSea(Image& img, const Sky& sky, float t, float horizon, float camH, f
             float wx = side * z, wz = z + t * 1.5f;
             float att = 1.0f / (1.0f + z * 0.02f);
             auto height = [&](float a, float b) {
-                return fbm(a * 0.15f, b * 0.3f - t * 0.2f, 3, 404) * 1.0f + fbm(a * 0.6f + t * 0.3f, b * 1.1f, 2, 405) * 0.35f;
+                return fbm(a * 0.15f, b * 0.3f - t * 0.2f, 3, 404) * 1.0f +
+                       fbm(a * 0.6f + t * 0.3f, b * 1.1f, 2, 405) * 0.35f;
             };
             float e = 0.05f;
             float h0 = height(wx, wz);
             float gx = (height(wx + e, wz) - h0) / e * chop * att, gz = (height(wx, wz + e) - h0) / e * chop * att;
             float nx = -gx, ny = 1.0f, nz = -gz;
             float nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-            nx /= nl; ny /= nl; nz /= nl;
+            nx /= nl;
+            ny /= nl;
+            nz /= nl;
             float vx = side, vy = elev, vz = 1.0f;
             float vl = std::sqrt(vx * vx + vy * vy + vz * vz);
-            vx /= vl; vy /= vl; vz /= vl;
+            vx /= vl;
+            vy /= vl;
+            vz /= vl;
             float dn = vx * nx + vy * ny + vz * nz;
             float rx = vx - 2 * dn * nx, ry = vy - 2 * dn * ny, rz = vz - 2 * dn * nz;
             float rel = std::max(0.002f, ry / std::max(0.05f, rz));
@@ -300,27 +322,29 @@ void renderSea(Image& img, const Sky& sky, float t, float horizon, float camH, f
 // ---- night road, by scanline projection -------------------------------------------------
 
 struct RoadLook {
-    Col lamp;        // light colour of the street lamps
-    float lampGap;   // metres between lamps (0: none)
+    Col lamp;      // light colour of the street lamps
+    float lampGap; // metres between lamps (0: none)
     bool twoSides;
-    float fog;       // density
+    float fog; // density
     Col fogCol;
-    float curve;     // bend amplitude
-    float traffic;   // oncoming cars per 100 m
+    float curve;   // bend amplitude
+    float traffic; // oncoming cars per 100 m
     float rain;
     uint32_t seed;
     Sky sky;
 };
 
-float roadCentre(const RoadLook& r, float z) {
+float roadCentre(const RoadLook& r, float z)
+{
     return r.curve * (std::sin(z * 0.011f + 1.3f) * 9.0f + std::sin(z * 0.027f) * 3.0f);
 }
 
-void renderRoad(Image& img, const RoadLook& r, float t) {
+void renderRoad(Image& img, const RoadLook& r, float t)
+{
     const int w = img.w, h = img.h;
     const float focal = w * 0.9f;
     const float hy = h * 0.46f;
-    const float camH = 1.3f, camZ = t * 22.0f;  // about 80 km/h
+    const float camH = 1.3f, camZ = t * 22.0f; // about 80 km/h
     const float camX = roadCentre(r, camZ) + 1.8f;
     const float halfRoad = 3.6f;
     // Sky.
@@ -386,7 +410,7 @@ void renderRoad(Image& img, const RoadLook& r, float t) {
                     for (int side = (r.twoSides ? -1 : 1); side <= 1; side += 2) {
                         float lx = roadCentre(r, lz) - c0 - (camX - c0) + side * (halfRoad + 1.0f);
                         float ddx = wx - lx, ddz = wz - lz;
-                        float d2 = ddx * ddx + ddz * ddz + 49.0f;  // lamp 7 m up
+                        float d2 = ddx * ddx + ddz * ddz + 49.0f; // lamp 7 m up
                         light += r.lamp * (160.0f / d2 * (7.0f / std::sqrt(d2)));
                     }
                 }
@@ -436,7 +460,8 @@ void renderRoad(Image& img, const RoadLook& r, float t) {
         for (int i = 0; i < 12; ++i) {
             uint32_t hc = hash2(i, 0, r.seed + 31);
             float phase = (hc & 4095) / 4096.0f * 400.0f;
-            float cz = camZ + std::fmod(phase - t * 25.0f + 4000.0f, 400.0f) * (100.0f / (r.traffic * 100.0f + 1.0f)) * r.traffic;
+            float cz = camZ + std::fmod(phase - t * 25.0f + 4000.0f, 400.0f) * (100.0f / (r.traffic * 100.0f + 1.0f)) *
+                                  r.traffic;
             float lx = roadCentre(r, cz) - c0 - (camX - c0) - 1.8f;
             float z = cz - camZ;
             if (z < 3.0f || z > 350.0f)
@@ -449,7 +474,8 @@ void renderRoad(Image& img, const RoadLook& r, float t) {
                     img.addGlow(sx, sy, rad, Col(1.0f, 0.95f, 0.85f) * (4.0f * fogK + 0.3f));
                     img.addGlow(sx, sy, rad * 6.0f, Col(0.9f, 0.85f, 0.7f) * 0.15f);
                     if (project(lx + off, -0.7f, cz, rxp, ryp))
-                        img.addStreak(rxp, ryp + rad * 3, rad, rad * 8.0f, Col(1.0f, 0.9f, 0.7f) * ((0.3f + r.rain) * fogK));
+                        img.addStreak(rxp, ryp + rad * 3, rad, rad * 8.0f,
+                                      Col(1.0f, 0.9f, 0.7f) * ((0.3f + r.rain) * fogK));
                 }
             }
         }
@@ -461,7 +487,8 @@ void renderRoad(Image& img, const RoadLook& r, float t) {
             for (float off : {-0.7f, 0.7f}) {
                 float sx, sy;
                 if (project(lx + off, 0.8f, cz, sx, sy))
-                    img.addGlow(sx, sy, std::max(1.0f, 0.12f / z * focal), Col(1.0f, 0.08f, 0.03f) * (2.5f * fogK + 0.2f));
+                    img.addGlow(sx, sy, std::max(1.0f, 0.12f / z * focal),
+                                Col(1.0f, 0.08f, 0.03f) * (2.5f * fogK + 0.2f));
             }
         }
     }
@@ -482,7 +509,8 @@ void renderRoad(Image& img, const RoadLook& r, float t) {
 
 // ---- city at night ----------------------------------------------------------------------
 
-void renderCity(Image& img, float t, uint32_t seed, float pan, bool water) {
+void renderCity(Image& img, float t, uint32_t seed, float pan, bool water)
+{
     const int w = img.w, h = img.h;
     Sky sky;
     sky.zenith = hex(0x05070f);
@@ -522,7 +550,7 @@ void renderCity(Image& img, float t, uint32_t seed, float pan, bool water) {
                 continue;
             float bh = (0.12f + ((hb >> 4) & 255) / 255.0f * (0.35f - layer * 0.05f)) * h * (0.6f + 0.25f * layer);
             if (((hb >> 12) & 15) == 0)
-                bh *= 1.7f;  // a tower now and then
+                bh *= 1.7f; // a tower now and then
             int top = static_cast<int>(waterline - bh);
             for (int y = std::max(0, top); y < static_cast<int>(waterline); ++y) {
                 Col c = haze * (0.35f + 0.1f * ((hb >> 20) & 3));
@@ -545,7 +573,8 @@ void renderCity(Image& img, float t, uint32_t seed, float pan, bool water) {
             // Aircraft warning light on the tall ones, blinking.
             if (((hb >> 12) & 15) == 0 && std::fabs(fu - 0.5f) < 0.02f && top > 2) {
                 float blink = std::sin(t * 4.0f + b) > 0.3f ? 1.0f : 0.1f;
-                img.addGlow(static_cast<float>(x), static_cast<float>(top - 2), 1.5f, Col(1.0f, 0.1f, 0.05f) * (2.0f * blink));
+                img.addGlow(static_cast<float>(x), static_cast<float>(top - 2), 1.5f,
+                            Col(1.0f, 0.1f, 0.05f) * (2.0f * blink));
             }
         }
     }
@@ -564,7 +593,8 @@ void renderCity(Image& img, float t, uint32_t seed, float pan, bool water) {
 
 // ---- dark skies (death-2) ------------------------------------------------------------------
 
-void renderDark(Image& img, int variant, float t, int number) {
+void renderDark(Image& img, int variant, float t, int number)
+{
     const int w = img.w, h = img.h;
     const int lw = w / 2, lh = h / 2;
     Image low(lw, lh);
@@ -573,15 +603,17 @@ void renderDark(Image& img, int variant, float t, int number) {
     const float heat = variant >= 4 ? 1.0f : 0.45f + 0.1f * variant;
     for (int y = 0; y < lh; ++y) {
         for (int x = 0; x < lw; ++x) {
-            float px = x / static_cast<float>(lh) * 1.1f + t * 0.04f, py = y / static_cast<float>(lh) * 1.4f - t * 0.015f;
+            float px = x / static_cast<float>(lh) * 1.1f + t * 0.04f,
+                  py = y / static_cast<float>(lh) * 1.4f - t * 0.015f;
             float qx = fbm(px, py, 4, seed), qy = fbm(px + 5.2f, py + 1.3f, 4, seed);
             float rx = fbm(px + 3.0f * qx + 1.7f + t * 0.04f, py + 3.0f * qy + 9.2f, 4, seed + 1);
             float d = fbm(px + 3.5f * rx, py + 3.5f * qy, 5, seed + 2) * 0.5f + 0.5f;
             float below = y / static_cast<float>(lh);
             // Each shot its own bruise: crimson, a violet storm, rust, then fire.
             static const Col tints[6] = {Col(0.9f, 0.22f, 0.05f), Col(0.9f, 0.22f, 0.05f), Col(0.35f, 0.12f, 0.5f),
-                                         Col(0.8f, 0.3f, 0.08f), Col(1.0f, 0.3f, 0.04f), Col(1.0f, 0.35f, 0.05f)};
-            Col c = mix(Col(0.004f, 0.003f, 0.004f), variant == 2 ? Col(0.03f, 0.02f, 0.05f) : Col(0.05f, 0.02f, 0.025f), d);
+                                         Col(0.8f, 0.3f, 0.08f),  Col(1.0f, 0.3f, 0.04f),  Col(1.0f, 0.35f, 0.05f)};
+            Col c = mix(Col(0.004f, 0.003f, 0.004f),
+                        variant == 2 ? Col(0.03f, 0.02f, 0.05f) : Col(0.05f, 0.02f, 0.025f), d);
             float glow = std::pow(clamp01(d * 1.2f - 0.2f), 3.0f) * (0.1f + below * below * 1.2f) * heat;
             c += tints[std::clamp(variant, 0, 5)] * glow;
             c += Col(1.0f, 0.55f, 0.15f) * (std::pow(clamp01(d - 0.55f) * 2.2f, 4.0f) * below * heat * 1.5f);
@@ -649,14 +681,17 @@ struct Sphere {
     float shine;
 };
 
-void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
+void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth)
+{
     const int w = img.w, h = img.h;
     std::vector<Sphere> s;
     int n = 3 + rng.below(4);
-    Col palette[] = {hex(0xb8321e), hex(0xd9a441), hex(0x2f5d8a), hex(0xe8e4dc), hex(0x3f6b3a), hex(0x7a2a52), hex(0x222222)};
+    Col palette[] = {hex(0xb8321e), hex(0xd9a441), hex(0x2f5d8a), hex(0xe8e4dc),
+                     hex(0x3f6b3a), hex(0x7a2a52), hex(0x222222)};
     for (int i = 0; i < n; ++i) {
         float r = rng.range(0.35f, 0.9f);
-        s.push_back({rng.range(-2.2f, 2.2f), r, rng.range(3.0f, 9.0f), r, palette[rng.below(7)], rng.range(0.1f, 0.9f)});
+        s.push_back(
+            {rng.range(-2.2f, 2.2f), r, rng.range(3.0f, 9.0f), r, palette[rng.below(7)], rng.range(0.1f, 0.9f)});
     }
     Col wall = mix(hex(0x8a7d6a), hex(0x3b4650), rng.uni());
     Col table = mix(hex(0x6b4a2e), hex(0x9a9288), rng.uni());
@@ -667,7 +702,9 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
         for (int x = 0; x < w; ++x) {
             float dx = (x + 0.5f - w * 0.5f) / (w * 0.7f), dy = -(y + 0.5f - h * 0.5f) / (w * 0.7f) + pitch, dz = 1.0f;
             float dl = std::sqrt(dx * dx + dy * dy + dz * dz);
-            dx /= dl; dy /= dl; dz /= dl;
+            dx /= dl;
+            dy /= dl;
+            dz /= dl;
             float best = 1e9f;
             int hit = -1;
             for (int i = 0; i < n; ++i) {
@@ -676,7 +713,10 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
                 float disc = b * b - c;
                 if (disc > 0) {
                     float tt = -b - std::sqrt(disc);
-                    if (tt > 0 && tt < best) { best = tt; hit = i; }
+                    if (tt > 0 && tt < best) {
+                        best = tt;
+                        hit = i;
+                    }
                 }
             }
             float tPlane = dy < 0 ? camY / -dy : 1e9f;
@@ -690,14 +730,22 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
                 continue;
             }
             if (hit >= 0 && best < tPlane) {
-                px = dx * best; py = camY + dy * best; pz = dz * best;
-                nx = (px - s[hit].x) / s[hit].r; ny = (py - s[hit].y) / s[hit].r; nz = (pz - s[hit].z) / s[hit].r;
+                px = dx * best;
+                py = camY + dy * best;
+                pz = dz * best;
+                nx = (px - s[hit].x) / s[hit].r;
+                ny = (py - s[hit].y) / s[hit].r;
+                nz = (pz - s[hit].z) / s[hit].r;
                 albedo = s[hit].col;
                 shine = s[hit].shine;
                 depth[static_cast<size_t>(y) * w + x] = best;
             } else {
-                px = dx * tPlane; py = 0; pz = dz * tPlane;
-                nx = 0; ny = 1; nz = 0;
+                px = dx * tPlane;
+                py = 0;
+                pz = dz * tPlane;
+                nx = 0;
+                ny = 1;
+                nz = 0;
                 float grain = fbm(px * 0.6f, pz * 6.0f, 4, 12) * 0.5f + 0.5f;
                 albedo = table * (0.75f + 0.5f * grain);
                 // The table ends in a soft-lit backdrop.
@@ -707,7 +755,9 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
             }
             float tlx = lx - px, tly = ly - py, tlz = lz - pz;
             float ll = std::sqrt(tlx * tlx + tly * tly + tlz * tlz);
-            tlx /= ll; tly /= ll; tlz /= ll;
+            tlx /= ll;
+            tly /= ll;
+            tlz /= ll;
             float diff = std::max(0.0f, nx * tlx + ny * tly + nz * tlz);
             // Soft shadow: the closest approach of the light ray to every sphere.
             float sh = 1.0f;
@@ -724,7 +774,8 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
             }
             float hx = tlx - dx, hy2 = tly - dy, hz = tlz - dz;
             float hl = std::sqrt(hx * hx + hy2 * hy2 + hz * hz);
-            float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy2 + nz * hz) / hl), 60.0f * shine + 4.0f) * shine * 3.0f;
+            float specular =
+                std::pow(std::max(0.0f, (nx * hx + ny * hy2 + nz * hz) / hl), 60.0f * shine + 4.0f) * shine * 3.0f;
             float amb = 0.12f + 0.1f * ny;
             c = albedo * (amb + diff * sh * 1.3f) + Col(1, 0.96f, 0.9f) * (specular * sh);
             img.at(x, y) = c;
@@ -735,7 +786,8 @@ void renderStillLife(Image& img, Rng& rng, std::vector<float>& depth) {
 // ---- photographs --------------------------------------------------------------------------
 
 // A tree in silhouette, drawn with Cairo as recursive tapering branches.
-void branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double len, double width, int depth) {
+void branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double len, double width, int depth)
+{
     double x2 = x + std::cos(angle) * len, y2 = y - std::sin(angle) * len;
     cairo_set_line_width(cr, width);
     cairo_move_to(cr, x, y);
@@ -752,10 +804,12 @@ void branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double len,
     }
     int kids = 2 + (rng.uni() < 0.4f ? 1 : 0);
     for (int i = 0; i < kids; ++i)
-        branch(cr, rng, x2, y2, angle + rng.range(-0.75f, 0.75f), len * rng.range(0.62f, 0.8f), width * 0.66, depth - 1);
+        branch(cr, rng, x2, y2, angle + rng.range(-0.75f, 0.75f), len * rng.range(0.62f, 0.8f), width * 0.66,
+               depth - 1);
 }
 
-void drawTree(Image& img, Rng& rng, float baseX, float baseY, float height, Col ink) {
+void drawTree(Image& img, Rng& rng, float baseX, float baseY, float height, Col ink)
+{
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, img.w, img.h);
     cairo_t* cr = cairo_create(surf);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -774,7 +828,8 @@ void drawTree(Image& img, Rng& rng, float baseX, float baseY, float height, Col 
     cairo_surface_destroy(surf);
 }
 
-Image renderPhoto(const std::string& file, int w, int h) {
+Image renderPhoto(const std::string& file, int w, int h)
+{
     const uint32_t seed = hashString(file);
     Rng rng(seed);
     Image img(w, h);
@@ -786,89 +841,100 @@ Image renderPhoto(const std::string& file, int w, int h) {
     std::vector<float> depth;
     float focusDepth = 0, dofStrength = 0;
     switch (subject) {
-        case 0: case 1: {  // landscape by day or evening
-            Land lands[] = {Land::Alpine, Land::Hills, Land::Autumn, Land::Mountains};
-            Land land = lands[rng.below(4)];
-            auto m = terrainCached(land, 100 + static_cast<uint32_t>(land), 0.7f);
-            Sky sky;
-            bool evening = rng.uni() < 0.4f;
-            sky.zenith = evening ? hex(0x2a3a6a) : hex(0x3a6aa8);
-            sky.horizon = evening ? hex(0xe0905a) : hex(0xb8cce0);
-            sky.sun = evening ? Col(1.0f, 0.6f, 0.3f) : Col(1.0f, 0.95f, 0.85f);
-            sky.sunX = rng.range(-0.5f, 0.5f);
-            sky.sunElev = evening ? 0.04f : 0.35f;
-            sky.cloudLit = evening ? hex(0xf0b080) : hex(0xf4f4f4);
-            sky.cloudDark = evening ? hex(0x5a4a6a) : hex(0x8a96a8);
-            sky.cover = rng.range(0.2f, 0.7f);
-            sky.seed = seed;
-            Flight f{rng.range(0, 512), rng.range(0, 512), rng.range(0, 6.28f), rng.range(8, 20), rng.range(0.35f, 0.5f), 60.0f, 0.004f, {}, {1, 1, 1}};
-            f.fog = mix(sky.horizon, Col(0.7f, 0.75f, 0.8f), 0.4f);
-            f.fogDensity = rng.range(0.002f, 0.006f);
-            f.sunTint = evening ? Col(1.2f, 0.85f, 0.65f) : Col(1.1f, 1.05f, 1.0f);
-            renderTerrain(img, *m, f, sky);
-            fin.exposure = 1.2f;
-            break;
+    case 0:
+    case 1: { // landscape by day or evening
+        Land lands[] = {Land::Alpine, Land::Hills, Land::Autumn, Land::Mountains};
+        Land land = lands[rng.below(4)];
+        auto m = terrainCached(land, 100 + static_cast<uint32_t>(land), 0.7f);
+        Sky sky;
+        bool evening = rng.uni() < 0.4f;
+        sky.zenith = evening ? hex(0x2a3a6a) : hex(0x3a6aa8);
+        sky.horizon = evening ? hex(0xe0905a) : hex(0xb8cce0);
+        sky.sun = evening ? Col(1.0f, 0.6f, 0.3f) : Col(1.0f, 0.95f, 0.85f);
+        sky.sunX = rng.range(-0.5f, 0.5f);
+        sky.sunElev = evening ? 0.04f : 0.35f;
+        sky.cloudLit = evening ? hex(0xf0b080) : hex(0xf4f4f4);
+        sky.cloudDark = evening ? hex(0x5a4a6a) : hex(0x8a96a8);
+        sky.cover = rng.range(0.2f, 0.7f);
+        sky.seed = seed;
+        Flight f{rng.range(0, 512),
+                 rng.range(0, 512),
+                 rng.range(0, 6.28f),
+                 rng.range(8, 20),
+                 rng.range(0.35f, 0.5f),
+                 60.0f,
+                 0.004f,
+                 {},
+                 {1, 1, 1}};
+        f.fog = mix(sky.horizon, Col(0.7f, 0.75f, 0.8f), 0.4f);
+        f.fogDensity = rng.range(0.002f, 0.006f);
+        f.sunTint = evening ? Col(1.2f, 0.85f, 0.65f) : Col(1.1f, 1.05f, 1.0f);
+        renderTerrain(img, *m, f, sky);
+        fin.exposure = 1.2f;
+        break;
+    }
+    case 2: { // seascape
+        Sky sky;
+        bool sunset = rng.uni() < 0.6f;
+        sky.zenith = sunset ? hex(0x1e2a58) : hex(0x4a78b0);
+        sky.horizon = sunset ? hex(0xf0a060) : hex(0xd0dde8);
+        sky.sun = sunset ? Col(1.0f, 0.55f, 0.25f) : Col(1.0f, 0.97f, 0.9f);
+        sky.sunX = rng.range(-0.3f, 0.3f);
+        sky.sunElev = sunset ? 0.03f : 0.25f;
+        sky.cloudLit = sunset ? hex(0xffb070) : hex(0xffffff);
+        sky.cloudDark = sunset ? hex(0x503050) : hex(0x9aa8b8);
+        sky.cover = rng.range(0.2f, 0.6f);
+        sky.seed = seed;
+        renderSea(img, sky, rng.range(0, 50), rng.range(0.4f, 0.55f), 2.0f, 0.6f,
+                  sunset ? hex(0x0a1420) : hex(0x0c3048));
+        fin.exposure = 1.1f;
+        break;
+    }
+    case 3: { // still life with a shallow focus
+        renderStillLife(img, rng, depth);
+        focusDepth = 4.0f + rng.uni() * 3.0f;
+        dofStrength = 9.0f;
+        fin.exposure = 1.3f;
+        break;
+    }
+    case 4: { // city at night across the water
+        renderCity(img, rng.range(0, 100), seed, 0.0f, true);
+        fin.exposure = 1.6f;
+        fin.grain = 0.08f;
+        break;
+    }
+    default: { // sky and clouds, the ground only a dark strip
+        Sky sky;
+        sky.zenith = hex(0x2c5a9a);
+        sky.horizon = mix(hex(0x9ab4d0), hex(0xe0b080), rng.uni());
+        sky.sun = Col(1.0f, 0.9f, 0.75f);
+        sky.sunX = rng.range(-0.4f, 0.4f);
+        sky.sunElev = rng.range(0.1f, 0.3f);
+        sky.cloudLit = hex(0xffffff);
+        sky.cloudDark = hex(0x4a5468);
+        sky.cover = rng.range(0.25f, 0.65f);
+        sky.seed = seed;
+        const float focal = w * 0.8f, hy = h * 0.85f;
+        const Image plate = halfRes(w, h, [&](float x, float y) {
+            float elev = (hy - y) / focal;
+            return elev > 0 ? skyColour(sky, (x - w * 0.5f) / focal, elev)
+                            : hex(0x10140c) * (1.0f + fbm(x * 0.05f, y * 0.2f, 3, seed) * 0.5f);
+        });
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img.at(x, y) = halfAt(plate, static_cast<float>(x), static_cast<float>(y));
+        // Tree line along the horizon, and a lone tree against the light.
+        for (int x = 0; x < w; ++x) {
+            float th = 6.0f + 14.0f * std::max(0.0f, fbm(x * 0.04f, 1.0f, 4, seed + 1) + 0.3f);
+            for (int y = static_cast<int>(hy - th); y < static_cast<int>(hy); ++y)
+                if (y >= 0)
+                    img.at(x, y) = hex(0x0c100a);
         }
-        case 2: {  // seascape
-            Sky sky;
-            bool sunset = rng.uni() < 0.6f;
-            sky.zenith = sunset ? hex(0x1e2a58) : hex(0x4a78b0);
-            sky.horizon = sunset ? hex(0xf0a060) : hex(0xd0dde8);
-            sky.sun = sunset ? Col(1.0f, 0.55f, 0.25f) : Col(1.0f, 0.97f, 0.9f);
-            sky.sunX = rng.range(-0.3f, 0.3f);
-            sky.sunElev = sunset ? 0.03f : 0.25f;
-            sky.cloudLit = sunset ? hex(0xffb070) : hex(0xffffff);
-            sky.cloudDark = sunset ? hex(0x503050) : hex(0x9aa8b8);
-            sky.cover = rng.range(0.2f, 0.6f);
-            sky.seed = seed;
-            renderSea(img, sky, rng.range(0, 50), rng.range(0.4f, 0.55f), 2.0f, 0.6f, sunset ? hex(0x0a1420) : hex(0x0c3048));
-            fin.exposure = 1.1f;
-            break;
-        }
-        case 3: {  // still life with a shallow focus
-            renderStillLife(img, rng, depth);
-            focusDepth = 4.0f + rng.uni() * 3.0f;
-            dofStrength = 9.0f;
-            fin.exposure = 1.3f;
-            break;
-        }
-        case 4: {  // city at night across the water
-            renderCity(img, rng.range(0, 100), seed, 0.0f, true);
-            fin.exposure = 1.6f;
-            fin.grain = 0.08f;
-            break;
-        }
-        default: {  // sky and clouds, the ground only a dark strip
-            Sky sky;
-            sky.zenith = hex(0x2c5a9a);
-            sky.horizon = mix(hex(0x9ab4d0), hex(0xe0b080), rng.uni());
-            sky.sun = Col(1.0f, 0.9f, 0.75f);
-            sky.sunX = rng.range(-0.4f, 0.4f);
-            sky.sunElev = rng.range(0.1f, 0.3f);
-            sky.cloudLit = hex(0xffffff);
-            sky.cloudDark = hex(0x4a5468);
-            sky.cover = rng.range(0.25f, 0.65f);
-            sky.seed = seed;
-            const float focal = w * 0.8f, hy = h * 0.85f;
-            const Image plate = halfRes(w, h, [&](float x, float y) {
-                float elev = (hy - y) / focal;
-                return elev > 0 ? skyColour(sky, (x - w * 0.5f) / focal, elev) : hex(0x10140c) * (1.0f + fbm(x * 0.05f, y * 0.2f, 3, seed) * 0.5f);
-            });
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    img.at(x, y) = halfAt(plate, static_cast<float>(x), static_cast<float>(y));
-            // Tree line along the horizon, and a lone tree against the light.
-            for (int x = 0; x < w; ++x) {
-                float th = 6.0f + 14.0f * std::max(0.0f, fbm(x * 0.04f, 1.0f, 4, seed + 1) + 0.3f);
-                for (int y = static_cast<int>(hy - th); y < static_cast<int>(hy); ++y)
-                    if (y >= 0)
-                        img.at(x, y) = hex(0x0c100a);
-            }
-            float side = rng.uni() < 0.5f ? rng.range(0.12f, 0.3f) : rng.range(0.7f, 0.88f);
-            drawTree(img, rng, w * side, hy + 2, h * rng.range(0.7f, 1.0f), hex(0x0a0c08));
-            fin.exposure = 1.0f;
-            break;
-        }
+        float side = rng.uni() < 0.5f ? rng.range(0.12f, 0.3f) : rng.range(0.7f, 0.88f);
+        drawTree(img, rng, w * side, hy + 2, h * rng.range(0.7f, 1.0f), hex(0x0a0c08));
+        fin.exposure = 1.0f;
+        break;
+    }
     }
     if (dofStrength > 0 && !depth.empty()) {
         Image soft = img;
@@ -896,7 +962,8 @@ Image renderPhoto(const std::string& file, int w, int h) {
 
 // ---- the shots ----------------------------------------------------------------------------
 
-int fileNumber(const std::string& file) {
+int fileNumber(const std::string& file)
+{
     int n = 0;
     bool any = false;
     for (char c : file) {
@@ -910,7 +977,8 @@ int fileNumber(const std::string& file) {
     return n;
 }
 
-Sky nightSky(uint32_t seed, float t, Col glow) {
+Sky nightSky(uint32_t seed, float t, Col glow)
+{
     Sky s;
     s.zenith = hex(0x020308);
     s.horizon = hex(0x0e1220);
@@ -925,9 +993,10 @@ Sky nightSky(uint32_t seed, float t, Col glow) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
-Image renderStreamFrame(const std::string& folder, const std::string& file, int w, int h) {
+Image renderStreamFrame(const std::string& folder, const std::string& file, int w, int h)
+{
     Image img(w, h);
     Finish fin;
     const int n = fileNumber(file);
@@ -949,7 +1018,15 @@ Image renderStreamFrame(const std::string& folder, const std::string& file, int 
         sky.cover = 0.5f;
         sky.seed = 21;
         sky.drift = t * 0.02f;
-        Flight f{100.0f + t * 1.5f, 40.0f + t * 11.0f, 0.25f + 0.12f * std::sin(t * 0.2f), 16.0f - t * 0.3f, 0.37f, 60.0f, 0.004f, {}, {1, 1, 1}};
+        Flight f{100.0f + t * 1.5f,
+                 40.0f + t * 11.0f,
+                 0.25f + 0.12f * std::sin(t * 0.2f),
+                 16.0f - t * 0.3f,
+                 0.37f,
+                 60.0f,
+                 0.004f,
+                 {},
+                 {1, 1, 1}};
         f.fog = hex(0x6a4a58);
         f.fogDensity = 0.0045f;
         f.sunTint = Col(1.1f, 0.8f, 0.75f);
@@ -1007,7 +1084,15 @@ Image renderStreamFrame(const std::string& folder, const std::string& file, int 
         sky.cover = 0.35f;
         sky.seed = 24;
         sky.drift = t * 0.02f;
-        Flight f{50.0f + t * 5.0f, 200.0f + t * 3.0f, 1.1f - t * 0.02f, 4.0f + 2.0f * std::sin(t * 0.3f), 0.38f, 60.0f, 0.004f, {}, {1, 1, 1}};
+        Flight f{50.0f + t * 5.0f,
+                 200.0f + t * 3.0f,
+                 1.1f - t * 0.02f,
+                 4.0f + 2.0f * std::sin(t * 0.3f),
+                 0.38f,
+                 60.0f,
+                 0.004f,
+                 {},
+                 {1, 1, 1}};
         f.heightScale = 45.0f;
         f.fog = hex(0xc8d0d8);
         f.fogDensity = 0.009f;
@@ -1029,16 +1114,52 @@ Image renderStreamFrame(const std::string& folder, const std::string& file, int 
         RoadLook r{};
         float t = 0;
         if (folder == "road2") {
-            r = {Col(1.0f, 0.55f, 0.18f), 30.0f, false, 0.006f, hex(0x1a120a), 0.6f, 0.3f, 0.6f, 32, nightSky(32, n / 17.0f, Col(0.12f, 0.06f, 0.02f))};
+            r = {Col(1.0f, 0.55f, 0.18f),
+                 30.0f,
+                 false,
+                 0.006f,
+                 hex(0x1a120a),
+                 0.6f,
+                 0.3f,
+                 0.6f,
+                 32,
+                 nightSky(32, n / 17.0f, Col(0.12f, 0.06f, 0.02f))};
             t = n / 17.0f;
         } else if (folder == "road3") {
-            r = {Col(0.75f, 0.85f, 1.0f), 40.0f, true, 0.014f, hex(0x1c2028), 1.0f, 0.25f, 0.0f, 33, nightSky(33, n / 17.0f, Col(0.04f, 0.05f, 0.07f))};
+            r = {Col(0.75f, 0.85f, 1.0f),
+                 40.0f,
+                 true,
+                 0.014f,
+                 hex(0x1c2028),
+                 1.0f,
+                 0.25f,
+                 0.0f,
+                 33,
+                 nightSky(33, n / 17.0f, Col(0.04f, 0.05f, 0.07f))};
             t = n / 17.0f;
         } else if (folder == "rn") {
-            r = {Col(1.0f, 0.7f, 0.35f), 0.0f, false, 0.004f, hex(0x0a0c14), 1.4f, 0.6f, 0.0f, 34, nightSky(34, (n - 331) / 17.0f, Col(0.08f, 0.04f, 0.06f))};
+            r = {Col(1.0f, 0.7f, 0.35f),
+                 0.0f,
+                 false,
+                 0.004f,
+                 hex(0x0a0c14),
+                 1.4f,
+                 0.6f,
+                 0.0f,
+                 34,
+                 nightSky(34, (n - 331) / 17.0f, Col(0.08f, 0.04f, 0.06f))};
             t = (n - 331) / 17.0f;
-        } else {  // rd
-            r = {Col(1.0f, 0.62f, 0.25f), 24.0f, true, 0.008f, hex(0x201410), 0.3f, 0.9f, 0.3f, 35, nightSky(35, (n - 462) / 17.0f, Col(0.2f, 0.1f, 0.04f))};
+        } else { // rd
+            r = {Col(1.0f, 0.62f, 0.25f),
+                 24.0f,
+                 true,
+                 0.008f,
+                 hex(0x201410),
+                 0.3f,
+                 0.9f,
+                 0.3f,
+                 35,
+                 nightSky(35, (n - 462) / 17.0f, Col(0.2f, 0.1f, 0.04f))};
             t = (n - 462) / 17.0f;
         }
         renderRoad(img, r, t + 3.0f);
@@ -1050,4 +1171,4 @@ Image renderStreamFrame(const std::string& folder, const std::string& file, int 
     return img;
 }
 
-}  // namespace gen
+} // namespace gen

@@ -1,7 +1,7 @@
 // Data generator: the textures the animations name, typography drawn with Cairo and
 // FreeType, and the DXT5 writers (DDS and the packed FTX form).
-#include "tools/datagen/gen.h"
 #include "tools/datagen/textures.h"
+#include "tools/datagen/gen.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -21,15 +21,16 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 
 struct TextLine {
     std::string text;
-    std::string font;  // file name under the DejaVu folder
+    std::string font; // file name under the DejaVu folder
     double size;
-    double y;          // baseline, in pixels from the top
-    double tracking;   // extra space between letters
+    double y;        // baseline, in pixels from the top
+    double tracking; // extra space between letters
     Col colour;
 };
 
 // White-on-transparent text with a soft glow, centred on each line.
-Rgba typeset(int w, int h, const std::vector<TextLine>& lines, float glow, Col glowCol) {
+Rgba typeset(int w, int h, const std::vector<TextLine>& lines, float glow, Col glowCol)
+{
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surf);
     cairo_font_options_t* opt = cairo_font_options_create();
@@ -120,7 +121,8 @@ Rgba typeset(int w, int h, const std::vector<TextLine>& lines, float glow, Col g
     return out;
 }
 
-Rgba fromImage(const Image& img, float alphaFromLuma = -1.0f) {
+Rgba fromImage(const Image& img, float alphaFromLuma = -1.0f)
+{
     std::vector<uint8_t> rgb = toRGB8(img);
     Rgba out{img.w, img.h, std::vector<uint8_t>(static_cast<size_t>(img.w) * img.h * 4)};
     for (size_t i = 0; i < static_cast<size_t>(img.w) * img.h; ++i) {
@@ -134,20 +136,23 @@ Rgba fromImage(const Image& img, float alphaFromLuma = -1.0f) {
 
 // ---- DXT5 -------------------------------------------------------------------------------
 
-uint16_t to565(const float* c) {
+uint16_t to565(const float* c)
+{
     int r = std::clamp(static_cast<int>(c[0] * 31.0f / 255.0f + 0.5f), 0, 31);
     int g = std::clamp(static_cast<int>(c[1] * 63.0f / 255.0f + 0.5f), 0, 63);
     int b = std::clamp(static_cast<int>(c[2] * 31.0f / 255.0f + 0.5f), 0, 31);
     return static_cast<uint16_t>((r << 11) | (g << 5) | b);
 }
-void from565(uint16_t c, int* out) {
+void from565(uint16_t c, int* out)
+{
     out[0] = (c >> 11) << 3;
     out[1] = ((c >> 5) & 63) << 2;
     out[2] = (c & 31) << 3;
 }
 
 // One 4x4 block: bounding-box endpoints, nearest-palette indices.
-void encodeBlock(const uint8_t px[16][4], uint8_t* out) {
+void encodeBlock(const uint8_t px[16][4], uint8_t* out)
+{
     int amin = 255, amax = 0;
     float cmin[3] = {255, 255, 255}, cmax[3] = {0, 0, 0};
     for (int i = 0; i < 16; ++i) {
@@ -177,7 +182,10 @@ void encodeBlock(const uint8_t px[16][4], uint8_t* out) {
         int best = 0, bd = 1 << 30;
         for (int n = 0; n < 8; ++n) {
             int d = std::abs(atab[n] - px[i][3]);
-            if (d < bd) { bd = d; best = n; }
+            if (d < bd) {
+                bd = d;
+                best = n;
+            }
         }
         abits |= static_cast<uint64_t>(best) << (3 * i);
     }
@@ -209,7 +217,10 @@ void encodeBlock(const uint8_t px[16][4], uint8_t* out) {
             int d = 0;
             for (int c = 0; c < 3; ++c)
                 d += (pal[n][c] - px[i][c]) * (pal[n][c] - px[i][c]);
-            if (d < bd) { bd = d; best = n; }
+            if (d < bd) {
+                bd = d;
+                best = n;
+            }
         }
         if (c0 == c1)
             best = 0;
@@ -223,7 +234,8 @@ void encodeBlock(const uint8_t px[16][4], uint8_t* out) {
         out[12 + k] = static_cast<uint8_t>(cbits >> (8 * k));
 }
 
-std::vector<uint8_t> encodeLevel(const Rgba& img) {
+std::vector<uint8_t> encodeLevel(const Rgba& img)
+{
     const int bw = (img.w + 3) / 4, bh = (img.h + 3) / 4;
     std::vector<uint8_t> out(static_cast<size_t>(bw) * bh * 16);
     for (int by = 0; by < bh; ++by)
@@ -238,7 +250,8 @@ std::vector<uint8_t> encodeLevel(const Rgba& img) {
     return out;
 }
 
-Rgba halve(const Rgba& s) {
+Rgba halve(const Rgba& s)
+{
     Rgba d{std::max(1, s.w / 2), std::max(1, s.h / 2), {}};
     d.p.resize(static_cast<size_t>(d.w) * d.h * 4);
     for (int y = 0; y < d.h; ++y)
@@ -254,7 +267,8 @@ Rgba halve(const Rgba& s) {
     return d;
 }
 
-std::vector<std::vector<uint8_t>> mipChain(const Rgba& img) {
+std::vector<std::vector<uint8_t>> mipChain(const Rgba& img)
+{
     std::vector<std::vector<uint8_t>> levels;
     Rgba cur = img;
     for (;;) {
@@ -268,7 +282,8 @@ std::vector<std::vector<uint8_t>> mipChain(const Rgba& img) {
 
 // ---- the pictures -------------------------------------------------------------------------
 
-Rgba radialGlow(int size, Col inner, Col outer, float power) {
+Rgba radialGlow(int size, Col inner, Col outer, float power)
+{
     Rgba out{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4)};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -289,7 +304,8 @@ Rgba radialGlow(int size, Col inner, Col outer, float power) {
     return out;
 }
 
-Rgba anamorphicFlare(int w, int h) {
+Rgba anamorphicFlare(int w, int h)
+{
     Rgba out{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -297,7 +313,7 @@ Rgba anamorphicFlare(int w, int h) {
             float a = std::exp(-dy * dy * 40.0f) * std::pow(clamp01(1 - std::fabs(dx)), 1.5f);
             a += 0.6f * std::exp(-(dx * dx * 30 + dy * dy * 8));
             uint8_t* o = &out.p[(static_cast<size_t>(y) * w + x) * 4];
-            float k = clamp01(a);  // premultiplied, as for the glow
+            float k = clamp01(a); // premultiplied, as for the glow
             o[0] = static_cast<uint8_t>((150 + 105 * clamp01(1 - std::fabs(dx) * 2)) * k);
             o[1] = static_cast<uint8_t>((190 + 60 * clamp01(1 - std::fabs(dx) * 2)) * k);
             o[2] = static_cast<uint8_t>(255 * k);
@@ -306,16 +322,18 @@ Rgba anamorphicFlare(int w, int h) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<NamedTexture> buildTextures() {
+std::vector<NamedTexture> buildTextures()
+{
     std::vector<NamedTexture> t;
     const Col white(1, 1, 1);
     // Titles and texts.
     t.push_back({"title.png", TexFormat::Png,
                  typeset(1024, 256,
                          {{"OMBREL", "DejaVuSerif.ttf", 132, 150, 34, white},
-                          {"a film of light and noise, in nineteen parts", "DejaVuSans-ExtraLight.ttf", 26, 212, 5, Col(0.85f, 0.85f, 0.9f)}},
+                          {"a film of light and noise, in nineteen parts", "DejaVuSans-ExtraLight.ttf", 26, 212, 5,
+                           Col(0.85f, 0.85f, 0.9f)}},
                          9.0f, Col(1.0f, 0.6f, 0.35f))});
     t.push_back({"credits.png", TexFormat::Png,
                  typeset(1024, 512,
@@ -331,12 +349,14 @@ std::vector<NamedTexture> buildTextures() {
                          {{"and the shadow closes", "DejaVuSerif-Italic.ttf", 64, 120, 3, white},
                           {"thank you for watching", "DejaVuSans-ExtraLight.ttf", 28, 190, 9, Col(0.85f, 0.8f, 0.75f)}},
                          6.0f, Col(0.9f, 0.3f, 0.1f))});
-    t.push_back({"bye.png", TexFormat::Png,
-                 typeset(512, 256, {{"bye.", "DejaVuSerif-Bold.ttf", 120, 170, 10, white}}, 10.0f, Col(0.6f, 0.7f, 1.0f))});
+    t.push_back(
+        {"bye.png", TexFormat::Png,
+         typeset(512, 256, {{"bye.", "DejaVuSerif-Bold.ttf", 120, 170, 10, white}}, 10.0f, Col(0.6f, 0.7f, 1.0f))});
     t.push_back({"ombrel_main.tga", TexFormat::Tga,
                  typeset(1024, 512,
                          {{"ombrel", "DejaVuSerif-Bold.ttf", 210, 300, 12, white},
-                          {"\xE2\x80\x94  2026  \xE2\x80\x94", "DejaVuSans-ExtraLight.ttf", 34, 400, 12, Col(0.9f, 0.85f, 0.8f)}},
+                          {"\xE2\x80\x94  2026  \xE2\x80\x94", "DejaVuSans-ExtraLight.ttf", 34, 400, 12,
+                           Col(0.9f, 0.85f, 0.8f)}},
                          14.0f, Col(1.0f, 0.45f, 0.15f))});
     // Loading bar frame: a thin rounded outline with tick marks.
     {
@@ -394,7 +414,7 @@ std::vector<NamedTexture> buildTextures() {
                 // A rounded rectangle, as the glass of a picture tube.
                 float q = std::pow(std::pow(std::fabs(dx), 8.0f) + std::pow(std::fabs(dy), 8.0f), 1.0f / 8.0f);
                 float a = smooth(0.86f, 1.0f, q) * 0.92f + smooth(0.3f, 1.0f, q) * 0.25f;
-                float line = (y % 4 < 2) ? 0.1f : 0.0f;  // scanline hint
+                float line = (y % 4 < 2) ? 0.1f : 0.0f; // scanline hint
                 uint8_t* o = &m.p[(static_cast<size_t>(y) * 1024 + x) * 4];
                 float shade = 0.03f + 0.05f * (1 - std::fabs(dy));
                 o[0] = static_cast<uint8_t>((shade + line * 0.1f) * 255);
@@ -476,11 +496,13 @@ std::vector<NamedTexture> buildTextures() {
     return t;
 }
 
-Rgba textLabel(const std::string& text, int w, int h) {
+Rgba textLabel(const std::string& text, int w, int h)
+{
     return typeset(w, h, {{text, "DejaVuSans.ttf", h * 0.62, h * 0.74, 0.5, Col(1, 1, 1)}}, 0.0f, Col(0, 0, 0));
 }
 
-std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data) {
+std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data)
+{
     uLongf len = compressBound(static_cast<uLong>(data.size()));
     std::vector<uint8_t> z(len);
     if (compress2(z.data(), &len, data.data(), static_cast<uLong>(data.size()), 9) != Z_OK)
@@ -494,7 +516,8 @@ std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data) {
     return out;
 }
 
-std::vector<uint8_t> ddsBytes(const Rgba& img) {
+std::vector<uint8_t> ddsBytes(const Rgba& img)
+{
     auto levels = mipChain(img);
     std::vector<uint8_t> v = {'D', 'D', 'S', ' '};
     put32(v, 124);
@@ -507,7 +530,7 @@ std::vector<uint8_t> ddsBytes(const Rgba& img) {
     for (int i = 0; i < 11; ++i)
         put32(v, 0);
     put32(v, 32);
-    put32(v, 0x4);  // four-character code present
+    put32(v, 0x4); // four-character code present
     v.insert(v.end(), {'D', 'X', 'T', '5'});
     for (int i = 0; i < 5; ++i)
         put32(v, 0);
@@ -519,7 +542,8 @@ std::vector<uint8_t> ddsBytes(const Rgba& img) {
     return v;
 }
 
-std::vector<uint8_t> ftxBytes(const Rgba& img) {
+std::vector<uint8_t> ftxBytes(const Rgba& img)
+{
     auto levels = mipChain(img);
     std::vector<uint8_t> v = {'F', 'T', 'X', ' '};
     put16(v, static_cast<uint32_t>(img.w));
@@ -540,47 +564,49 @@ std::vector<uint8_t> ftxBytes(const Rgba& img) {
     return v;
 }
 
-bool writeTexture(const std::string& dir, const NamedTexture& t) {
+bool writeTexture(const std::string& dir, const NamedTexture& t)
+{
     const std::string path = dir + "/" + t.name;
     const Rgba& im = t.image;
     const size_t n = static_cast<size_t>(im.w) * im.h;
     switch (t.format) {
-        case TexFormat::Png: return writePng(path, im.p.data(), im.w, im.h, 4);
-        case TexFormat::PngGrey: {
-            std::vector<uint8_t> g(n);
-            for (size_t i = 0; i < n; ++i)
-                g[i] = im.p[i * 4];
-            return writePng(path, g.data(), im.w, im.h, 1);
+    case TexFormat::Png: return writePng(path, im.p.data(), im.w, im.h, 4);
+    case TexFormat::PngGrey: {
+        std::vector<uint8_t> g(n);
+        for (size_t i = 0; i < n; ++i)
+            g[i] = im.p[i * 4];
+        return writePng(path, g.data(), im.w, im.h, 1);
+    }
+    case TexFormat::Tga: return writeTga(path, im.p.data(), im.w, im.h);
+    case TexFormat::Bmp:
+    case TexFormat::Jpeg:
+    case TexFormat::JpegWithAlpha: {
+        std::vector<uint8_t> rgb(n * 3), a(n);
+        for (size_t i = 0; i < n; ++i) {
+            std::memcpy(&rgb[i * 3], &im.p[i * 4], 3);
+            a[i] = im.p[i * 4 + 3];
         }
-        case TexFormat::Tga: return writeTga(path, im.p.data(), im.w, im.h);
-        case TexFormat::Bmp:
-        case TexFormat::Jpeg:
-        case TexFormat::JpegWithAlpha: {
-            std::vector<uint8_t> rgb(n * 3), a(n);
-            for (size_t i = 0; i < n; ++i) {
-                std::memcpy(&rgb[i * 3], &im.p[i * 4], 3);
-                a[i] = im.p[i * 4 + 3];
-            }
-            if (t.format == TexFormat::Bmp)
-                return writeBmp(path, rgb.data(), im.w, im.h);
-            if (!writeJpeg(path, rgb.data(), im.w, im.h, 3, 92))
-                return false;
-            if (t.format == TexFormat::Jpeg)
-                return true;
-            std::string alpha = path.substr(0, path.rfind('.')) + "_a" + path.substr(path.rfind('.'));
-            return writeJpeg(alpha, a.data(), im.w, im.h, 1, 95);
-        }
-        case TexFormat::Dds: return writeFile(path, ddsBytes(im));
-        case TexFormat::Ftx: return writeFile(path, ftxBytes(im));
+        if (t.format == TexFormat::Bmp)
+            return writeBmp(path, rgb.data(), im.w, im.h);
+        if (!writeJpeg(path, rgb.data(), im.w, im.h, 3, 92))
+            return false;
+        if (t.format == TexFormat::Jpeg)
+            return true;
+        std::string alpha = path.substr(0, path.rfind('.')) + "_a" + path.substr(path.rfind('.'));
+        return writeJpeg(alpha, a.data(), im.w, im.h, 1, 95);
+    }
+    case TexFormat::Dds: return writeFile(path, ddsBytes(im));
+    case TexFormat::Ftx: return writeFile(path, ftxBytes(im));
     }
     return false;
 }
 
-bool writeTextures(const std::string& dir) {
+bool writeTextures(const std::string& dir)
+{
     for (const NamedTexture& t : buildTextures())
         if (!writeTexture(dir, t))
             return false;
     return true;
 }
 
-}  // namespace gen
+} // namespace gen

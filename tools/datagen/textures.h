@@ -30,4 +30,4 @@ std::vector<uint8_t> zBlock(const std::vector<uint8_t>& data);
 std::vector<uint8_t> ddsBytes(const Rgba& img);
 std::vector<uint8_t> ftxBytes(const Rgba& img);
 
-}  // namespace gen
+} // namespace gen

@@ -30,12 +30,11 @@
 
 namespace fs = std::filesystem;
 
-static const char* const usageText =
-    "usage: tvlpack create OUT.dat DIR [--level 0-9] [--store GLOB]...\n"
-    "       tvlpack list PACK\n"
-    "       tvlpack extract PACK DIR [NAME]...\n"
-    "       tvlpack verify PACK\n"
-    "       tvlpack --help\n";
+static const char* const usageText = "usage: tvlpack create OUT.dat DIR [--level 0-9] [--store GLOB]...\n"
+                                     "       tvlpack list PACK\n"
+                                     "       tvlpack extract PACK DIR [NAME]...\n"
+                                     "       tvlpack verify PACK\n"
+                                     "       tvlpack --help\n";
 
 static const char* const helpText =
     "\n"
@@ -76,17 +75,23 @@ class Progress {
 public:
     Progress(const char* what, size_t total, uint64_t bytes)
         : what_(what), total_(total), tty_(isatty(STDERR_FILENO) == 1),
-          on_(tty_ || bytes >= largeBytes || total >= largeEntries) {}
+          on_(tty_ || bytes >= largeBytes || total >= largeEntries)
+    {
+    }
     void step(size_t done)
     {
-        if (!on_ || total_ == 0) return;
+        if (!on_ || total_ == 0)
+            return;
         if (tty_) {
-            if (done != total_ && done % 16 != 0) return;
+            if (done != total_ && done % 16 != 0)
+                return;
             std::fprintf(stderr, "\rtvlpack: %s %zu/%zu entries", what_, done, total_);
-            if (done == total_) std::fputc('\n', stderr);
+            if (done == total_)
+                std::fputc('\n', stderr);
         } else {
             int quarter = static_cast<int>(done * 4 / total_);
-            if (quarter == lastQuarter_) return;
+            if (quarter == lastQuarter_)
+                return;
             lastQuarter_ = quarter;
             std::fprintf(stderr, "tvlpack: %s %zu/%zu entries\n", what_, done, total_);
         }
@@ -139,15 +144,18 @@ static bool readWhole(const fs::path& path, std::vector<uint8_t>& out, std::stri
     out.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     for (;;) {
-        if (got == out.size()) out.resize(out.size() + 65536); /* the file grew */
+        if (got == out.size())
+            out.resize(out.size() + 65536); /* the file grew */
         ssize_t n = read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             error = std::strerror(errno);
             close(fd);
             return false;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<size_t>(n);
     }
     close(fd);
@@ -159,7 +167,8 @@ static bool readWhole(const fs::path& path, std::vector<uint8_t>& out, std::stri
 static void prepare(Item& item)
 {
     std::vector<uint8_t> raw;
-    if (!readWhole(item.path, raw, item.error)) return;
+    if (!readWhole(item.path, raw, item.error))
+        return;
     if (raw.size() >= UINT32_MAX) {
         item.error = "file is larger than a pack entry can be";
         return;
@@ -178,7 +187,8 @@ static void prepare(Item& item)
         }
         SYS_MemFree(&block);
     }
-    if (!item.compressed) item.bytes = std::move(raw);
+    if (!item.compressed)
+        item.bytes = std::move(raw);
 }
 
 /* A Z block of nothing, which SYS_ZCompress does not make: the empty catalog. */
@@ -207,12 +217,14 @@ static int cmdCreate(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); i++) {
         const std::string& a = args[i];
         if (a == "--level" || a == "--store") {
-            if (i + 1 >= args.size()) return usage("%s needs a value", a.c_str());
+            if (i + 1 >= args.size())
+                return usage("%s needs a value", a.c_str());
             const std::string& v = args[++i];
             if (a == "--store") {
                 storeGlobs.push_back(v);
             } else {
-                if (v.size() != 1 || v[0] < '0' || v[0] > '9') return usage("--level takes 0-9, not '%s'", v.c_str());
+                if (v.size() != 1 || v[0] < '0' || v[0] > '9')
+                    return usage("--level takes 0-9, not '%s'", v.c_str());
                 level = v[0] - '0';
             }
         } else if (a.size() > 1 && a[0] == '-' && a.rfind("--", 0) == 0) {
@@ -221,7 +233,8 @@ static int cmdCreate(const std::vector<std::string>& args)
             positional.push_back(a);
         }
     }
-    if (positional.size() != 2) return usage("create needs OUT.dat and DIR");
+    if (positional.size() != 2)
+        return usage("create needs OUT.dat and DIR");
     const std::string out = positional[0];
     const fs::path dir = positional[1];
     std::error_code ec;
@@ -236,17 +249,20 @@ static int cmdCreate(const std::vector<std::string>& args)
     uint64_t totalBytes = 0;
     fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        if (!it->is_regular_file(ec))
+            continue;
         Item item;
         item.path = it->path();
         item.name = fs::relative(it->path(), dir, ec).generic_string();
-        if (ec) break;
+        if (ec)
+            break;
         if (item.name.size() > 0xffff) {
             std::fprintf(stderr, "tvlpack: name too long for a pack: %s\n", item.name.c_str());
             return 1;
         }
         for (const std::string& g : storeGlobs)
-            if (fnmatch(g.c_str(), item.name.c_str(), 0) == 0) item.store = true;
+            if (fnmatch(g.c_str(), item.name.c_str(), 0) == 0)
+                item.store = true;
         totalBytes += it->file_size(ec);
         items.push_back(std::move(item));
     }
@@ -260,7 +276,8 @@ static int cmdCreate(const std::vector<std::string>& args)
         std::erase_if(items, [&](const Item& item) {
             std::error_code e;
             bool same = fs::equivalent(item.path, outPath, e) || fs::equivalent(item.path, tmpPath, e);
-            if (same) std::fprintf(stderr, "tvlpack: leaving out %s (the pack being written)\n", item.name.c_str());
+            if (same)
+                std::fprintf(stderr, "tvlpack: leaving out %s (the pack being written)\n", item.name.c_str());
             return same;
         });
     }
@@ -289,8 +306,11 @@ static int cmdCreate(const std::vector<std::string>& args)
                 size_t i;
                 {
                     std::unique_lock<std::mutex> hold(lock);
-                    changed.wait(hold, [&] { return stop || nextToPrepare >= items.size() || nextToPrepare < written + window; });
-                    if (stop || nextToPrepare >= items.size()) return;
+                    changed.wait(hold, [&] {
+                        return stop || nextToPrepare >= items.size() || nextToPrepare < written + window;
+                    });
+                    if (stop || nextToPrepare >= items.size())
+                        return;
                     i = nextToPrepare++;
                 }
                 prepare(items[i]);
@@ -351,7 +371,8 @@ static int cmdCreate(const std::vector<std::string>& args)
         stop = true;
     }
     changed.notify_all();
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool)
+        t.join();
 
     if (ok) {
         std::vector<uint8_t> block;
@@ -378,7 +399,8 @@ static int cmdCreate(const std::vector<std::string>& args)
             putLE32(header + 8, static_cast<uint32_t>(offset));
             ok = writeAll(f, block.data(), block.size()) && std::fseek(f, 0, SEEK_SET) == 0 &&
                  writeAll(f, header, sizeof(header));
-            if (!ok) failure = std::string("write failed: ") + std::strerror(errno);
+            if (!ok)
+                failure = std::string("write failed: ") + std::strerror(errno);
         }
     }
     if (std::fclose(f) != 0 && ok) {
@@ -434,9 +456,11 @@ static bool readEntry(void* pack, uint32_t index, std::vector<uint8_t>& out, std
 
 static int cmdList(const std::vector<std::string>& args)
 {
-    if (args.size() != 1) return usage("list needs PACK");
+    if (args.size() != 1)
+        return usage("list needs PACK");
     void* pack = mountPack(args[0]);
-    if (!pack) return 1;
+    if (!pack)
+        return 1;
     SYS_FilePackInfo_t info;
     sysFilePackInfo(pack, &info);
     for (uint32_t i = 0; i < info.count; i++) {
@@ -451,15 +475,20 @@ static int cmdList(const std::vector<std::string>& args)
 /* A name that stays under the target: relative, no "..", no empty or "." parts. */
 static const char* unsafeName(const std::string& name)
 {
-    if (name.empty()) return "empty name";
-    if (name[0] == '/') return "absolute name";
+    if (name.empty())
+        return "empty name";
+    if (name[0] == '/')
+        return "absolute name";
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
+        if (end == std::string::npos)
+            end = name.size();
         std::string part = name.substr(start, end - start);
-        if (part == "..") return "name with a \"..\" part";
-        if (part.empty() || part == ".") return "name with an empty or \".\" part";
+        if (part == "..")
+            return "name with a \"..\" part";
+        if (part.empty() || part == ".")
+            return "name with an empty or \".\" part";
         start = end + 1;
     }
     return nullptr;
@@ -472,7 +501,8 @@ static bool writeUnder(int rootFd, const std::string& name, const std::vector<ui
     size_t start = 0;
     for (;;) {
         size_t slash = name.find('/', start);
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         std::string part = name.substr(start, slash - start);
         if (mkdirat(dirFd, part.c_str(), 0777) != 0 && errno != EEXIST) {
             why = std::string("cannot make directory: ") + std::strerror(errno);
@@ -498,7 +528,8 @@ static bool writeUnder(int rootFd, const std::string& name, const std::vector<ui
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             why = std::string("write failed: ") + std::strerror(errno);
             close(fd);
@@ -515,10 +546,12 @@ static bool writeUnder(int rootFd, const std::string& name, const std::vector<ui
 
 static int cmdExtract(const std::vector<std::string>& args)
 {
-    if (args.size() < 2) return usage("extract needs PACK and DIR");
+    if (args.size() < 2)
+        return usage("extract needs PACK and DIR");
     const std::string target = args[1];
     void* pack = mountPack(args[0]);
-    if (!pack) return 1;
+    if (!pack)
+        return 1;
     SYS_FilePackInfo_t info;
     sysFilePackInfo(pack, &info);
 
@@ -534,7 +567,8 @@ static int cmdExtract(const std::vector<std::string>& args)
                 sysFilePackEntry(pack, i, &e);
                 if (args[a] == e.name) {
                     found = true;
-                    if (std::find(chosen.begin(), chosen.end(), i) == chosen.end()) chosen.push_back(i);
+                    if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                        chosen.push_back(i);
                 }
             }
             if (!found) {
@@ -550,7 +584,8 @@ static int cmdExtract(const std::vector<std::string>& args)
             names.emplace_back(e.name);
         }
         std::vector<uint32_t> order(info.count);
-        for (uint32_t i = 0; i < info.count; i++) order[i] = i;
+        for (uint32_t i = 0; i < info.count; i++)
+            order[i] = i;
         std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return names[x] < names[y]; });
         for (size_t k = 0; k < order.size(); k++) {
             if (k > 0 && names[order[k]] == names[order[k - 1]]) {
@@ -597,10 +632,12 @@ static int cmdExtract(const std::vector<std::string>& args)
 
 static int cmdVerify(const std::vector<std::string>& args)
 {
-    if (args.size() != 1) return usage("verify needs PACK");
+    if (args.size() != 1)
+        return usage("verify needs PACK");
     const std::string& path = args[0];
     void* pack = mountPack(path);
-    if (!pack) return 1;
+    if (!pack)
+        return 1;
     SYS_FilePackInfo_t info;
     sysFilePackInfo(pack, &info);
     int problems = 0;
@@ -610,7 +647,8 @@ static int cmdVerify(const std::vector<std::string>& args)
         std::printf("\n");
         problems++;
     };
-    if (info.count == 0) fault("pack has no entries");
+    if (info.count == 0)
+        fault("pack has no entries");
     if (info.catalogUsed < info.catalogSize)
         fault("catalog has %u bytes after its last record", info.catalogSize - info.catalogUsed);
 
@@ -627,7 +665,8 @@ static int cmdVerify(const std::vector<std::string>& args)
                   e.stored, info.catalogOffset);
         } else {
             std::string why;
-            if (!readEntry(pack, i, data, why)) fault("entry %s: %s", e.name, why.c_str());
+            if (!readEntry(pack, i, data, why))
+                fault("entry %s: %s", e.name, why.c_str());
         }
         progress.step(i + 1);
     }
@@ -642,7 +681,8 @@ static int cmdVerify(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return usage(nullptr);
+    if (argc < 2)
+        return usage(nullptr);
     std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(usageText, stdout);
@@ -655,9 +695,13 @@ int main(int argc, char** argv)
         std::fputs(helpText, stdout);
         return 0;
     }
-    if (cmd == "create") return cmdCreate(args);
-    if (cmd == "list") return cmdList(args);
-    if (cmd == "extract") return cmdExtract(args);
-    if (cmd == "verify") return cmdVerify(args);
+    if (cmd == "create")
+        return cmdCreate(args);
+    if (cmd == "list")
+        return cmdList(args);
+    if (cmd == "extract")
+        return cmdExtract(args);
+    if (cmd == "verify")
+        return cmdVerify(args);
     return usage("unknown command '%s'", cmd.c_str());
 }

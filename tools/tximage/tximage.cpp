@@ -15,31 +15,31 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: tximage info FILE...\n"
-    "       tximage convert IN OUT [--quality N] [--flip] [--half|--quarter] [--pack PACK]\n"
-    "       tximage --help\n"
-    "\n"
-    "info     prints, for every file, the format the loader recognised, width, height,\n"
-    "         bits per pixel, mip levels, channel order (type), layout (subtype) and\n"
-    "         whether an alpha map (NAME_a.EXT) was merged.\n"
-    "convert  loads IN through the texture loader and writes OUT with the writer chosen\n"
-    "         by OUT's extension: .png .tga .jpg/.jpeg .pnm/.ppm/.pgm .ftx (packed DDS;\n"
-    "         a DDS input stays compressed). Colours are kept whatever the reader's\n"
-    "         channel order; other outputs of a DDS are decoded.\n"
-    "  --quality N   JPEG quality 0..100 (default 75)\n"
-    "  --flip        turn the picture upside down\n"
-    "  --half        half size (mipmapped files drop their largest level)\n"
-    "  --quarter     quarter size (mipmapped files drop two levels)\n"
-    "  --pack PACK   mount a pack archive or directory first; IN may name a file in it\n"
-    "\n"
-    "exit codes: 0 done, 1 the loader or a writer failed, 2 usage error\n";
+const char kUsage[] = "usage: tximage info FILE...\n"
+                      "       tximage convert IN OUT [--quality N] [--flip] [--half|--quarter] [--pack PACK]\n"
+                      "       tximage --help\n"
+                      "\n"
+                      "info     prints, for every file, the format the loader recognised, width, height,\n"
+                      "         bits per pixel, mip levels, channel order (type), layout (subtype) and\n"
+                      "         whether an alpha map (NAME_a.EXT) was merged.\n"
+                      "convert  loads IN through the texture loader and writes OUT with the writer chosen\n"
+                      "         by OUT's extension: .png .tga .jpg/.jpeg .pnm/.ppm/.pgm .ftx (packed DDS;\n"
+                      "         a DDS input stays compressed). Colours are kept whatever the reader's\n"
+                      "         channel order; other outputs of a DDS are decoded.\n"
+                      "  --quality N   JPEG quality 0..100 (default 75)\n"
+                      "  --flip        turn the picture upside down\n"
+                      "  --half        half size (mipmapped files drop their largest level)\n"
+                      "  --quarter     quarter size (mipmapped files drop two levels)\n"
+                      "  --pack PACK   mount a pack archive or directory first; IN may name a file in it\n"
+                      "\n"
+                      "exit codes: 0 done, 1 the loader or a writer failed, 2 usage error\n";
 
 int usageError(const char* fmt, const char* arg = "")
 {
     std::fprintf(stderr, "tximage: ");
     std::fprintf(stderr, fmt, arg);
-    std::fprintf(stderr, "\n%.*s(tximage --help tells more)\n", static_cast<int>(std::strstr(kUsage, "\n\n") - kUsage + 1), kUsage);
+    std::fprintf(stderr, "\n%.*s(tximage --help tells more)\n",
+                 static_cast<int>(std::strstr(kUsage, "\n\n") - kUsage + 1), kUsage);
     return 2;
 }
 
@@ -101,7 +101,8 @@ std::vector<uint8_t> peek(const char* name, size_t n)
 {
     std::vector<uint8_t> out;
     SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_READ);
-    if (!f) return out;
+    if (!f)
+        return out;
     out.resize(n);
     const long got = SYS_FileRead(f, out.data(), n);
     out.resize(got > 0 ? static_cast<size_t>(got) : 0);
@@ -111,7 +112,8 @@ std::vector<uint8_t> peek(const char* name, size_t n)
 
 std::string lower(std::string s)
 {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -120,13 +122,19 @@ int writerFor(const std::string& out)
 {
     const size_t dot = out.rfind('.');
     const size_t slash = out.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return -1;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return -1;
     const std::string ext = lower(out.substr(dot));
-    if (ext == ".png") return TX_FILTER_PNG;
-    if (ext == ".tga") return TX_FILTER_TGA;
-    if (ext == ".jpg" || ext == ".jpeg") return TX_FILTER_JPEG;
-    if (ext == ".pnm" || ext == ".ppm" || ext == ".pgm") return TX_FILTER_PNM;
-    if (ext == ".ftx") return TX_FILTER_FTX;
+    if (ext == ".png")
+        return TX_FILTER_PNG;
+    if (ext == ".tga")
+        return TX_FILTER_TGA;
+    if (ext == ".jpg" || ext == ".jpeg")
+        return TX_FILTER_JPEG;
+    if (ext == ".pnm" || ext == ".ppm" || ext == ".pgm")
+        return TX_FILTER_PNM;
+    if (ext == ".ftx")
+        return TX_FILTER_FTX;
     return -1;
 }
 
@@ -139,7 +147,8 @@ int loadFailure(const char* name)
 
 int info(int argc, char** argv, int first)
 {
-    if (first >= argc) return usageError("info needs at least one FILE");
+    if (first >= argc)
+        return usageError("info needs at least one FILE");
     txSetParam(TX_GL_DXT1, 1); /* show DXT data as the GL would get it */
     txSetParam(TX_GL_DXT3, 1);
     txSetParam(TX_GL_DXT5, 1);
@@ -171,20 +180,22 @@ int info(int argc, char** argv, int first)
 bool newPixels(txBitmap* b, int32_t bits, int32_t subtype, const std::vector<uint8_t>& px)
 {
     auto* p = static_cast<uint8_t*>(SYS_MemGet(px.size(), "tximage: pixels"));
-    if (!p) return false;
+    if (!p)
+        return false;
     std::memcpy(p, px.data(), px.size());
     SYS_MemFree(&b->image[0]);
     b->image[0] = p;
     b->imagesize[0] = static_cast<uint32_t>(px.size());
     b->bits = bits;
     b->subtype = subtype;
-    for (int i = 1; i < TX_MAX_LEVELS; i++) SYS_MemFree(&b->image[i]);
+    for (int i = 1; i < TX_MAX_LEVELS; i++)
+        SYS_MemFree(&b->image[i]);
     b->levels = 1;
     return true;
 }
 
 struct Source {
-    int pngDepth = 8;   /* PNG bit depth and colour type from the file's header */
+    int pngDepth = 8; /* PNG bit depth and colour type from the file's header */
     int pngColour = -1;
     bool tgaMapped = false;
 };
@@ -241,12 +252,17 @@ bool normalise(txBitmap* b, const Source& src, std::string* why)
                         const size_t bit = s * static_cast<size_t>(depth);
                         const int shift = 8 - depth - static_cast<int>(bit % 8);
                         const int raw = (row[bit / 8] >> shift) & ((1 << depth) - 1);
-                        v = colour == 3 ? static_cast<uint8_t>(raw) : static_cast<uint8_t>(raw * 255 / ((1 << depth) - 1));
+                        v = colour == 3 ? static_cast<uint8_t>(raw)
+                                        : static_cast<uint8_t>(raw * 255 / ((1 << depth) - 1));
                     }
                     s8[static_cast<size_t>(y) * static_cast<size_t>(b->width) * static_cast<size_t>(ch) + s] = v;
                 }
         }
-        const int32_t sub = ch == 3 ? TX_SUB_RGB24 : ch == 4 ? TX_SUB_RGBA32 : colour == 3 ? TX_SUB_PAL8 : ch == 1 ? TX_SUB_GREY8 : TX_SUB_OTHER;
+        const int32_t sub = ch == 3       ? TX_SUB_RGB24
+                            : ch == 4     ? TX_SUB_RGBA32
+                            : colour == 3 ? TX_SUB_PAL8
+                            : ch == 1     ? TX_SUB_GREY8
+                                          : TX_SUB_OTHER;
         if (!newPixels(b, ch * 8, sub, s8)) {
             *why = "out of memory";
             return false;
@@ -298,7 +314,8 @@ bool normalise(txBitmap* b, const Source& src, std::string* why)
             *why = "pixel data shorter than the image";
             return false;
         }
-        if (redFirst) txSwapRB(b);
+        if (redFirst)
+            txSwapRB(b);
         b->subtype = b->bits == 24 ? TX_SUB_RGB24 : TX_SUB_RGBA32;
         b->type = TX_TYPE_BGR;
         return true;
@@ -316,7 +333,8 @@ int convert(int argc, char** argv, int first)
     for (int i = first; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--quality") {
-            if (i + 1 >= argc) return usageError("--quality needs a number");
+            if (i + 1 >= argc)
+                return usageError("--quality needs a number");
             char* end = nullptr;
             errno = 0;
             const long q = std::strtol(argv[++i], &end, 10);
@@ -327,10 +345,12 @@ int convert(int argc, char** argv, int first)
             flip = 1;
         } else if (a == "--half" || a == "--quarter") {
             const int r = a == "--half" ? 1 : 2;
-            if (reduce && reduce != r) return usageError("--half and --quarter exclude each other");
+            if (reduce && reduce != r)
+                return usageError("--half and --quarter exclude each other");
             reduce = r;
         } else if (a == "--pack") {
-            if (i + 1 >= argc) return usageError("--pack needs a pack name");
+            if (i + 1 >= argc)
+                return usageError("--pack needs a pack name");
             pack = argv[++i];
         } else if (a.size() > 1 && a[0] == '-') {
             return usageError("unknown option '%s'", argv[i]);
@@ -342,9 +362,11 @@ int convert(int argc, char** argv, int first)
             return usageError("unexpected argument '%s'", argv[i]);
         }
     }
-    if (!in || !out) return usageError("convert needs IN and OUT");
+    if (!in || !out)
+        return usageError("convert needs IN and OUT");
     const int writer = writerFor(out);
-    if (writer < 0) return usageError("cannot tell the output format from '%s' (.png .tga .jpg .pnm .ppm .pgm .ftx)", out);
+    if (writer < 0)
+        return usageError("cannot tell the output format from '%s' (.png .tga .jpg .pnm .ppm .pgm .ftx)", out);
 
     if (pack && SYS_FilePackOpen(pack) != 0) {
         const int code = errGetLastError();
@@ -359,7 +381,8 @@ int convert(int argc, char** argv, int first)
     txSetParam(TX_PARAM_ORDER, 1);
     txSetParam(TX_PARAM_FLIP, flip);
     txSetParam(TX_PARAM_QUALITY, reduce);
-    if (quality >= 0) txSetParam(TX_PARAM_JPEG_QUALITY, quality);
+    if (quality >= 0)
+        txSetParam(TX_PARAM_JPEG_QUALITY, quality);
 
     Source src;
     const std::vector<uint8_t> head = peek(in, 32);
@@ -367,10 +390,12 @@ int convert(int argc, char** argv, int first)
         src.pngDepth = head[24];
         src.pngColour = head[25];
     }
-    if (head.size() >= 18 && head[1] == 1 && head[2] == 1 && head[7] == 24) src.tgaMapped = true;
+    if (head.size() >= 18 && head[1] == 1 && head[2] == 1 && head[7] == 24)
+        src.tgaMapped = true;
 
     txBitmap* b = txLoad(in);
-    if (!b) return loadFailure(in);
+    if (!b)
+        return loadFailure(in);
     std::string why;
     if (writer != TX_FILTER_FTX) {
         if (!normalise(b, src, &why)) {
@@ -404,7 +429,8 @@ int main(int argc, char** argv)
             std::printf("\nbuilt on libpng %s, %s\n", txPngVersion(), txJpegVersion());
             return 0;
         }
-    if (argc < 2) return usageError("no command given");
+    if (argc < 2)
+        return usageError("no command given");
     txInit(nullptr);
     const std::string cmd = argv[1];
     int rc;

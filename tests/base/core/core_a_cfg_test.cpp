@@ -99,7 +99,10 @@ TEST_F(OptionTest, AddCopiesAndDoneEmpties)
 // ---- configuration files ----
 
 static std::vector<std::string> handled;
-static void handler(const char* value) { handled.push_back(value); }
+static void handler(const char* value)
+{
+    handled.push_back(value);
+}
 
 struct Vars {
     int32_t flag = -1, flag2 = -1, width = -1, count = -1;
@@ -109,16 +112,11 @@ struct Vars {
     std::vector<SYS_CFG_t> table()
     {
         return {
-            {"fullscreen", &flag, SYS_CFG_BOOL, nullptr},
-            {"fullscreen", &flag2, SYS_CFG_BOOL, nullptr},
-            {"width", &width, SYS_CFG_INT, nullptr},
-            {"count", &count, SYS_CFG_INT, nullptr},
-            {"title", &title, SYS_CFG_STRING, nullptr},
-            {"other", &other, SYS_CFG_STRING, nullptr},
-            {"ratio", &ratio, SYS_CFG_FLOAT, nullptr},
-            {"call", (void*)handler, SYS_CFG_HANDLER, nullptr},
-            {"nowhere", nullptr, SYS_CFG_INT, nullptr},
-            {nullptr, nullptr, 0, nullptr},
+            {"fullscreen", &flag, SYS_CFG_BOOL, nullptr}, {"fullscreen", &flag2, SYS_CFG_BOOL, nullptr},
+            {"width", &width, SYS_CFG_INT, nullptr},      {"count", &count, SYS_CFG_INT, nullptr},
+            {"title", &title, SYS_CFG_STRING, nullptr},   {"other", &other, SYS_CFG_STRING, nullptr},
+            {"ratio", &ratio, SYS_CFG_FLOAT, nullptr},    {"call", (void*)handler, SYS_CFG_HANDLER, nullptr},
+            {"nowhere", nullptr, SYS_CFG_INT, nullptr},   {nullptr, nullptr, 0, nullptr},
         };
     }
     ~Vars()
@@ -201,7 +199,8 @@ TEST_F(CfgFileTest, Lines)
             EXPECT_EQ(v.title, nullptr);
         }
         // The text of an earlier line stays with the caller; only the last one is kept here.
-        if (std::string(c.text).find("second") != std::string::npos) SYS_MemFree(&v.title);
+        if (std::string(c.text).find("second") != std::string::npos)
+            SYS_MemFree(&v.title);
     }
 }
 

@@ -61,7 +61,8 @@ TEST(List, AddAndDelete)
         {&a, {}},           // first and only
     };
     for (const auto& k : cases) {
-        if (!list) break;
+        if (!list)
+            break;
         list = SYS_ListDelItem(list, k.del);
         EXPECT_EQ(items(list), k.after);
     }
@@ -193,7 +194,8 @@ TEST_F(LangTest, Lookup)
         {"plumless", "first"},
         {"buckeroo", "first"}, // same CRC-32 as plumless: the first in the file wins
     };
-    for (const auto& c : cases) EXPECT_STREQ(SYS_LangGetPhrase(list, c.key), c.phrase) << c.key;
+    for (const auto& c : cases)
+        EXPECT_STREQ(SYS_LangGetPhrase(list, c.key), c.phrase) << c.key;
 
     const char* key = "no such key";
     EXPECT_EQ(SYS_LangGetPhrase(list, key), key);

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,7 +108,8 @@ TEST_F(LogTest, BannerAndEnd)
     SYS_DbgDone();
     std::string text = log();
     EXPECT_EQ(text.rfind("\n\n--- Tarvolin application framework 0.85\n--- started : ", 0), 0u) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex("--- started : [0-9]{8} [0-9]{6}\n--- application : /opt/demo/prog\n\n")))
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("--- started : [0-9]{8} [0-9]{6}\n--- application : /opt/demo/prog\n\n")))
         << text;
     EXPECT_NE(text.find("\n--- End of log.\n\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 18), "\n--- End of log.\n\n");
@@ -124,15 +125,13 @@ TEST_F(LogTest, Severities)
         int severity;
         const char* expected; // null: line absent
     } cases[] = {
-        {false, 0, nullptr},
-        {true, 0, "detail"},
-        {false, 1, "[wrn]detail"},
-        {false, 2, "detail"},
-        {false, 3, "[err]detail"},
+        {false, 0, nullptr},  {true, 0, "detail"},       {false, 1, "[wrn]detail"},
+        {false, 2, "detail"}, {false, 3, "[err]detail"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> options = {"-v"};
-        if (c.debugAll) options.push_back("-debug-all");
+        if (c.debugAll)
+            options.push_back("-debug-all");
         start(options);
         SYS_DbgMessage(c.severity, "detail %d\n", c.severity);
         std::string want = std::string(c.expected ? c.expected : "detail") + " " + std::to_string(c.severity) + "\n";
@@ -149,8 +148,9 @@ TEST_F(LogTest, ModuleFlagRaisesDetailLines)
         const char* option;
         int* flag;
     } cases[] = {
-        {"-debug-file", &SYS_DbgFlagFile}, {"-debug-dl", &SYS_DbgFlagDl},     {"-debug-info", &SYS_DbgFlagInfo},
-        {"-debug-cpu", &SYS_DbgFlagCpu},   {"-debug-base", &SYS_DbgFlagBase}, {"-debug-xml", &SYS_DbgFlagXml},
+        {"-debug-file", &SYS_DbgFlagFile},           {"-debug-dl", &SYS_DbgFlagDl},
+        {"-debug-info", &SYS_DbgFlagInfo},           {"-debug-cpu", &SYS_DbgFlagCpu},
+        {"-debug-base", &SYS_DbgFlagBase},           {"-debug-xml", &SYS_DbgFlagXml},
         {"-debug-dlsymbols", &SYS_DbgFlagDlSymbols}, {"-debug-all", &SYS_DbgFlagAll},
     };
     for (const auto& c : cases) {
@@ -271,11 +271,13 @@ TEST_F(LogTest, LinesNeverInterleave)
                     SYS_DbgMessage(1, "[thr] thread %d line %d %s\n", t, i, "0123456789abcdef0123456789abcdef");
             }
         });
-    for (auto& th : pool) th.join();
+    for (auto& th : pool)
+        th.join();
     std::regex good("(\\[wrn\\])?\\[thr\\] thread [0-9] line [0-9]+ 0123456789abcdef0123456789abcdef");
     int seen = 0;
     for (const auto& l : coreLines(log())) {
-        if (l.find("[thr]") == std::string::npos) continue;
+        if (l.find("[thr]") == std::string::npos)
+            continue;
         EXPECT_TRUE(std::regex_match(l, good)) << l;
         seen++;
     }
@@ -337,7 +339,8 @@ TEST(LastError, ManyThreads)
                 EXPECT_TRUE(c >= 0 && c <= 4);
             }
         });
-    for (auto& th : pool) th.join();
+    for (auto& th : pool)
+        th.join();
     errClear();
 }
 

@@ -55,7 +55,8 @@ Report parseReport(const std::string& text)
 int indexOf(const Report& r, const std::string& needle)
 {
     for (size_t i = 0; i < r.lines.size(); i++)
-        if (r.lines[i].find(needle) != std::string::npos) return (int)i;
+        if (r.lines[i].find(needle) != std::string::npos)
+            return (int)i;
     return -1;
 }
 
@@ -94,7 +95,8 @@ TEST_F(MemTest, BlocksAreZeroFilledAndSized)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ((uintptr_t)p % 16, 0u);
         EXPECT_EQ(SYS_MemSize(p), (int)size);
-        for (size_t i = 0; i < size; i++) ASSERT_EQ(p[i], 0) << i;
+        for (size_t i = 0; i < size; i++)
+            ASSERT_EQ(p[i], 0) << i;
         SYS_MemFree(&p);
         EXPECT_EQ(p, nullptr);
     }
@@ -194,7 +196,8 @@ TEST_F(MemTest, CorruptedGuardIsReportedAndKept)
     char where[64];
     snprintf(where, sizeof(where), "[core_a_mem_test.cpp:%d]", line);
     EXPECT_TRUE(std::regex_search(text, std::regex("\n\n!!! Already released or corrupted memory area: 0x[0-9a-f]+\n"
-                                                   "!!!  - data: 0x12345678\n"))) << text;
+                                                   "!!!  - data: 0x12345678\n")))
+        << text;
     EXPECT_NE(text.find(std::string("!!!  - SYS_MemFree position: ") + where + "\n"), std::string::npos);
     EXPECT_NE(text.find("!!!  - SYS_MemGet info: '[t.c:"), std::string::npos);
     EXPECT_NE(text.find("] guarded'\n\n"), std::string::npos);
@@ -266,7 +269,8 @@ TEST_F(MemTest, Realloc)
     } cases[] = {{100, 10}, {10, 100}, {64, 64}, {1, 5000}};
     for (const auto& c : cases) {
         unsigned char* p = (unsigned char*)SYS_MemGet(c.from, "realloc");
-        for (size_t i = 0; i < c.from; i++) p[i] = (unsigned char)(i + 1);
+        for (size_t i = 0; i < c.from; i++)
+            p[i] = (unsigned char)(i + 1);
         unsigned char* r = (unsigned char*)SYS_MemRealloc(&p, c.to, "grown");
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r, p);
@@ -312,7 +316,8 @@ TEST_F(MemTest, Dump)
     ASSERT_TRUE(getcwd(old, sizeof(old)));
     ASSERT_EQ(chdir(dir.c_str()), 0);
     unsigned char* p = (unsigned char*)SYS_MemGet(300, "dumped");
-    for (int i = 0; i < 300; i++) p[i] = (unsigned char)i;
+    for (int i = 0; i < 300; i++)
+        p[i] = (unsigned char)i;
     EXPECT_EQ(SYS_MemDump(p), 0);
     std::string expectedName = std::string(SYS_MemGetInfo(p)) + ".memdump";
     std::string bytes = coreReadFile(expectedName);
@@ -325,7 +330,8 @@ TEST_F(MemTest, Dump)
     EXPECT_EQ(SYS_MemDump(s), 0);
     std::string name = SYS_MemGetInfo(s);
     for (auto& ch : name)
-        if (ch == '/') ch = '_';
+        if (ch == '/')
+            ch = '_';
     EXPECT_EQ(coreReadFile(name + ".memdump"), std::string("../../x/y", 10));
     SYS_MemFree(&s);
     ASSERT_EQ(chdir(old), 0);
@@ -355,9 +361,11 @@ TEST_F(MemTest, LeakReportAtShutdown)
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            if (chdir(sub.c_str()) != 0) _exit(3);
+            if (chdir(sub.c_str()) != 0)
+                _exit(3);
             std::vector<std::string> line = {"prog"};
-            if (c.leak) line.push_back("-debug-memleak");
+            if (c.leak)
+                line.push_back("-debug-memleak");
             if (c.mf) {
                 line.push_back("-mf");
                 line.push_back(c.mf);
@@ -402,11 +410,14 @@ TEST_F(MemTest, ManyThreads)
                     SYS_MemFree(&held.front());
                     held.erase(held.begin());
                 }
-                if (i % 7 == 0 && !held.empty()) SYS_MemRealloc(&held.back(), (size_t)(i % 90 + 1), "thread block");
+                if (i % 7 == 0 && !held.empty())
+                    SYS_MemRealloc(&held.back(), (size_t)(i % 90 + 1), "thread block");
             }
-            for (auto& p : held) SYS_MemFree(&p);
+            for (auto& p : held)
+                SYS_MemFree(&p);
         });
-    for (auto& th : pool) th.join();
+    for (auto& th : pool)
+        th.join();
     EXPECT_EQ(indexOf(report(), "thread block"), -1);
 }
 

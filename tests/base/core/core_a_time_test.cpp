@@ -16,7 +16,10 @@
 namespace {
 
 std::atomic<uint32_t> fakeNow{0};
-uint32_t fakeCounter() { return fakeNow.load(); }
+uint32_t fakeCounter()
+{
+    return fakeNow.load();
+}
 
 class TimerTest : public ::testing::Test {
 protected:
@@ -24,12 +27,14 @@ protected:
     {
         SYS_TimerSetSource(fakeCounter);
         fakeNow = 50000;
-        if (paused()) SYS_TimerPause();
+        if (paused())
+            SYS_TimerPause();
         SYS_TimerReset();
     }
     void TearDown() override
     {
-        if (paused()) SYS_TimerPause();
+        if (paused())
+            SYS_TimerPause();
         SYS_TimerSetSource(nullptr);
         SYS_TimerReset();
     }
@@ -69,10 +74,11 @@ TEST_F(TimerTest, Steps)
     } cases[] = {
         {"adjust -5000 moves forward", {{100, Adjust, -5000, 5101}, {400, Get, 0, 5501}}},
         {"adjust +300 moves back", {{1000, Adjust, 300, 701}}},
-        {"pause 3000 ms at 1000", {{1000, Get, 0, 1001}, {0, Pause, 0, 1001}, {3000, Pause, 0, 1001}, {5, Get, 0, 1006}}},
+        {"pause 3000 ms at 1000",
+         {{1000, Get, 0, 1001}, {0, Pause, 0, 1001}, {3000, Pause, 0, 1001}, {5, Get, 0, 1006}}},
         {"paused reading stays", {{1000, Pause, 0, 1}, {10, Get, 0, 1}, {500, Get, 0, 1}, {500, Pause, 0, 1001}}},
-        {"pause freezes at the last reading, not the pause", {{700, Get, 0, 701}, {300, Pause, 0, 701}, {2000, Get, 0, 701},
-                                                                {0, Pause, 0, 1001}}},
+        {"pause freezes at the last reading, not the pause",
+         {{700, Get, 0, 701}, {300, Pause, 0, 701}, {2000, Get, 0, 701}, {0, Pause, 0, 1001}}},
         {"two pauses in a row", {{1000, Get, 0, 1001}, {0, Pause, 0, 1001}, {0, Pause, 0, 1001}, {10, Get, 0, 1011}}},
         {"adjust while paused shows after resume", {{100, Pause, 0, 1}, {0, Adjust, -1000, 1}, {50, Pause, 0, 1101}}},
         // The whole pause counts against the new start: 300 ms run, 500 ms taken back.
@@ -84,9 +90,12 @@ TEST_F(TimerTest, Steps)
         SetUp();
         for (const auto& s : c.steps) {
             fakeNow += s.advance;
-            if (s.act == Pause) SYS_TimerPause();
-            if (s.act == Adjust) SYS_TimerSetAdjust(s.arg);
-            if (s.act == Reset) SYS_TimerReset();
+            if (s.act == Pause)
+                SYS_TimerPause();
+            if (s.act == Adjust)
+                SYS_TimerSetAdjust(s.arg);
+            if (s.act == Reset)
+                SYS_TimerReset();
             EXPECT_EQ(SYS_TimerGet(), s.reading);
         }
         TearDown();

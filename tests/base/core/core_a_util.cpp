@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +21,8 @@ static void scratchCleanup()
     std::lock_guard<std::mutex> hold(scratchLock);
     std::error_code ec;
     if (scratchDirs)
-        for (const auto& d : *scratchDirs) std::filesystem::remove_all(d, ec);
+        for (const auto& d : *scratchDirs)
+            std::filesystem::remove_all(d, ec);
 }
 
 std::string coreScratchDir(const char* tag)
@@ -30,7 +31,8 @@ std::string coreScratchDir(const char* tag)
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/core_a_" + tag + "_XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back(0);
-    if (!mkdtemp(buf.data())) abort();
+    if (!mkdtemp(buf.data()))
+        abort();
     std::lock_guard<std::mutex> hold(scratchLock);
     if (!scratchDirs) {
         scratchDirs = new std::vector<std::string>;
@@ -65,14 +67,16 @@ std::vector<std::string> coreLines(const std::string& text)
     std::vector<std::string> lines;
     std::string line;
     std::istringstream in(text);
-    while (std::getline(in, line)) lines.push_back(line);
+    while (std::getline(in, line))
+        lines.push_back(line);
     return lines;
 }
 
 void coreSetCommandLine(const std::vector<std::string>& entries)
 {
     SYS_CfgDone();
-    for (const auto& e : entries) SYS_CfgAdd(e.c_str());
+    for (const auto& e : entries)
+        SYS_CfgAdd(e.c_str());
 }
 
 void coreSetCommandLine(std::initializer_list<std::string> entries)

@@ -42,7 +42,8 @@ protected:
     }
     void TearDown() override
     {
-        for (SYS_File_t* f : open_) SYS_FileClose(f);
+        for (SYS_File_t* f : open_)
+            SYS_FileClose(f);
         EXPECT_EQ(SYS_FileUnmountAll(), 0);
         fs::current_path(old_);
         fs::remove_all(dir_);
@@ -50,7 +51,8 @@ protected:
     SYS_File_t* open(const char* name, uint32_t mode = 0)
     {
         SYS_File_t* f = SYS_FileOpen(name, mode);
-        if (f) open_.push_back(f);
+        if (f)
+            open_.push_back(f);
         return f;
     }
     void close(SYS_File_t* f)
@@ -75,7 +77,8 @@ protected:
      * user; as root (who reads any file) in a child that has become "nobody". */
     int withoutRoot(int (*check)())
     {
-        if (geteuid() != 0) return check();
+        if (geteuid() != 0)
+            return check();
         chmod(dir_.c_str(), 0711); /* nobody may look the name up, nothing more */
         pid_t pid = fork();
         if (pid == 0) {
@@ -85,7 +88,8 @@ protected:
             _exit(check());
         }
         int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+            return -1;
         return WEXITSTATUS(status);
     }
 
@@ -151,10 +155,12 @@ TEST_F(FileLayer, MissingArgumentsAndNames)
     chmod("locked", 0);
     EXPECT_EQ(withoutRoot([] {
                   SYS_File_t* f = SYS_FileOpen("locked", 0);
-                  if (f) return 1;
+                  if (f)
+                      return 1;
                   return errGetLastError() == SYS_ERR_OPEN ? 0 : 2;
               }),
-              0) << "1: the unreadable file was opened; 2: another error than SYS_ERR_OPEN";
+              0)
+        << "1: the unreadable file was opened; 2: another error than SYS_ERR_OPEN";
     EXPECT_EQ(open("missing-dir/new.txt", SYS_FILE_WRITE), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_FOUND);
 
@@ -192,7 +198,8 @@ TEST_F(FileLayer, DiskLinesDropTheLineEnd)
         ASSERT_NE(f, nullptr);
         std::vector<std::string> got;
         char buf[64];
-        while (SYS_FileGetStr(f, buf, c.size)) got.emplace_back(buf);
+        while (SYS_FileGetStr(f, buf, c.size))
+            got.emplace_back(buf);
         EXPECT_EQ(got, c.lines);
         close(f);
     }
@@ -222,7 +229,8 @@ TEST_F(FileLayer, PackLinesKeepTheLineEnd)
         EXPECT_EQ(f->handler, &SYS_FileHandlerPack);
         std::vector<std::string> got;
         char buf[64];
-        while (SYS_FileGetStr(f, buf, c.size)) got.emplace_back(buf);
+        while (SYS_FileGetStr(f, buf, c.size))
+            got.emplace_back(buf);
         EXPECT_EQ(got, c.lines);
         EXPECT_EQ(SYS_FileGetStr(f, buf, 0), nullptr);
         close(f);
@@ -267,10 +275,9 @@ TEST_F(FileLayer, DiskWinsOverPackAndNewestPackWins)
 TEST_F(FileLayer, PackEntrySeekReadAndSharedPosition)
 {
     const std::string text = "0123456789";
-    mountPack("p.dat", {{"plain.bin", text},
-                        {"z.bin", std::string(5000, 'z') + "end", true},
-                        {"empty", ""},
-                        {"emptyz", "", true}});
+    mountPack(
+        "p.dat",
+        {{"plain.bin", text}, {"z.bin", std::string(5000, 'z') + "end", true}, {"empty", ""}, {"emptyz", "", true}});
 
     /* a compressed entry knows its size before it is ever opened */
     EXPECT_EQ(SYS_FileSize("z.bin"), 5003);
@@ -437,8 +444,7 @@ TEST_F(FileLayer, DamagedEntriesFailToRead)
              b[off + 12 + clen / 2] ^= 0xff;
              putLE32(b.data() + off + 8, crc32(0, b.data() + off + 12, clen));
          }},
-        {"content size larger than the stream gives",
-         [&](Bytes& b) { putLE32(b.data() + layout.offsets[1], 401); }},
+        {"content size larger than the stream gives", [&](Bytes& b) { putLE32(b.data() + layout.offsets[1], 401); }},
         {"absurd content size", [&](Bytes& b) { putLE32(b.data() + layout.offsets[1], 0xfffffff0); }},
     };
     int n = 0;
@@ -465,11 +471,11 @@ TEST_F(FileLayer, DamagedEntriesFailToRead)
     }
 
     /* records that point outside the file: one plain, one compressed */
-    Bytes outside = build({{"far.txt", "plain"}, {"farz.txt", std::string(100, 'q'), true}}, nullptr,
-                          {.catalog = [](Bytes& c) {
-                              putLE32(c.data() + 4, 0x7fffffff);                 /* offset */
-                              putLE32(c.data() + 11 + 7 + 0, 0x10000);           /* stored length */
-                          }});
+    Bytes outside =
+        build({{"far.txt", "plain"}, {"farz.txt", std::string(100, 'q'), true}}, nullptr, {.catalog = [](Bytes& c) {
+                  putLE32(c.data() + 4, 0x7fffffff);       /* offset */
+                  putLE32(c.data() + 11 + 7 + 0, 0x10000); /* stored length */
+              }});
     ASSERT_TRUE(writeFile("outside.dat", outside));
     ASSERT_EQ(SYS_FilePackOpen("outside.dat"), 0);
     for (const char* name : {"far.txt", "farz.txt"}) {
@@ -568,7 +574,8 @@ TEST_F(FileLayer, LogLines)
         "[file-regularfile] [SYS_FileOpen_reg] open : dir/d.txt -> dir/d.txt",
         "[file-regularfile] file open error: no-dir/x.txt (wb+) -> No such file or directory (2)",
     };
-    for (const std::string& want : expected) EXPECT_TRUE(has(want)) << want << "\n" << text;
+    for (const std::string& want : expected)
+        EXPECT_TRUE(has(want)) << want << "\n" << text;
     /* the file list follows the count and the offset, in catalog order */
     auto at = [&](const char* l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
     EXPECT_LT(at("[file-pack] log.dat"), at("[file-pack]  - number of entrys: 2"));
@@ -591,7 +598,8 @@ TEST_F(FileLayer, MkDir)
 TEST_F(FileLayer, Glob)
 {
     fs::create_directories("d/sub");
-    for (const char* n : {"b.txt", "a.txt", "c.png", "d/x.txt", "d/y.png"}) ASSERT_TRUE(writeFile(n, std::string(n)));
+    for (const char* n : {"b.txt", "a.txt", "c.png", "d/x.txt", "d/y.png"})
+        ASSERT_TRUE(writeFile(n, std::string(n)));
 
     struct Case {
         const char* pattern;
@@ -631,14 +639,18 @@ public:
     {
         const char* old = getenv(name);
         saved_.push_back({name, old ? old : "", old != nullptr});
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvScope()
     {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had) setenv(it->name.c_str(), it->value.c_str(), 1);
-            else unsetenv(it->name.c_str());
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
         }
     }
 
@@ -727,11 +739,7 @@ TEST(FilePaths, ProgramDirectory)
         const char* argv0;
         const char* fallback; /* without the program's file */
     } cases[] = {
-        {"/show/demo/ombrel", "/show/demo"},
-        {"ombrel", "."},
-        {"./ombrel", "."},
-        {"bin/ombrel", "bin"},
-        {"", "."},
+        {"/show/demo/ombrel", "/show/demo"}, {"ombrel", "."}, {"./ombrel", "."}, {"bin/ombrel", "bin"}, {"", "."},
     };
     char tmpl[] = "/tmp/tvl-path-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -743,7 +751,8 @@ TEST(FilePaths, ProgramDirectory)
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("TVL_FILE_PATH_CHILD", result.c_str(), 1);
-            if (chdir(tmpl) != 0) _exit(126);
+            if (chdir(tmpl) != 0)
+                _exit(126);
             execl("/proc/self/exe", c.argv0, "--gtest_filter=FilePaths.ProgramDirectory", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -46,7 +46,8 @@ struct RawServer {
     }
     ~RawServer()
     {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
@@ -69,7 +70,8 @@ bool rawSendAll(int fd, const std::string& s)
     size_t done = 0;
     while (done < s.size()) {
         ssize_t n = ::send(fd, s.data() + done, s.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         done += static_cast<size_t>(n);
     }
     return true;
@@ -82,10 +84,22 @@ struct Events {
 };
 Events events;
 
-void onConnecting(SYS_Socket_p) { events.connecting++; }
-void onConnected(SYS_Socket_p) { events.connected++; }
-void onDisconnect(SYS_Socket_p, int) { events.disconnected++; }
-void onError(SYS_Socket_p, const char* message) { events.error = message; }
+void onConnecting(SYS_Socket_p)
+{
+    events.connecting++;
+}
+void onConnected(SYS_Socket_p)
+{
+    events.connected++;
+}
+void onDisconnect(SYS_Socket_p, int)
+{
+    events.disconnected++;
+}
+void onError(SYS_Socket_p, const char* message)
+{
+    events.error = message;
+}
 
 void setCallbacks(SYS_Socket_t& s)
 {
@@ -96,7 +110,7 @@ void setCallbacks(SYS_Socket_t& s)
     s.errorCB = onError;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Sockets, ResolveGivesDottedAddresses)
 {
@@ -140,7 +154,8 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
 
     // Larger than the socket buffers, so the send has to be taken in several pieces.
     std::string big(6 * 1024 * 1024, 0);
-    for (size_t i = 0; i < big.size(); i++) big[i] = static_cast<char>(i * 131 + i / 7);
+    for (size_t i = 0; i < big.size(); i++)
+        big[i] = static_cast<char>(i * 131 + i / 7);
     std::promise<std::string> received;
     std::thread peer([&] {
         int c = ::accept(server.fd, nullptr, nullptr);
@@ -149,9 +164,11 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
         char buf[65536];
         while (got.size() < big.size()) {
             ssize_t n = ::recv(c, buf, sizeof buf, 0);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             got.append(buf, static_cast<size_t>(n));
-            if (got.size() < 512 * 1024) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (got.size() < 512 * 1024)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         received.set_value(got);
         rawSendAll(c, "hello\n");
@@ -160,8 +177,7 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
         rawSendAll(c, "end");
         ::shutdown(c, SHUT_WR);
         char drain[16];
-        while (::recv(c, drain, sizeof drain, 0) > 0) {
-        }
+        while (::recv(c, drain, sizeof drain, 0) > 0) {}
         ::close(c);
     });
 
@@ -192,7 +208,7 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
     EXPECT_EQ(SYS_SocketFGets(&s, line, 16), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_SOCK_LINE);
     EXPECT_EQ(std::string(line), std::string(15, 'x'));
-    EXPECT_EQ(line[16], '#');  // nothing written past the buffer
+    EXPECT_EQ(line[16], '#'); // nothing written past the buffer
     EXPECT_EQ(SYS_SocketFGets(&s, line, sizeof line), 0);
     EXPECT_EQ(std::string(line), std::string(25, 'x') + "\n");
 
@@ -280,7 +296,8 @@ TEST(Sockets, ListenAcceptsSeveralConnectionsAndWatchesThem)
     ASSERT_NE(ready, nullptr);
     SYS_Socket_p match = nullptr;
     for (SYS_Socket_p a : accepted)
-        if (a->sock == ready->sock) match = a;
+        if (a->sock == ready->sock)
+            match = a;
     ASSERT_NE(match, nullptr);
     EXPECT_EQ(ready->connected, 1);
     EXPECT_EQ(ready->listener, &srv);
@@ -288,7 +305,7 @@ TEST(Sockets, ListenAcceptsSeveralConnectionsAndWatchesThem)
     EXPECT_EQ(SYS_SocketFGets(ready, line, sizeof line), 0);
     EXPECT_STREQ(line, "ping\n");
     EXPECT_EQ(ready->port, match->port);
-    SYS_MemFree(&ready->host);  // shares the descriptor of `match`
+    SYS_MemFree(&ready->host); // shares the descriptor of `match`
     SYS_MemFree(&ready);
 
     // A client that goes away makes its connection ready too; the line read sees the close.
@@ -307,7 +324,8 @@ TEST(Sockets, ListenAcceptsSeveralConnectionsAndWatchesThem)
     }
     EXPECT_EQ(srv.watched.count, 1);
     for (int fd : fds)
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     EXPECT_EQ(SYS_SocketClose(&srv), 0);
 }
 
@@ -322,7 +340,8 @@ TEST(Sockets, AcceptedConnectionTalksBothWays)
         rawSendAll(fd, "GET /\n");
         std::string got;
         char c;
-        while (::recv(fd, &c, 1, 0) == 1 && c != '\n') got += c;
+        while (::recv(fd, &c, 1, 0) == 1 && c != '\n')
+            got += c;
         reply.set_value(got);
         ::close(fd);
     });
@@ -383,16 +402,16 @@ TEST(Sockets, BadArgumentsAndStates)
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     EXPECT_EQ(SYS_SocketSend(&s, buf, 0), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
-    EXPECT_EQ(SYS_SocketSend(&s, buf, 1), -1);  // not connected
+    EXPECT_EQ(SYS_SocketSend(&s, buf, 1), -1); // not connected
     EXPECT_EQ(errGetLastError(), SYS_ERR_SOCK_SEND);
     EXPECT_EQ(SYS_SocketRead(&s, nullptr, 4), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
-    EXPECT_EQ(SYS_SocketRead(&s, buf, 4), -1);  // no descriptor
+    EXPECT_EQ(SYS_SocketRead(&s, buf, 4), -1); // no descriptor
     EXPECT_EQ(errGetLastError(), SYS_ERR_SOCK_RECV);
     EXPECT_EQ(SYS_SocketFGets(&s, buf, 0), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     SYS_Socket_p out = nullptr;
-    EXPECT_EQ(SYS_SocketAccept(&s, &out), -1);  // not listening: nothing to wait for
+    EXPECT_EQ(SYS_SocketAccept(&s, &out), -1); // not listening: nothing to wait for
     EXPECT_EQ(errGetLastError(), SYS_ERR_SOCK_ACCEPT);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(SYS_SocketAccept(nullptr, &out), -1);
@@ -433,11 +452,7 @@ TEST(SocketsDeath, LogLinesNameTheConnections)
     const char* bin = std::getenv("TVL_BINARY_DIR");
     const std::string log = std::string(bin ? bin : "/tmp") + "/net_test_log.txt";
     std::remove(log.c_str());
-    EXPECT_EXIT(
-        {
-            loggedSession(log);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT({ loggedSession(log); }, ::testing::ExitedWithCode(0), "");
     std::ifstream f(log);
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::remove(log.c_str());

@@ -15,16 +15,22 @@ __attribute__((visibility("default"))) void dllInit(Lookup l)
     lookup = l;
 }
 
-__attribute__((visibility("default"))) int skyInitCalls(void) { return initCalls; }
+__attribute__((visibility("default"))) int skyInitCalls(void)
+{
+    return initCalls;
+}
 
 // 1 when the lookup reaches the real error operations and refuses an unknown name.
 __attribute__((visibility("default"))) int skyCheckLookup(void)
 {
-    if (!lookup) return 0;
+    if (!lookup)
+        return 0;
     auto set = reinterpret_cast<void (*)(int)>(lookup("errSetLastError"));
     auto get = reinterpret_cast<int (*)(void)>(lookup("errGetLastError"));
-    if (!set || !get) return 0;
-    if (lookup("noSuchOperation") != nullptr) return 0;
+    if (!set || !get)
+        return 0;
+    if (lookup("noSuchOperation") != nullptr)
+        return 0;
     set(4242);
     int first = get();
     int second = get();
@@ -36,7 +42,8 @@ __attribute__((visibility("default"))) int skyCheckMemory(void)
 {
     auto dup = reinterpret_cast<char* (*)(const char*, const char*, int)>(lookup("_SYS_StrDup"));
     auto release = reinterpret_cast<void (*)(void**, const char*, int)>(lookup("_SYS_MemFree"));
-    if (!dup || !release) return 0;
+    if (!dup || !release)
+        return 0;
     char* s = dup("sky", "plugin_sky.cpp", __LINE__);
     int ok = s && std::strcmp(s, "sky") == 0;
     release(reinterpret_cast<void**>(&s), "plugin_sky.cpp", __LINE__);

@@ -17,11 +17,12 @@ namespace {
 bool listed(const char* name, void* handle)
 {
     for (SYS_DlList_p r = SYS_DlGetList(); r; r = r->next)
-        if (std::strcmp(r->name, name) == 0 && r->handle == handle) return true;
+        if (std::strcmp(r->name, name) == 0 && r->handle == handle)
+            return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ModuleLoader, PluginReceivesTheLookupBeforeOpenReturns)
 {
@@ -120,7 +121,8 @@ TEST(ModuleLoader, SecondReleaseLeavesOtherUsersLoaded)
     EXPECT_EQ(errGetLastError(), SYS_ERR_DL_RELEASE);
     void* still = ::dlopen(file, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(still, nullptr);
-    if (still) ::dlclose(still);
+    if (still)
+        ::dlclose(still);
     ::dlclose(other);
 }
 
@@ -130,7 +132,7 @@ TEST(ModuleLoader, AddLibRegistersAHandleUnderAName)
     EXPECT_EQ(SYS_DlAddLib(&fake, "Fake"), 0);
     EXPECT_EQ(SYS_DlGetList()->handle, &fake);
     EXPECT_STREQ(SYS_DlGetList()->name, "Fake");
-    EXPECT_EQ(SYS_DlOpen("Fake"), &fake);  // found in the list, nothing loaded
+    EXPECT_EQ(SYS_DlOpen("Fake"), &fake); // found in the list, nothing loaded
     EXPECT_EQ(SYS_DlAddLib(nullptr, "x"), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
     EXPECT_EQ(SYS_DlAddLib(&fake, nullptr), -1);
@@ -156,13 +158,12 @@ TEST(ModuleLoaderDeath, LogShowsBothAttemptsThePreloadAndTheRelease)
         ::testing::ExitedWithCode(0), "");
     const std::string text = readText(log);
     size_t at = 0;
-    for (const char* line : {"SYS_DlOpen()] Load lib: Modules/OpenGL32.dll-linux.so\n",
-                             "SYS_DlOpen()] failed,  try libGL.so.1.\n", "SYS_DlOpen()] address: 0x",
-                             "SYS_DlOpen()] preloaded module: OpenGL32.dll\n",
-                             "SYS_DlGetProc()] symbol not found: glNoSuchEntryPoint (",
-                             "SYS_DlOpen()] Load lib: Modules/nothere-linux.so\n",
-                             "SYS_DlOpen()] error: lib (nothere) not found.\n",
-                             "SYS_DlClose()] release: OpenGL32.dll\n"}) {
+    for (const char* line :
+         {"SYS_DlOpen()] Load lib: Modules/OpenGL32.dll-linux.so\n", "SYS_DlOpen()] failed,  try libGL.so.1.\n",
+          "SYS_DlOpen()] address: 0x", "SYS_DlOpen()] preloaded module: OpenGL32.dll\n",
+          "SYS_DlGetProc()] symbol not found: glNoSuchEntryPoint (",
+          "SYS_DlOpen()] Load lib: Modules/nothere-linux.so\n", "SYS_DlOpen()] error: lib (nothere) not found.\n",
+          "SYS_DlClose()] release: OpenGL32.dll\n"}) {
         at = findFrom(text, line, at);
         EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << text;
     }

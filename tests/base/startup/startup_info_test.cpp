@@ -35,7 +35,8 @@ bool isSpeedText(const std::string& s)
 std::string lineAfter(const std::string& text, const std::string& after)
 {
     size_t at = text.find(after);
-    if (at == std::string::npos) return "\x01missing";
+    if (at == std::string::npos)
+        return "\x01missing";
     at += after.size();
     return text.substr(at, text.find('\n', at) - at);
 }
@@ -47,7 +48,7 @@ std::string friendly(const char* vendor, uint32_t sig, float speed, int haveSpee
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SystemInfo, DescriptionComesFromThisSystem)
 {
@@ -79,10 +80,10 @@ TEST(Processor, DetectedOnceAndKeptForTheRun)
     EXPECT_EQ(errGetLastError(), 0);
     const float speed = cpu->SYS_CpuSpeed;
     EXPECT_EQ(SYS_GetCPU(), cpu);
-    EXPECT_EQ(cpu->SYS_CpuSpeed, speed);  // not measured again
+    EXPECT_EQ(cpu->SYS_CpuSpeed, speed); // not measured again
 
     EXPECT_GE(cpu->family, 4u);
-    EXPECT_EQ(cpu->sse2, 1);  // every 64-bit x86 processor has it
+    EXPECT_EQ(cpu->sse2, 1); // every 64-bit x86 processor has it
     EXPECT_EQ(cpu->sse, 1);
     EXPECT_EQ(cpu->mmx, 1);
     EXPECT_EQ(cpu->tsc, 1);
@@ -106,8 +107,7 @@ TEST(ProcessorDeath, DisableOptionsClearFlagsAndTheirTags)
     const std::string log = dir.file("debug.log");
     EXPECT_EXIT(
         {
-            CommandLine cl = logCommandLine(log, {"-debug-cpu", "-debug-info", "-disable-sse2",
-                                                  "/DISABLE-MMX"});
+            CommandLine cl = logCommandLine(log, {"-debug-cpu", "-debug-info", "-disable-sse2", "/DISABLE-MMX"});
             SYS_PCPU_t cpu = nullptr;
             SYS_BaseInit(nullptr, cl.argc(), cl.data(), &cpu);
             bool ok = cpu && cpu == SYS_GetCPU() && cpu->sse2 == 0 && cpu->mmx == 0 && cpu->sse == 1;

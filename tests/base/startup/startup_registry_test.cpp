@@ -35,7 +35,7 @@ void clearRegistry()
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Registry, StartProceduresRunInSlotOrderWhateverTheRegistrationOrder)
 {
@@ -56,8 +56,8 @@ TEST(Registry, UnregisteredSlotIsSkippedAndLaterRegistrationReplaces)
     SYS_RegisterInit("two", 2, mark<2>);
     SYS_RegisterInit("three", 3, mark<3>);
     SYS_UnregisterInit("two");
-    SYS_RegisterInit("three", 3, mark<30>);  // same slot: replaces
-    SYS_UnregisterInit("no such name");      // nothing happens
+    SYS_RegisterInit("three", 3, mark<30>); // same slot: replaces
+    SYS_UnregisterInit("no such name");     // nothing happens
     SYS_RunInits();
     EXPECT_EQ(order, (std::vector<int>{1, 30}));
     clearRegistry();
@@ -80,7 +80,7 @@ TEST(Registry, UnregisterComparesTheStoredNameExactly)
     order.clear();
     const std::string longName(40, 'n');
     SYS_RegisterInit(longName.c_str(), 7, mark<7>);
-    SYS_UnregisterInit(longName.c_str());  // the stored name is cut: no match
+    SYS_UnregisterInit(longName.c_str()); // the stored name is cut: no match
     SYS_RunInits();
     EXPECT_EQ(order, (std::vector<int>{7}));
     order.clear();
@@ -94,7 +94,7 @@ TEST(RegistryDeath, StartLogShowsEachActiveSlotAndCutsNamesAt32)
     freshDeathTests();
     ScratchDir dir("inits");
     const std::string log = dir.file("debug.log");
-    const std::string name40 = "Texture loader with a long name 0123456789";  // 42 chars
+    const std::string name40 = "Texture loader with a long name 0123456789"; // 42 chars
     EXPECT_EXIT(
         {
             CommandLine cl = logCommandLine(log);
@@ -112,7 +112,9 @@ TEST(RegistryDeath, StartLogShowsEachActiveSlotAndCutsNamesAt32)
                                  "[init] -------------------------\n"
                                  "[init] call : Window manager ...\n"
                                  "[init] -------------------------\n"
-                                 "[init] call : " + name40.substr(0, 32) + "\n"
+                                 "[init] call : " +
+                                 name40.substr(0, 32) +
+                                 "\n"
                                  "[init] --- end\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
     EXPECT_EQ(text.find("GL unit"), std::string::npos);
@@ -138,10 +140,9 @@ TEST(RegistryDeath, ExitRunsShutdownSlotsDownwardsThenStopsTheLibrary)
     const std::string text = readText(log);
     size_t at = text.find("[exit] --- subsystems\n");
     for (const char* line :
-         {"[exit] call : Uninit texture loader ...\n", "ran 4\n", "[exit] call : Uninit GLU unit ...\n",
-          "ran 3\n", "[exit] call : Uninit GL unit ...\n", "ran 2\n",
-          "[exit] call : Uninit window manager ...\n", "ran 1\n", "[exit] call : Release base lib ...\n",
-          "ran 0\n", "[exit]\n", "--- End of log."}) {
+         {"[exit] call : Uninit texture loader ...\n", "ran 4\n", "[exit] call : Uninit GLU unit ...\n", "ran 3\n",
+          "[exit] call : Uninit GL unit ...\n", "ran 2\n", "[exit] call : Uninit window manager ...\n", "ran 1\n",
+          "[exit] call : Release base lib ...\n", "ran 0\n", "[exit]\n", "--- End of log."}) {
         at = findFrom(text, line, at);
         EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << text;
     }
@@ -207,7 +208,8 @@ TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
 static std::string programDir()
 {
     char self[PATH_MAX];
-    if (!::realpath("/proc/self/exe", self)) return "(unreadable)";
+    if (!::realpath("/proc/self/exe", self))
+        return "(unreadable)";
     const std::string path = self;
     return path.substr(0, path.rfind('/'));
 }
@@ -221,7 +223,8 @@ TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
     EXPECT_EXIT(
         {
             // Started somewhere else, under a first entry that names no directory.
-            if (::chdir(dir.path.c_str()) != 0) std::exit(5);
+            if (::chdir(dir.path.c_str()) != 0)
+                std::exit(5);
             CommandLine cl({"ombrel", "-v", "-debug-log", log});
             SYS_AppStartup(cl.argc(), cl.data());
             char cwd[PATH_MAX];
@@ -246,8 +249,8 @@ TEST(StartupDeath, BaseInitLogsHomeAndSystemDirectoryWithDebugBase)
             CommandLine cl({"prog", "-v", "-debug-base", "-debug-log", log});
             int dummy = 0;
             SYS_BaseInit(&dummy, cl.argc(), cl.data(), nullptr);
-            bool ok = SYS_DlGetList() && std::strcmp(SYS_DlGetList()->name, "Base") == 0 &&
-                      SYS_DlGetList()->handle == &dummy;
+            bool ok =
+                SYS_DlGetList() && std::strcmp(SYS_DlGetList()->name, "Base") == 0 && SYS_DlGetList()->handle == &dummy;
             std::exit(ok ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
@@ -261,7 +264,8 @@ TEST(AppMemory, AllocationsCarryTheProductionTag)
 {
     char* p = static_cast<char*>(SYS_AppMemGet(64, "frames"));
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < 64; i++) ASSERT_EQ(p[i], 0);
+    for (int i = 0; i < 64; i++)
+        ASSERT_EQ(p[i], 0);
     const char* info = SYS_MemGetInfo(p);
     ASSERT_NE(info, nullptr);
     EXPECT_NE(std::string(info).find("[ombrl]"), std::string::npos) << info;
@@ -275,26 +279,31 @@ TEST(AppMemory, AllocationsCarryTheProductionTag)
 
 // The library's operations for modules, in table order.
 static const char* const symbolNames[] = {
-    "SYS_DbgSetFlag", "SYS_DbgLogFile", "SYS_DbgPrintf", "SYS_DbgLog", "SYS_DetectSystem",
-    "errClear", "errSetCallback", "errSetLastError", "errSetLastErrorEx", "errGetLastError",
-    "SYS_DlOpen", "SYS_DlGetProc", "SYS_DlClose", "SYS_DlGetList", "SYS_TimerGet",
-    "SYS_TimerSetAdjust", "SYS_TimerReset", "SYS_TimerPause", "SYS_Sleep", "SYS_MemInfo",
-    "_SYS_MemFree", "SYS_MemDump", "_SYS_MemGet", "_SYS_MemRealloc", "SYS_MemSize",
-    "_SYS_StrDup", "SYS_MemTotal", "SYS_MemAvail", "SYS_GetCPU", "SYS_CfgGet", "SYS_CfgAdd",
-    "SYS_CfgLoad", "SYS_CfgSave", "SYS_FilePackOpen", "SYS_FileOpen", "SYS_FileSeek",
-    "SYS_FileRead", "SYS_FileWrite", "SYS_FileGetStr", "SYS_FilePutStr", "SYS_FileClose",
-    "SYS_FileExist", "SYS_FileSize", "SYS_PathSetHomeBase", "SYS_PathGet", "SYS_MkDir",
-    "SYS_Glob", "SYS_GlobFree", "SYS_ZSetCompLevel", "SYS_ZCompress", "SYS_ZUncompress",
-    "SYS_ZCrc32", "SYS_ZAdler", "SYS_TrimLeft", "SYS_StrSwap", "SYS_StrRep", "SYS_StrLwr",
-    "SYS_StrUpr", "SYS_Trim", "SYS_Items", "SYS_Cut", "SYS_Cuti", "SYS_Cutu", "SYS_Cutf",
-    "SYS_Str2Uri", "SYS_Uri2Str", "SYS_GetString", "SYS_ThreadCreate", "SYS_ThreadKill",
-    "SYS_ThreadExit", "SYS_ThreadSelf", "SYS_MutexCreate", "SYS_MutexDestroy", "SYS_MutexLock",
-    "SYS_MutexUnlock", "SYS_IConvToUCS", "SYS_LangSetFile", "SYS_LangGetPhrase",
-    "SYS_LangDestroy", "SYS_ListAddFirst", "SYS_ListAddLast", "SYS_ListDelItem",
-    "SYS_ListRemove", "SYS_SocketResolve", "SYS_SocketNew", "SYS_SocketConnect",
-    "SYS_SocketListen", "SYS_SocketAccept", "SYS_SocketClear", "SYS_SocketClose",
-    "SYS_SocketSend", "SYS_SocketRead", "SYS_SocketFGets", "SYS_XMLOpen", "SYS_XMLClose",
-    "SYS_XMLSetCB", "SYS_XMLParse",
+    "SYS_DbgSetFlag",    "SYS_DbgLogFile",    "SYS_DbgPrintf",    "SYS_DbgLog",
+    "SYS_DetectSystem",  "errClear",          "errSetCallback",   "errSetLastError",
+    "errSetLastErrorEx", "errGetLastError",   "SYS_DlOpen",       "SYS_DlGetProc",
+    "SYS_DlClose",       "SYS_DlGetList",     "SYS_TimerGet",     "SYS_TimerSetAdjust",
+    "SYS_TimerReset",    "SYS_TimerPause",    "SYS_Sleep",        "SYS_MemInfo",
+    "_SYS_MemFree",      "SYS_MemDump",       "_SYS_MemGet",      "_SYS_MemRealloc",
+    "SYS_MemSize",       "_SYS_StrDup",       "SYS_MemTotal",     "SYS_MemAvail",
+    "SYS_GetCPU",        "SYS_CfgGet",        "SYS_CfgAdd",       "SYS_CfgLoad",
+    "SYS_CfgSave",       "SYS_FilePackOpen",  "SYS_FileOpen",     "SYS_FileSeek",
+    "SYS_FileRead",      "SYS_FileWrite",     "SYS_FileGetStr",   "SYS_FilePutStr",
+    "SYS_FileClose",     "SYS_FileExist",     "SYS_FileSize",     "SYS_PathSetHomeBase",
+    "SYS_PathGet",       "SYS_MkDir",         "SYS_Glob",         "SYS_GlobFree",
+    "SYS_ZSetCompLevel", "SYS_ZCompress",     "SYS_ZUncompress",  "SYS_ZCrc32",
+    "SYS_ZAdler",        "SYS_TrimLeft",      "SYS_StrSwap",      "SYS_StrRep",
+    "SYS_StrLwr",        "SYS_StrUpr",        "SYS_Trim",         "SYS_Items",
+    "SYS_Cut",           "SYS_Cuti",          "SYS_Cutu",         "SYS_Cutf",
+    "SYS_Str2Uri",       "SYS_Uri2Str",       "SYS_GetString",    "SYS_ThreadCreate",
+    "SYS_ThreadKill",    "SYS_ThreadExit",    "SYS_ThreadSelf",   "SYS_MutexCreate",
+    "SYS_MutexDestroy",  "SYS_MutexLock",     "SYS_MutexUnlock",  "SYS_IConvToUCS",
+    "SYS_LangSetFile",   "SYS_LangGetPhrase", "SYS_LangDestroy",  "SYS_ListAddFirst",
+    "SYS_ListAddLast",   "SYS_ListDelItem",   "SYS_ListRemove",   "SYS_SocketResolve",
+    "SYS_SocketNew",     "SYS_SocketConnect", "SYS_SocketListen", "SYS_SocketAccept",
+    "SYS_SocketClear",   "SYS_SocketClose",   "SYS_SocketSend",   "SYS_SocketRead",
+    "SYS_SocketFGets",   "SYS_XMLOpen",       "SYS_XMLClose",     "SYS_XMLSetCB",
+    "SYS_XMLParse",
 };
 
 TEST(SymbolTable, HoldsTheOperationsInOrderEachResolvingToItsOwnOperation)

@@ -41,7 +41,8 @@ void writeText(const std::string& path, const std::string& text)
 
 CommandLine::CommandLine(std::vector<std::string> a) : args(std::move(a))
 {
-    for (auto& s : args) argv.push_back(s.data());
+    for (auto& s : args)
+        argv.push_back(s.data());
     argv.push_back(nullptr);
 }
 
@@ -54,7 +55,8 @@ CommandLine logCommandLine(const std::string& log, std::vector<std::string> extr
 
 size_t findFrom(const std::string& text, const std::string& needle, size_t from)
 {
-    if (from == std::string::npos) return std::string::npos;
+    if (from == std::string::npos)
+        return std::string::npos;
     return text.find(needle, from);
 }
 

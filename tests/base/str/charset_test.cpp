@@ -16,7 +16,7 @@ namespace {
 std::vector<uint32_t> iconvCodePoints(int part, int width)
 {
     const std::string from = "ISO-8859-" + std::to_string(part);
-    const char *to = width == 2 ? "UCS-2LE" : "UCS-4LE";
+    const char* to = width == 2 ? "UCS-2LE" : "UCS-4LE";
     iconv_t cd = iconv_open(to, from.c_str());
     EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << from;
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -31,7 +31,7 @@ std::vector<uint32_t> iconvCodePoints(int part, int width)
     EXPECT_NE(rc, static_cast<size_t>(-1)) << from;
     EXPECT_EQ(il, 0u) << from;
     std::vector<uint32_t> cps;
-    const auto *u = reinterpret_cast<const uint8_t *>(out.data());
+    const auto* u = reinterpret_cast<const uint8_t*>(out.data());
     for (int i = 0; i < 256; i++) {
         uint32_t v = 0;
         for (int b = width - 1; b >= 0; b--)
@@ -83,7 +83,7 @@ TEST_P(CharsetTable, EqualsIconvForEveryByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEighteen, CharsetTable, ::testing::ValuesIn(allDescriptors()),
-                         [](const ::testing::TestParamInfo<Descriptor> &i) {
+                         [](const ::testing::TestParamInfo<Descriptor>& i) {
                              return "ISO8859_" + std::to_string(i.param.part) + "_to_UCS" +
                                     std::to_string(i.param.width);
                          });

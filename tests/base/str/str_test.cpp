@@ -10,20 +10,20 @@
 
 namespace {
 
-std::string run(char *(*fn)(char *), std::string text)
+std::string run(char* (*fn)(char*), std::string text)
 {
     std::vector<char> buf(text.begin(), text.end());
     buf.push_back(0);
-    char *r = fn(buf.data());
+    char* r = fn(buf.data());
     EXPECT_EQ(r, buf.data());
     return buf.data();
 }
 
 struct InPlaceCase {
-    const char *name;
-    char *(*fn)(char *);
-    const char *in;
-    const char *out;
+    const char* name;
+    char* (*fn)(char*);
+    const char* in;
+    const char* out;
 };
 
 const InPlaceCase kInPlace[] = {
@@ -41,7 +41,7 @@ const InPlaceCase kInPlace[] = {
 
 TEST(StrInPlace, Table)
 {
-    for (const InPlaceCase &c : kInPlace)
+    for (const InPlaceCase& c : kInPlace)
         EXPECT_EQ(run(c.fn, c.in), c.out) << c.name;
 }
 
@@ -58,16 +58,16 @@ TEST(StrInPlace, NoneGivesNone)
 TEST(StrSwap, Table)
 {
     struct {
-        const char *in;
+        const char* in;
         char c, rep;
-        const char *out;
+        const char* out;
     } cases[] = {
         {"a#b#d", '#', 0, "a"},
         {"a#b#d", '#', '-', "a-b-d"},
         {"abc", 'x', 'y', "abc"},
         {"#", '#', 0, ""},
     };
-    for (auto &c : cases) {
+    for (auto& c : cases) {
         std::string s = c.in;
         std::vector<char> buf(s.begin(), s.end());
         buf.push_back(0);
@@ -85,10 +85,10 @@ TEST(StrItems, Table)
 }
 
 struct CutCase {
-    const char *text;
+    const char* text;
     char sep;
     int index;
-    const char *out;
+    const char* out;
 };
 
 const CutCase kCuts[] = {
@@ -98,7 +98,7 @@ const CutCase kCuts[] = {
     {"a=b=c", '=', 3, ""},
     {"x = \"v\"", '"', 1, "v"},
     {"x = v", '"', 1, ""},
-    {"a==b", '=', 1, ""},            /* a separator right after the field's start */
+    {"a==b", '=', 1, ""}, /* a separator right after the field's start */
     {"key=value with blanks", '=', 1, "value with blanks"},
     {"", '=', 0, ""},
     {"abc", '=', 0, "abc"},
@@ -106,7 +106,7 @@ const CutCase kCuts[] = {
 
 TEST(StrCut, Table)
 {
-    for (const CutCase &c : kCuts) {
+    for (const CutCase& c : kCuts) {
         char out[64] = "junk";
         EXPECT_EQ(SYS_Cut(c.text, out, c.sep, c.index), out);
         EXPECT_STREQ(out, c.out) << c.text << " / " << c.index;
@@ -131,13 +131,13 @@ TEST(StrCut, NoneAndNoSeparator)
 
 TEST(StrCut, Numbers)
 {
-    const char *t = "12;-34;4294967295;2.5;x";
+    const char* t = "12;-34;4294967295;2.5;x";
     EXPECT_EQ(SYS_Cuti(t, ';', 0), 12);
     EXPECT_EQ(SYS_Cuti(t, ';', 1), -34);
     EXPECT_EQ(SYS_Cutu(t, ';', 2), 4294967295u);
     EXPECT_FLOAT_EQ(SYS_Cutf(t, ';', 3), 2.5f);
-    EXPECT_EQ(SYS_Cuti(t, ';', 4), 0);   /* not a number */
-    EXPECT_EQ(SYS_Cuti(t, ';', 9), 0);   /* no such field */
+    EXPECT_EQ(SYS_Cuti(t, ';', 4), 0); /* not a number */
+    EXPECT_EQ(SYS_Cuti(t, ';', 9), 0); /* no such field */
     EXPECT_EQ(SYS_Cuti(nullptr, ';', 0), 0);
     EXPECT_EQ(SYS_Cutu(nullptr, ';', 0), 0u);
     EXPECT_EQ(SYS_Cutf(nullptr, ';', 0), 0.0f);
@@ -148,15 +148,10 @@ TEST(StrUri, Encode)
     struct {
         const char *in, *out;
     } cases[] = {
-        {" ", "%20"},
-        {".", "."},
-        {"\xE9", "%E9"},
-        {"aZ09", "aZ09"},
-        {"a-b_c/d", "a%2Db%5Fc%2Fd"},
-        {"\x01\xFF", "%01%FF"},
-        {"", ""},
+        {" ", "%20"},           {".", "."}, {"\xE9", "%E9"}, {"aZ09", "aZ09"}, {"a-b_c/d", "a%2Db%5Fc%2Fd"},
+        {"\x01\xFF", "%01%FF"}, {"", ""},
     };
-    for (auto &c : cases) {
+    for (auto& c : cases) {
         char out[64];
         EXPECT_EQ(SYS_Str2Uri(c.in, out), out);
         EXPECT_STREQ(out, c.out) << c.in;
@@ -171,16 +166,11 @@ TEST(StrUri, Decode)
     struct {
         const char *in, *out;
     } cases[] = {
-        {"%41%42", "AB"},
-        {"%9e", "\xBE"},          /* lower-case digits count as c - 55 */
-        {"a%20b", "a b"},
-        {"%4", "%4"},             /* fewer than two characters after % */
-        {"%", "%"},
-        {"x%", "x%"},
-        {"%E9.", "\xE9."},
-        {"", ""},
+        {"%41%42", "AB"}, {"%9e", "\xBE"}, /* lower-case digits count as c - 55 */
+        {"a%20b", "a b"}, {"%4", "%4"},    /* fewer than two characters after % */
+        {"%", "%"},       {"x%", "x%"},    {"%E9.", "\xE9."}, {"", ""},
     };
-    for (auto &c : cases) {
+    for (auto& c : cases) {
         char out[64];
         EXPECT_EQ(SYS_Uri2Str(c.in, out), out);
         EXPECT_STREQ(out, c.out) << c.in;
@@ -205,16 +195,13 @@ TEST(StrRep, Table)
     struct {
         const char *text, *search, *rep, *out;
     } cases[] = {
-        {"aaa", "aa", "b", "ba"},
-        {"hello world", "o", "0", "hell0 w0rld"},
-        {"abc", "b", "XYZ", "aXYZc"},
-        {"abc", "", "X", "abc"},       /* empty search: a plain copy */
-        {"abcabc", "abc", "", ""},
-        {"", "a", "b", ""},
+        {"aaa", "aa", "b", "ba"},           {"hello world", "o", "0", "hell0 w0rld"},
+        {"abc", "b", "XYZ", "aXYZc"},       {"abc", "", "X", "abc"}, /* empty search: a plain copy */
+        {"abcabc", "abc", "", ""},          {"", "a", "b", ""},
         {"abab", "ab", "abab", "abababab"},
     };
-    for (auto &c : cases) {
-        char *r = SYS_StrRep(c.text, c.search, c.rep);
+    for (auto& c : cases) {
+        char* r = SYS_StrRep(c.text, c.search, c.rep);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(errGetLastError(), 0);
         EXPECT_STREQ(r, c.out) << c.text << " " << c.search << " " << c.rep;

@@ -18,12 +18,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-uint32_t le32(const uint8_t *p)
+uint32_t le32(const uint8_t* p)
 {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-void setLe32(Bytes &b, size_t at, uint32_t v)
+void setLe32(Bytes& b, size_t at, uint32_t v)
 {
     for (int i = 0; i < 4; i++)
         b[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -34,7 +34,7 @@ Bytes sample(size_t n)
 {
     Bytes b(n);
     uint32_t x = 12345;
-    const char *words = "the quick brown fox jumps over the lazy dog ";
+    const char* words = "the quick brown fox jumps over the lazy dog ";
     for (size_t i = 0; i < n; i++) {
         x = x * 1103515245u + 12345u;
         b[i] = (i / 512) % 2 ? static_cast<uint8_t>(x >> 16) : static_cast<uint8_t>(words[i % 44]);
@@ -42,9 +42,9 @@ Bytes sample(size_t n)
     return b;
 }
 
-Bytes compress(const Bytes &in)
+Bytes compress(const Bytes& in)
 {
-    uint8_t *block = nullptr;
+    uint8_t* block = nullptr;
     uint32_t len = 0;
     EXPECT_EQ(SYS_ZCompress(in.data(), static_cast<uint32_t>(in.size()), &block, &len), 0);
     Bytes out(block, block + len);
@@ -53,9 +53,9 @@ Bytes compress(const Bytes &in)
 }
 
 /* Tracked blocks carrying the given purpose, from the unreleased-memory report. */
-int liveBlocks(const char *purpose)
+int liveBlocks(const char* purpose)
 {
-    const char *name = "base_str_zblock.memleaks";
+    const char* name = "base_str_zblock.memleaks";
     EXPECT_EQ(SYS_MemInfo(name), 0);
     std::ifstream f(name);
     std::string line;
@@ -88,7 +88,7 @@ TEST(ZBlock, RoundTripEveryLevelAndSize)
         for (size_t n : {size_t{1}, size_t{2}, size_t{100}, size_t{65536}, size_t{300001}}) {
             const Bytes in = sample(n);
             const Bytes block = compress(in);
-            uint8_t *out = nullptr;
+            uint8_t* out = nullptr;
             uint32_t outLen = 0;
             ASSERT_EQ(SYS_ZUncompress(block.data(), static_cast<uint32_t>(block.size()), &out, &outLen), 0)
                 << "level " << level << " size " << n;
@@ -104,7 +104,7 @@ TEST(ZBlock, IncompressibleInputFits)
 {
     Bytes in(200000);
     uint32_t x = 99;
-    for (auto &b : in) {
+    for (auto& b : in) {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
@@ -113,7 +113,7 @@ TEST(ZBlock, IncompressibleInputFits)
     for (int level : {0, 1, 9}) {
         SYS_ZSetCompLevel(level);
         const Bytes block = compress(in);
-        uint8_t *out = nullptr;
+        uint8_t* out = nullptr;
         uint32_t outLen = 0;
         ASSERT_EQ(SYS_ZUncompress(block.data(), static_cast<uint32_t>(block.size()), &out, &outLen), 0);
         EXPECT_EQ(memcmp(out, in.data(), in.size()), 0);
@@ -128,7 +128,7 @@ TEST(ZBlock, MostCompressibleInputStillReads)
     const Bytes in(16u << 20, 0);
     const Bytes block = compress(in);
     EXPECT_GT(static_cast<double>(in.size()) / (block.size() - 12), 1000.0);
-    uint8_t *out = nullptr;
+    uint8_t* out = nullptr;
     uint32_t outLen = 0;
     ASSERT_EQ(SYS_ZUncompress(block.data(), static_cast<uint32_t>(block.size()), &out, &outLen), 0);
     ASSERT_EQ(outLen, in.size());
@@ -153,7 +153,7 @@ TEST(ZBlock, LevelOutOfRangeKeepsTheOldOne)
 TEST(ZBlock, MissingArguments)
 {
     uint8_t data[4] = {1, 2, 3, 4};
-    uint8_t *block = nullptr;
+    uint8_t* block = nullptr;
     uint32_t len = 0;
     EXPECT_EQ(SYS_ZCompress(nullptr, 4, &block, &len), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
@@ -174,7 +174,7 @@ TEST(ZBlock, MissingArguments)
 
 TEST(ZBlock, Checksums)
 {
-    const char *check = "123456789";
+    const char* check = "123456789";
     EXPECT_EQ(SYS_ZCrc32(check, 9), 0xCBF43926u);
     EXPECT_EQ(errGetLastError(), 0);
     EXPECT_EQ(SYS_ZAdler("Wikipedia", 9), 0x11E60398u);
@@ -191,43 +191,42 @@ TEST(ZBlock, Checksums)
 /* A valid block, changed by one case. The CRC is recomputed where the case is about
  * the sizes, so that the size check itself is what fails. */
 struct Damage {
-    const char *name;
-    std::function<void(Bytes &block, uint32_t &present)> apply;
+    const char* name;
+    std::function<void(Bytes& block, uint32_t& present)> apply;
     int code;
 };
 
-void fixCrc(Bytes &b)
+void fixCrc(Bytes& b)
 {
     const uint32_t clen = le32(&b[4]);
     setLe32(b, 8, crc32(0, &b[12], clen));
 }
 
 const Damage kDamage[] = {
-    {"one stream byte flipped", [](Bytes &b, uint32_t &) { b[20] ^= 0x01; }, SYS_ERR_DAMAGED},
-    {"stored checksum changed", [](Bytes &b, uint32_t &) { b[8] ^= 0x80; }, SYS_ERR_DAMAGED},
-    {"shorter than a header", [](Bytes &, uint32_t &n) { n = 11; }, SYS_ERR_DAMAGED},
-    {"empty", [](Bytes &, uint32_t &n) { n = 0; }, SYS_ERR_DAMAGED},
-    {"stream cut off (fewer bytes present than the header says)",
-     [](Bytes &, uint32_t &n) { n -= 5; }, SYS_ERR_DAMAGED},
-    {"compressed size beyond the block",
-     [](Bytes &b, uint32_t &) { setLe32(b, 4, le32(&b[4]) + 1000); }, SYS_ERR_DAMAGED},
-    {"compressed size 0", [](Bytes &b, uint32_t &) { setLe32(b, 4, 0); }, SYS_ERR_DAMAGED},
-    {"uncompressed size 0", [](Bytes &b, uint32_t &) { setLe32(b, 0, 0); }, SYS_ERR_DAMAGED},
-    {"uncompressed size huge", [](Bytes &b, uint32_t &) { setLe32(b, 0, 0xFFFFFFFFu); }, SYS_ERR_DAMAGED},
-    {"uncompressed size beyond deflate's ratio",
-     [](Bytes &b, uint32_t &) { setLe32(b, 0, le32(&b[4]) * 1032 + 1); }, SYS_ERR_DAMAGED},
-    {"uncompressed size larger than the stream gives",
-     [](Bytes &b, uint32_t &) { setLe32(b, 0, le32(&b[0]) + 1); }, SYS_ERR_ZLIB},
-    {"uncompressed size smaller than the stream gives",
-     [](Bytes &b, uint32_t &) { setLe32(b, 0, le32(&b[0]) - 1); }, SYS_ERR_ZLIB},
+    {"one stream byte flipped", [](Bytes& b, uint32_t&) { b[20] ^= 0x01; }, SYS_ERR_DAMAGED},
+    {"stored checksum changed", [](Bytes& b, uint32_t&) { b[8] ^= 0x80; }, SYS_ERR_DAMAGED},
+    {"shorter than a header", [](Bytes&, uint32_t& n) { n = 11; }, SYS_ERR_DAMAGED},
+    {"empty", [](Bytes&, uint32_t& n) { n = 0; }, SYS_ERR_DAMAGED},
+    {"stream cut off (fewer bytes present than the header says)", [](Bytes&, uint32_t& n) { n -= 5; }, SYS_ERR_DAMAGED},
+    {"compressed size beyond the block", [](Bytes& b, uint32_t&) { setLe32(b, 4, le32(&b[4]) + 1000); },
+     SYS_ERR_DAMAGED},
+    {"compressed size 0", [](Bytes& b, uint32_t&) { setLe32(b, 4, 0); }, SYS_ERR_DAMAGED},
+    {"uncompressed size 0", [](Bytes& b, uint32_t&) { setLe32(b, 0, 0); }, SYS_ERR_DAMAGED},
+    {"uncompressed size huge", [](Bytes& b, uint32_t&) { setLe32(b, 0, 0xFFFFFFFFu); }, SYS_ERR_DAMAGED},
+    {"uncompressed size beyond deflate's ratio", [](Bytes& b, uint32_t&) { setLe32(b, 0, le32(&b[4]) * 1032 + 1); },
+     SYS_ERR_DAMAGED},
+    {"uncompressed size larger than the stream gives", [](Bytes& b, uint32_t&) { setLe32(b, 0, le32(&b[0]) + 1); },
+     SYS_ERR_ZLIB},
+    {"uncompressed size smaller than the stream gives", [](Bytes& b, uint32_t&) { setLe32(b, 0, le32(&b[0]) - 1); },
+     SYS_ERR_ZLIB},
     {"compressed size smaller than the stream (checksum made to match)",
-     [](Bytes &b, uint32_t &) {
+     [](Bytes& b, uint32_t&) {
          setLe32(b, 4, le32(&b[4]) - 7);
          fixCrc(b);
      },
      SYS_ERR_ZLIB},
     {"junk after the stream inside the compressed size (checksum made to match)",
-     [](Bytes &b, uint32_t &n) {
+     [](Bytes& b, uint32_t& n) {
          b.insert(b.end(), {1, 2, 3, 4});
          n += 4;
          setLe32(b, 4, le32(&b[4]) + 4);
@@ -235,14 +234,14 @@ const Damage kDamage[] = {
      },
      SYS_ERR_ZLIB},
     {"stream bytes garbled (checksum made to match)",
-     [](Bytes &b, uint32_t &) {
+     [](Bytes& b, uint32_t&) {
          for (size_t i = 14; i < 40; i++)
              b[i] = static_cast<uint8_t>(i * 37);
          fixCrc(b);
      },
      SYS_ERR_ZLIB},
     {"not a zlib header (checksum made to match)",
-     [](Bytes &b, uint32_t &) {
+     [](Bytes& b, uint32_t&) {
          b[12] = 0xFF;
          fixCrc(b);
      },
@@ -254,17 +253,16 @@ TEST(ZBlock, LyingHeadersFailAndReleaseEverything)
     const Bytes in = sample(20000);
     const Bytes good = compress(in);
     const int before = liveBlocks("z uncompress");
-    for (const Damage &d : kDamage) {
+    for (const Damage& d : kDamage) {
         Bytes b = good;
         uint32_t present = static_cast<uint32_t>(b.size());
         d.apply(b, present);
         /* the block is copied to exactly the bytes present, so a read past them is
          * caught by the address sanitizer build */
         std::vector<uint8_t> exact(b.begin(), b.begin() + present);
-        uint8_t *out = reinterpret_cast<uint8_t *>(&present); /* must be cleared */
+        uint8_t* out = reinterpret_cast<uint8_t*>(&present); /* must be cleared */
         uint32_t outLen = 0;
-        EXPECT_EQ(SYS_ZUncompress(exact.empty() ? b.data() : exact.data(), present, &out, &outLen), -1)
-            << d.name;
+        EXPECT_EQ(SYS_ZUncompress(exact.empty() ? b.data() : exact.data(), present, &out, &outLen), -1) << d.name;
         EXPECT_EQ(errGetLastError(), d.code) << d.name;
         EXPECT_EQ(out, nullptr) << d.name;
     }
@@ -276,7 +274,7 @@ TEST(ZBlock, TrailingBytesAfterTheBlockAreIgnored)
     const Bytes in = sample(3000);
     Bytes b = compress(in);
     b.insert(b.end(), 100, 0xAA); /* a block inside a larger buffer */
-    uint8_t *out = nullptr;
+    uint8_t* out = nullptr;
     uint32_t outLen = 0;
     ASSERT_EQ(SYS_ZUncompress(b.data(), static_cast<uint32_t>(b.size()), &out, &outLen), 0);
     EXPECT_EQ(outLen, in.size());

@@ -18,10 +18,10 @@
 
 namespace {
 
-const char *kLog = "base_thread_test.log";
+const char* kLog = "base_thread_test.log";
 
 class ThreadEnv : public ::testing::Environment {
-  public:
+public:
     void SetUp() override
     {
         SYS_ThreadInit();
@@ -30,7 +30,7 @@ class ThreadEnv : public ::testing::Environment {
     }
 };
 
-const auto *const kEnv = ::testing::AddGlobalTestEnvironment(new ThreadEnv);
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new ThreadEnv);
 
 std::string readLog()
 {
@@ -40,7 +40,7 @@ std::string readLog()
     return s.str();
 }
 
-int occurrences(const std::string &text, const std::string &what)
+int occurrences(const std::string& text, const std::string& what)
 {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -49,14 +49,15 @@ int occurrences(const std::string &text, const std::string &what)
 }
 
 /* Waits for a condition another thread makes true; no time limit is asserted. */
-template <class F> void waitFor(F cond)
+template <class F>
+void waitFor(F cond)
 {
     while (!cond())
         SYS_Sleep(1);
 }
 
 class Thread : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { std::remove(kLog); }
 };
 
@@ -66,9 +67,9 @@ struct Poller {
     std::atomic<int> sawStop{0};
 };
 
-int pollUntilStopped(void *arg)
+int pollUntilStopped(void* arg)
 {
-    auto *p = static_cast<Poller *>(arg);
+    auto* p = static_cast<Poller*>(arg);
     SYS_Thread_p me = SYS_ThreadSelf();
     p->self = me;
     while (SYS_ThreadExit(me) == 0)
@@ -104,7 +105,7 @@ TEST_F(Thread, WorkerSeesStopRequestOnlyAfterKill)
     EXPECT_EQ(readLog().find("Unterminated thread"), std::string::npos);
 }
 
-int finishAtOnce(void *)
+int finishAtOnce(void*)
 {
     SYS_ThreadExit(nullptr);
     return 0;
@@ -121,9 +122,9 @@ TEST_F(Thread, KillingAFinishedThreadShowsOneStateLine)
     EXPECT_NE(log.find("[SYS_ThreadKill] thread: 'done' state: 2\n"), std::string::npos);
 }
 
-int returnWithoutExit(void *arg)
+int returnWithoutExit(void* arg)
 {
-    static_cast<std::atomic<int> *>(arg)->store(1);
+    static_cast<std::atomic<int>*>(arg)->store(1);
     return 5;
 }
 
@@ -148,9 +149,9 @@ struct NiceProbe {
     std::atomic<int> done{0};
 };
 
-int readOwnNice(void *arg)
+int readOwnNice(void* arg)
 {
-    auto *p = static_cast<NiceProbe *>(arg);
+    auto* p = static_cast<NiceProbe*>(arg);
     errno = 0;
     p->nice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
     p->done = 1;
@@ -158,7 +159,7 @@ int readOwnNice(void *arg)
     return 0;
 }
 
-int niceOfThreadWith(int priority, const char *name)
+int niceOfThreadWith(int priority, const char* name)
 {
     NiceProbe p;
     SYS_Thread_p t = SYS_ThreadCreate(readOwnNice, &p, priority, name);
@@ -199,9 +200,9 @@ struct Gate {
     std::atomic<int> open{0};
 };
 
-int waitAtGate(void *arg)
+int waitAtGate(void* arg)
 {
-    auto *g = static_cast<Gate *>(arg);
+    auto* g = static_cast<Gate*>(arg);
     g->self = SYS_ThreadSelf();
     while (!g->open.load())
         SYS_Sleep(1);
@@ -248,8 +249,7 @@ TEST_F(Thread, ShutdownStopsWhatListensAndLeavesTheRecordsToTheirOwners)
 
     EXPECT_EQ(SYS_ThreadCreate(finishAtOnce, nullptr, 0, "latecomer"), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_SUPPORTED);
-    EXPECT_NE(readLog().find("thread not started, the library is shutting down: \"latecomer\"\n"),
-              std::string::npos);
+    EXPECT_NE(readLog().find("thread not started, the library is shutting down: \"latecomer\"\n"), std::string::npos);
 
     g.open = 1;
     EXPECT_EQ(SYS_ThreadKill(deaf), 0);
@@ -324,9 +324,9 @@ struct Counter {
     long value;
 };
 
-int addUnderLock(void *arg)
+int addUnderLock(void* arg)
 {
-    auto *c = static_cast<Counter *>(arg);
+    auto* c = static_cast<Counter*>(arg);
     for (int i = 0; i < 20000; i++) {
         SYS_MutexLock(c->lock);
         SYS_MutexLock(c->lock);

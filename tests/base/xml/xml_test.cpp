@@ -23,7 +23,8 @@ std::string attrs(int count, char** names, char** values)
 {
     std::string s = "[";
     for (int i = 0; i < count; i++) {
-        if (i) s += ",";
+        if (i)
+            s += ",";
         s += std::string(names[i]) + "=" + values[i];
     }
     return s + "]";
@@ -49,7 +50,8 @@ std::vector<std::string> parse(const std::string& doc)
     events.clear();
     SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, doc.c_str());
     EXPECT_NE(xml, nullptr);
-    if (!xml) return {};
+    if (!xml)
+        return {};
     EXPECT_EQ(SYS_XMLSetCB(xml, onStart, onText, onEnd, nullptr), 0);
     EXPECT_EQ(SYS_XMLParse(xml), 0);
     EXPECT_EQ(SYS_XMLClose(xml), 0);
@@ -62,26 +64,27 @@ struct Case {
     std::vector<std::string> expected;
 };
 
-}  // namespace
+} // namespace
 
 TEST(XmlReader, ReportsEventsOfSimpleDocuments)
 {
     const std::vector<Case> cases = {
-        {"element with attributes and text", "<a a=\"1\" b=\"2\">hi</a>",
+        {"element with attributes and text",
+         "<a a=\"1\" b=\"2\">hi</a>",
          {"start a [a=1,b=2]", "text a [a=1,b=2] 'hi'", "end a"}},
         {"empty element", "<br/>", {"start br []", "end br"}},
         {"empty element with a blank", "<img src=\"x.png\" />", {"start img [src=x.png]", "end img"}},
-        {"entities stay undecoded", "<p v=\"&lt;\">a &amp; b</p>",
+        {"entities stay undecoded",
+         "<p v=\"&lt;\">a &amp; b</p>",
          {"start p [v=&lt;]", "text p [v=&lt;] 'a &amp; b'", "end p"}},
         {"single quotes are not values", "<a b='1'>t</a>", {"start a []", "text a [] 't'", "end a"}},
         {"declaration skipped", "<?xml version=\"1.0\"?><r>t</r>", {"start r []", "text r [] 't'", "end r"}},
-        {"comment is a start tag", "<!-- c --><r/>",
-         {"start !-- []", "text !-- [] ''", "start r []", "end r"}},
-        {"nested elements", "<r>\n <a>1</a><b>2</b></r>",
-         {"start r []", "text r [] '\n '", "start a []", "text a [] '1'", "end a", "start b []",
-          "text b [] '2'", "end b", "end r"}},
-        {"blanks around attribute names", "<a\n  x\t=\n\"1\"\r\n y =\"2\"/>",
-         {"start a [x=1,y=2]", "end a"}},
+        {"comment is a start tag", "<!-- c --><r/>", {"start !-- []", "text !-- [] ''", "start r []", "end r"}},
+        {"nested elements",
+         "<r>\n <a>1</a><b>2</b></r>",
+         {"start r []", "text r [] '\n '", "start a []", "text a [] '1'", "end a", "start b []", "text b [] '2'",
+          "end b", "end r"}},
+        {"blanks around attribute names", "<a\n  x\t=\n\"1\"\r\n y =\"2\"/>", {"start a [x=1,y=2]", "end a"}},
         {"name ends at a tab", "<a\tb=\"1\">z</a>", {"start a [b=1]", "text a [b=1] 'z'", "end a"}},
         {"value keeps slashes", "<a href=\"x/y\">z</a>", {"start a [href=x/y]", "text a [href=x/y] 'z'", "end a"}},
         {"empty end tag", "</>", {"end "}},
@@ -100,8 +103,7 @@ TEST(XmlReader, MalformedDocumentsEndTheScanWithoutHarm)
         {"unclosed tag", "<a b=\"1\"", {}},
         {"unclosed tag after an element", "<a>x</a><b", {"start a []", "text a [] 'x'", "end a"}},
         {"start tag without a following tag", "<a>text", {"start a []"}},
-        {"'>' inside a value cuts the tag", "<a t=\"x>y\">z</a>",
-         {"start a []", "text a [] 'y\">z'", "end a"}},
+        {"'>' inside a value cuts the tag", "<a t=\"x>y\">z</a>", {"start a []", "text a [] 'y\">z'", "end a"}},
         {"quote that never closes", "<a t=\"x>body</a>", {"start a []", "text a [] 'body'", "end a"}},
         {"attribute without a value", "<a b c=\"1\">t</a>", {"start a [b c=1]", "text a [b c=1] 't'", "end a"}},
         {"attribute without '='", "<a b>t</a>", {"start a []", "text a [] 't'", "end a"}},
@@ -121,7 +123,7 @@ TEST(XmlReader, AbsentProceduresAreSkipped)
     events.clear();
     SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, "<a x=\"1\">t</a><b/>");
     ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(SYS_XMLParse(xml), 0);  // no procedures at all
+    EXPECT_EQ(SYS_XMLParse(xml), 0); // no procedures at all
     ASSERT_EQ(SYS_XMLSetCB(xml, nullptr, nullptr, onEnd, nullptr), 0);
     EXPECT_EQ(SYS_XMLParse(xml), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"end a", "end b"}));
@@ -134,8 +136,8 @@ TEST(XmlReader, ProceduresSeeTheHandleAndItsUserData)
     SYS_XML_p xml = SYS_XMLOpen(SYS_XML_BUFFER, "<a/>");
     ASSERT_NE(xml, nullptr);
     ASSERT_EQ(SYS_XMLSetCB(
-                  xml, [](SYS_XML_p h, const char*, int, char**, char**) { ++*static_cast<int*>(h->user); },
-                  nullptr, [](SYS_XML_p h, const char*) { ++*static_cast<int*>(h->user); }, &calls),
+                  xml, [](SYS_XML_p h, const char*, int, char**, char**) { ++*static_cast<int*>(h->user); }, nullptr,
+                  [](SYS_XML_p h, const char*) { ++*static_cast<int*>(h->user); }, &calls),
               0);
     EXPECT_EQ(SYS_XMLParse(xml), 0);
     EXPECT_EQ(calls, 2);
@@ -160,7 +162,8 @@ TEST(XmlReader, ReadsADocumentFile)
     const char* bin = std::getenv("TVL_BINARY_DIR");
     std::string path = std::string(bin ? bin : "/tmp") + "/xml_test_" + std::to_string(::getpid()) + ".xml";
     std::string doc = "<?xml version=\"1.0\"?>\n<list>";
-    for (int i = 0; i < 300; i++) doc += "<item n=\"" + std::to_string(i) + "\">v" + std::to_string(i) + "</item>\n";
+    for (int i = 0; i < 300; i++)
+        doc += "<item n=\"" + std::to_string(i) + "\">v" + std::to_string(i) + "</item>\n";
     doc += "</list>\n";
     {
         std::ofstream out(path, std::ios::binary);
@@ -223,11 +226,7 @@ TEST(XmlReaderDeath, OpenIsLoggedWithDebugXml)
         std::ofstream out(doc);
         out << "<a/>";
     }
-    EXPECT_EXIT(
-        {
-            openLogged(log, doc);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT({ openLogged(log, doc); }, ::testing::ExitedWithCode(0), "");
     std::ifstream f(log);
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::remove(log.c_str());

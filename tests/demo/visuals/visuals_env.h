@@ -18,9 +18,9 @@
 #include <unistd.h>
 
 #include "base/sys.h"
+#include "tests/support/jpeg_encode.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
-#include "tests/support/jpeg_encode.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
 
@@ -173,8 +173,8 @@ inline ::testing::AssertionResult near(Rgb got, Rgb want, int tolerance)
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
-                                         << want.r << ", " << want.g << ", " << want.b << ") +-" << tolerance;
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ") +-" << tolerance;
 }
 
 // Where a death-test child leaves what it printed: the test's working directory, which

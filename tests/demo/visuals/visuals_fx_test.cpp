@@ -27,7 +27,8 @@ const char* kLibShader =
     "  if (toggle_distort_h == 1) uv.x += amplitude * 0.01 * n;\n"
     "  if (toggle_distort_v == 1) uv.y += amplitude * 0.01 * n;\n"
     "  vec4 c = texture2D(tex, uv) * gl_Color;\n"
-    "  if (toggle_dreams_filter == 1) c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), clamp(dreams / 100.0, 0.0, 1.0));\n"
+    "  if (toggle_dreams_filter == 1) c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), clamp(dreams / "
+    "100.0, 0.0, 1.0));\n"
     "  if (toggle_brsaco == 1) {\n"
     "    c.rgb *= brightness;\n"
     "    c.rgb = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), c.rgb, saturation);\n"
@@ -36,7 +37,8 @@ const char* kLibShader =
     "  if (toggle_gamma == 1) c.rgb = pow(c.rgb, vec3(0.8));\n"
     "  gl_FragColor = c;\n"
     "}\n";
-const char* kPlainShader = "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st); }\n";
+const char* kPlainShader =
+    "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st); }\n";
 
 int loadingSteps = 0;
 void countStep(void)
@@ -73,13 +75,15 @@ protected:
     static GLint uniformInt(const char* name)
     {
         GLint v = -7;
-        glGetUniformivARB(static_cast<GLhandleARB>(progLib), glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        glGetUniformivARB(static_cast<GLhandleARB>(progLib),
+                          glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
         return v;
     }
     static GLfloat uniformFloat(const char* name)
     {
         GLfloat v = -7;
-        glGetUniformfvARB(static_cast<GLhandleARB>(progLib), glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        glGetUniformfvARB(static_cast<GLhandleARB>(progLib),
+                          glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
         return v;
     }
     static GLint activeUnit()
@@ -512,9 +516,8 @@ TEST_F(FxTest, LookAtMatchesGluLookAt)
     struct Case {
         float e[3], c[3], u[3];
     };
-    const Case cases[] = {{{0, 0, 7}, {0, 0, 0}, {0, 1, 0}},
-                          {{1, 2, 3}, {-2, 0.5f, 1}, {0, 1, 0}},
-                          {{0, 0, 5}, {0, 0, 0}, {0, 3, 0}}};
+    const Case cases[] = {
+        {{0, 0, 7}, {0, 0, 0}, {0, 1, 0}}, {{1, 2, 3}, {-2, 0.5f, 1}, {0, 1, 0}}, {{0, 0, 5}, {0, 0, 0}, {0, 3, 0}}};
     for (const Case& k : cases) {
         GLfloat ours[16], theirs[16];
         glMatrixMode(GL_MODELVIEW);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "demo/ife.h"
-#include "visuals_env.h"
 #include "tests/support/tracked_memory.h"
+#include "visuals_env.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ protected:
 // One layer over the whole plane at time 0.
 std::string oneLayer(const std::string& name, int blend, const std::string& keys, int keyCount)
 {
-    return "1\n0\n" + name + "\nfree one\nfree two\n" + std::to_string(keyCount) + "\n" + std::to_string(blend) +
-           "\n" + keys;
+    return "1\n0\n" + name + "\nfree one\nfree two\n" + std::to_string(keyCount) + "\n" + std::to_string(blend) + "\n" +
+           keys;
 }
 
 const char* kFullWhite = "0 640 360 0 0 1280 720 255 255 255 255\n";
@@ -92,7 +92,7 @@ TEST_F(IfeTest, KeyLineFieldsAndCommentsLoad)
     const std::string log = vt::readLog();
     EXPECT_NE(log.find("[ife] load: plain.ife"), std::string::npos);
     EXPECT_NE(log.find("[ife] free one\n"), std::string::npos); // value lines are logged as read
-    EXPECT_EQ(log.find("# head"), std::string::npos);            // comments are not
+    EXPECT_EQ(log.find("# head"), std::string::npos);           // comments are not
 }
 
 TEST_F(IfeTest, KeyFieldRules)
@@ -107,8 +107,8 @@ TEST_F(IfeTest, KeyFieldRules)
     const Case cases[] = {
         {"0 640 360 0 0 1280 720 255 255 255 255", 0, 640, 360, 0, 255},
         {"0  640 360 0 0 1280 720 255 255 255 255", 0, 0, 640, 360 & 0xFF, 0}, // empty field shifts the rest
-        {"2.5 -1.5e2 +3. 1 0 0 0 0 0 0 7 extra", 2, -150, 3, 1, 0},     // ties to even; last field runs on
-        {"3.5 abc 1x 2 0 0 0 0 0 0 255", 4, 0, 0, 2, 255},                 // non-numbers read 0
+        {"2.5 -1.5e2 +3. 1 0 0 0 0 0 0 7 extra", 2, -150, 3, 1, 0},            // ties to even; last field runs on
+        {"3.5 abc 1x 2 0 0 0 0 0 0 255", 4, 0, 0, 2, 255},                     // non-numbers read 0
         {"1e20 nan inf 300 0 0 0 0 0 0 1", INT32_MAX, 0, 0, 300 & 0xFF, 1},
         {"", 0, 0, 0, 0, 0},
     };
@@ -181,7 +181,9 @@ TEST_F(IfeTest, MalformedFilesAreRefusedWithAMessage)
         {"1\n0\nwhite.tga\n\n\n3\n0\n0 1 2\n", "Unexpected end of mem.ife"},
         {"2\n0\nwhite.tga\n\n\n0\n0\n", "Unexpected end of mem.ife"},
         {"3000000000\n0\n", "is not an integer"},
-        {"1\n0\n\x01" "BUF\xff\xfe\n\n\n0\n\x7f", "blend mode"},
+        {"1\n0\n\x01"
+         "BUF\xff\xfe\n\n\n0\n\x7f",
+         "blend mode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -256,8 +258,8 @@ TEST_F(IfeTest, InterpolationTypesAtTheMidpoint)
     };
     const Case cases[] = {{0, 0.5}, {1, std::sin(M_PI / 4)}, {2, 1 - std::sin(3 * M_PI / 4)}, {9, 0.5}};
     for (const Case& c : cases) {
-        const std::string keys = "0 640 360 " + std::to_string(c.interp) +
-                                 " 0 1280 720 0 0 0 255\n1000 640 360 0 0 1280 720 255 0 0 255\n";
+        const std::string keys =
+            "0 640 360 " + std::to_string(c.interp) + " 0 1280 720 0 0 0 255\n1000 640 360 0 0 1280 720 255 0 0 255\n";
         drawFile(oneLayer("white.tga", 0, keys, 2), 500.0f);
         const int want = static_cast<int>(std::lround(255 * c.factor));
         EXPECT_TRUE(vt::near(vt::pixel(160, 120), {want, 0, 0}, 2)) << c.interp;

@@ -49,8 +49,8 @@ TEST_F(StreamTest, FrameIndexForTimes)
         uint32_t time;
         int32_t frame;
     };
-    const Case cases[] = {{0, 0},       {58, 0},        {59, 1},         {999, 16},       {1000, 17},
-                          {113589, 1930}, {113590, 1930}, {114000, 1930},  {4000000000u, 1930}};
+    const Case cases[] = {{0, 0},         {58, 0},        {59, 1},        {999, 16},          {1000, 17},
+                          {113589, 1930}, {113590, 1930}, {114000, 1930}, {4000000000u, 1930}};
     for (const Case& c : cases)
         EXPECT_EQ(streamFrameIndex(c.time), c.frame) << c.time;
     // The same through the player: the frame it holds afterwards.

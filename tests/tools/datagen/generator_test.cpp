@@ -25,22 +25,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string env(const char* name) {
+std::string env(const char* name)
+{
     const char* v = std::getenv(name);
     return v ? v : ".";
 }
 
-std::vector<uint8_t> readBytes(const fs::path& p) {
+std::vector<uint8_t> readBytes(const fs::path& p)
+{
     std::ifstream f(p, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-uint32_t le32(const std::vector<uint8_t>& b, size_t o) {
+uint32_t le32(const std::vector<uint8_t>& b, size_t o)
+{
     return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24);
 }
-int le16(const std::vector<uint8_t>& b, size_t o) { return static_cast<int16_t>(b[o] | (b[o + 1] << 8)); }
+int le16(const std::vector<uint8_t>& b, size_t o)
+{
+    return static_cast<int16_t>(b[o] | (b[o + 1] << 8));
+}
 
-std::map<std::string, std::vector<uint8_t>> tree(const fs::path& root) {
+std::map<std::string, std::vector<uint8_t>> tree(const fs::path& root)
+{
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
         if (e.is_regular_file())
@@ -50,27 +57,32 @@ std::map<std::string, std::vector<uint8_t>> tree(const fs::path& root) {
 
 class Generator : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         base() = fs::temp_directory_path() / ("datagen_test_" + std::to_string(::getpid()));
         fs::remove_all(base());
         for (const char* run : {"a", "b"}) {
             std::string cmd = "'" + env("TVL_BINARY_DIR") + "/bin/datagen' --data '" + env("TVL_SOURCE_DIR") +
-                              "/data' --out '" + (base() / run).string() + "' --threads 2 --frames 24 --music-seconds 3 > /dev/null";
+                              "/data' --out '" + (base() / run).string() +
+                              "' --threads 2 --frames 24 --music-seconds 3 > /dev/null";
             status()[run] = std::system(cmd.c_str());
         }
     }
     static void TearDownTestSuite() { fs::remove_all(base()); }
-    static fs::path& base() {
+    static fs::path& base()
+    {
         static fs::path p;
         return p;
     }
-    static std::map<std::string, int>& status() {
+    static std::map<std::string, int>& status()
+    {
         static std::map<std::string, int> s;
         return s;
     }
 };
 
-TEST_F(Generator, TwoRunsGiveTheSameBytes) {
+TEST_F(Generator, TwoRunsGiveTheSameBytes)
+{
     ASSERT_EQ(status()["a"], 0);
     ASSERT_EQ(status()["b"], 0);
     auto a = tree(base() / "a"), b = tree(base() / "b");
@@ -80,13 +92,14 @@ TEST_F(Generator, TwoRunsGiveTheSameBytes) {
         ASSERT_TRUE(b.count(name)) << name;
         EXPECT_TRUE(bytes == b[name]) << name << " differs between runs";
     }
-    for (const char* n : {"v01.ogg", "noise.png", "ZirAdav.jpg", "glow.dds", "flare.ftx", "tvframe.jpg", "tvframe_a.jpg",
-                          "background.bmp", "scratches.tga", "title.ife", "Shaders/shaders_lib.fs",
-                          "Stream/1/00000039.png.jpg"})
+    for (const char* n :
+         {"v01.ogg", "noise.png", "ZirAdav.jpg", "glow.dds", "flare.ftx", "tvframe.jpg", "tvframe_a.jpg",
+          "background.bmp", "scratches.tga", "title.ife", "Shaders/shaders_lib.fs", "Stream/1/00000039.png.jpg"})
         EXPECT_TRUE(a.count(n)) << n;
 }
 
-TEST_F(Generator, FramesAreBaselineJfifAt16By9) {
+TEST_F(Generator, FramesAreBaselineJfifAt16By9)
+{
     int frames = 0;
     for (const auto& e : fs::recursive_directory_iterator(base() / "a" / "Stream")) {
         if (!e.is_regular_file())
@@ -120,14 +133,15 @@ TEST_F(Generator, FramesAreBaselineJfifAt16By9) {
     EXPECT_EQ(frames, 24);
 }
 
-TEST(Textures, DdsHeaderAndLevels) {
+TEST(Textures, DdsHeaderAndLevels)
+{
     gen::Rgba img{64, 32, std::vector<uint8_t>(64 * 32 * 4, 128)};
     auto b = gen::ddsBytes(img);
     ASSERT_GE(b.size(), 128u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "DDS ");
     EXPECT_EQ(le32(b, 12), 32u);
     EXPECT_EQ(le32(b, 16), 64u);
-    EXPECT_EQ(le32(b, 28), 7u);  // 64x32 down to 1x1
+    EXPECT_EQ(le32(b, 28), 7u); // 64x32 down to 1x1
     EXPECT_EQ(std::string(b.begin() + 84, b.begin() + 88), "DXT5");
     size_t expect = 128;
     for (int w = 64, h = 32, l = 0; l < 7; ++l, w = std::max(1, w / 2), h = std::max(1, h / 2))
@@ -135,7 +149,8 @@ TEST(Textures, DdsHeaderAndLevels) {
     EXPECT_EQ(b.size(), expect);
 }
 
-TEST(Textures, PackedDdsLevelsUnpackToTheDdsBlocks) {
+TEST(Textures, PackedDdsLevelsUnpackToTheDdsBlocks)
+{
     // A picture with structure, so some levels compress and the smallest stay raw.
     gen::Rgba img{128, 64, std::vector<uint8_t>(128 * 64 * 4)};
     for (size_t i = 0; i < img.p.size(); ++i)
@@ -181,7 +196,8 @@ TEST(Textures, PackedDdsLevelsUnpackToTheDdsBlocks) {
     EXPECT_TRUE(raw);
 }
 
-TEST_F(Generator, SoundtrackIsOggVorbisStereo44100) {
+TEST_F(Generator, SoundtrackIsOggVorbisStereo44100)
+{
     const std::string path = (base() / "a" / "v01.ogg").string();
     OggVorbis_File vf;
     ASSERT_EQ(ov_fopen(path.c_str(), &vf), 0);
@@ -206,16 +222,18 @@ TEST_F(Generator, SoundtrackIsOggVorbisStereo44100) {
         samples += n;
     }
     ov_clear(&vf);
-    EXPECT_LT(peak, 0.891f);  // below -1 dBFS
-    EXPECT_GT(energy / std::max(1L, samples), 1e-4);  // not silence
+    EXPECT_LT(peak, 0.891f);                         // below -1 dBFS
+    EXPECT_GT(energy / std::max(1L, samples), 1e-4); // not silence
 }
 
-}  // namespace
+} // namespace
 
 // A write cut short (here by the file-size limit) leaves the old file as it was and no
 // partial one under the real name: a watching demo or a later pack never takes it.
-TEST(WriteFile, AWriteCutShortKeepsTheOldFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("datagen_write_" + std::to_string(getpid()));
+TEST(WriteFile, AWriteCutShortKeepsTheOldFile)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("datagen_write_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "Shaders" / "shaders_lib.fs").string();
     ASSERT_TRUE(gen::writeFile(path, std::vector<uint8_t>(100, 'a')));

@@ -16,11 +16,12 @@ namespace {
 using gen::IfeAnim;
 using gen::IfeKey;
 
-const char* const kFiles[] = {"loadingbar.ife", "background.ife", "credits.ife", "h_blur.ife", "v_blur.ife",
-                              "whiteflash.ife", "noise.ife", "blackfade.ife", "oldtv.ife", "title.ife",
-                              "end.ife", "bye.ife", "OmbrelMain5.ife"};
+const char* const kFiles[] = {"loadingbar.ife", "background.ife", "credits.ife",    "h_blur.ife", "v_blur.ife",
+                              "whiteflash.ife", "noise.ife",      "blackfade.ife",  "oldtv.ife",  "title.ife",
+                              "end.ife",        "bye.ife",        "OmbrelMain5.ife"};
 
-std::string readFile(const std::string& name) {
+std::string readFile(const std::string& name)
+{
     const char* src = std::getenv("TVL_SOURCE_DIR");
     std::ifstream f(std::string(src ? src : ".") + "/data/ife/" + name, std::ios::binary);
     std::ostringstream s;
@@ -30,7 +31,8 @@ std::string readFile(const std::string& name) {
 
 class Animations : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         for (const char* f : kFiles) {
             std::string err;
             IfeAnim a;
@@ -41,20 +43,24 @@ protected:
                 errors()[f] = err;
         }
     }
-    static std::map<std::string, IfeAnim>& anims() {
+    static std::map<std::string, IfeAnim>& anims()
+    {
         static std::map<std::string, IfeAnim> m;
         return m;
     }
-    static std::map<std::string, std::string>& errors() {
+    static std::map<std::string, std::string>& errors()
+    {
         static std::map<std::string, std::string> m;
         return m;
     }
-    static std::map<std::string, std::string>& text() {
+    static std::map<std::string, std::string>& text()
+    {
         static std::map<std::string, std::string> m;
         return m;
     }
     static const IfeAnim& anim(const char* f) { return anims().at(f); }
-    static void keyRange(const IfeAnim& a, int& lo, int& hi) {
+    static void keyRange(const IfeAnim& a, int& lo, int& hi)
+    {
         lo = 1 << 30;
         hi = -(1 << 30);
         for (const auto& l : a.layers)
@@ -65,14 +71,16 @@ protected:
     }
 };
 
-TEST_F(Animations, EveryFileParses) {
+TEST_F(Animations, EveryFileParses)
+{
     for (const char* f : kFiles) {
         EXPECT_FALSE(text()[f].empty()) << f << " is missing or empty";
         EXPECT_EQ(errors().count(f), 0u) << f << ": " << errors()[f];
     }
 }
 
-TEST_F(Animations, EveryNamedTextureIsGenerated) {
+TEST_F(Animations, EveryNamedTextureIsGenerated)
+{
     std::set<std::string> made;
     for (const auto& t : gen::buildTextures())
         made.insert(t.name);
@@ -85,7 +93,8 @@ TEST_F(Animations, EveryNamedTextureIsGenerated) {
     EXPECT_TRUE(made.count("ZirAdav.jpg"));
 }
 
-TEST_F(Animations, UseEveryBlendModeInterpolationAndReservedName) {
+TEST_F(Animations, UseEveryBlendModeInterpolationAndReservedName)
+{
     std::set<int> blends, interps;
     std::set<std::string> names;
     bool comments = false;
@@ -105,7 +114,8 @@ TEST_F(Animations, UseEveryBlendModeInterpolationAndReservedName) {
     EXPECT_TRUE(comments);
 }
 
-TEST_F(Animations, LoadingBarFillsOverItsRangeAndHolds) {
+TEST_F(Animations, LoadingBarFillsOverItsRangeAndHolds)
+{
     const IfeAnim& a = anim("loadingbar.ife");
     // The fill is the untextured layer that grows: empty at 0, full at 999, full beyond.
     const gen::IfeLayer* fill = nullptr;
@@ -127,7 +137,8 @@ TEST_F(Animations, LoadingBarFillsOverItsRangeAndHolds) {
     EXPECT_EQ(a.layers[0].blend, 0);
 }
 
-TEST_F(Animations, BlackFadeOpaqueAtZeroClearAt999) {
+TEST_F(Animations, BlackFadeOpaqueAtZeroClearAt999)
+{
     const IfeAnim& a = anim("blackfade.ife");
     ASSERT_EQ(a.layers.size(), 1u);
     IfeKey k0 = gen::ifeSample(a.layers[0], 0), k1 = gen::ifeSample(a.layers[0], 999);
@@ -140,14 +151,16 @@ TEST_F(Animations, BlackFadeOpaqueAtZeroClearAt999) {
     EXPECT_GE(k0.height, 720.0f);
 }
 
-TEST_F(Animations, KeysLieOnTheDrawnPositions) {
+TEST_F(Animations, KeysLieOnTheDrawnPositions)
+{
     struct Range {
         const char* file;
         int lo, hi;
     };
-    for (const Range& r : {Range{"title.ife", 0, 3}, Range{"end.ife", 0, 999}, Range{"bye.ife", 0, 1000},
-                           Range{"OmbrelMain5.ife", 0, 1000}, Range{"oldtv.ife", -1000, 1000}, Range{"noise.ife", -200, 200},
-                           Range{"blackfade.ife", 0, 999}, Range{"loadingbar.ife", 0, 999}}) {
+    for (const Range& r :
+         {Range{"title.ife", 0, 3}, Range{"end.ife", 0, 999}, Range{"bye.ife", 0, 1000},
+          Range{"OmbrelMain5.ife", 0, 1000}, Range{"oldtv.ife", -1000, 1000}, Range{"noise.ife", -200, 200},
+          Range{"blackfade.ife", 0, 999}, Range{"loadingbar.ife", 0, 999}}) {
         int lo, hi;
         keyRange(anim(r.file), lo, hi);
         EXPECT_EQ(lo, r.lo) << r.file;
@@ -163,7 +176,8 @@ TEST_F(Animations, KeysLieOnTheDrawnPositions) {
     EXPECT_TRUE(visible);
 }
 
-TEST_F(Animations, NoiseFirstLayerIsALoadedTexture) {
+TEST_F(Animations, NoiseFirstLayerIsALoadedTexture)
+{
     const IfeAnim& a = anim("noise.ife");
     ASSERT_FALSE(a.layers.empty());
     // Its texture is swapped every frame, but the name is still loaded at start-up.
@@ -180,7 +194,8 @@ TEST_F(Animations, NoiseFirstLayerIsALoadedTexture) {
 }
 
 // The checker itself, on the line rules that catch hand-written mistakes.
-TEST(IfeChecker, LineRules) {
+TEST(IfeChecker, LineRules)
+{
     struct Case {
         const char* text;
         bool ok;
@@ -190,16 +205,16 @@ TEST(IfeChecker, LineRules) {
         {"# c\n1\n# c\n0\n#\nwhite.tga\na\n# c\nb\n1\n2\n# c\n0 640 360 0 0 1280 720 255 255 255 255\n# end\n", true},
         {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255 255", true},
         {"1\r\n0\r\nwhite.tga\r\na\r\nb\r\n1\r\n2\r\n0 640 360 0 0 1280 720 255 255 255 255\r\n", true},
-        {"1\n0\nwhite.tga\n\n\n1\n2\n0 640 360 0 0 1280 720 255 255 255 255\n", true},  // blank texts are values
-        {"1\n\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255 255\n", false},  // blank header
+        {"1\n0\nwhite.tga\n\n\n1\n2\n0 640 360 0 0 1280 720 255 255 255 255\n", true},      // blank texts are values
+        {"1\n\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255 255\n", false}, // blank header
         {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640  360 0 0 1280 720 255 255 255 255\n", false},  // two spaces
-        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255\n", false},   // ten fields
-        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255 x\n", false},  // not a number
-        {"1\n0\nwhite.tga\na\nb\n1\n6\n0 640 360 0 0 1280 720 255 255 255 255\n", false}, // blend 6
-        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 3 0 1280 720 255 255 255 255\n", false}, // interp 3
-        {"1\n0\nwhite.tga\na\nb\n2\n2\n5 0 0 0 0 1 1 1 1 1 1\n5 0 0 0 0 1 1 1 1 1 1\n", false},  // times repeat
-        {"1\n0\nwhite.tga\na\nb\n2\n2\n0 0 0 0 0 1 1 1 1 1 1\n", false},  // a key short
-        {"2\n0\nwhite.tga\na\nb\n1\n2\n0 0 0 0 0 1 1 1 1 1 1\n", false},  // a layer short
+        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255\n", false},       // ten fields
+        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 0 0 1280 720 255 255 255 x\n", false},     // not a number
+        {"1\n0\nwhite.tga\na\nb\n1\n6\n0 640 360 0 0 1280 720 255 255 255 255\n", false},   // blend 6
+        {"1\n0\nwhite.tga\na\nb\n1\n2\n0 640 360 3 0 1280 720 255 255 255 255\n", false},   // interp 3
+        {"1\n0\nwhite.tga\na\nb\n2\n2\n5 0 0 0 0 1 1 1 1 1 1\n5 0 0 0 0 1 1 1 1 1 1\n", false}, // times repeat
+        {"1\n0\nwhite.tga\na\nb\n2\n2\n0 0 0 0 0 1 1 1 1 1 1\n", false},                        // a key short
+        {"2\n0\nwhite.tga\na\nb\n1\n2\n0 0 0 0 0 1 1 1 1 1 1\n", false},                        // a layer short
         {"1.5\n0\n", false},
         {"1\n0\nwhite.tga\na\nb\n1\n2\n0 0 0 0 0 1 1 1 1 1 1\nextra\n", false},
         {" # not a comment\n", false},
@@ -212,7 +227,8 @@ TEST(IfeChecker, LineRules) {
     }
 }
 
-TEST(IfeChecker, InterpolationAtTheMidpoint) {
+TEST(IfeChecker, InterpolationAtTheMidpoint)
+{
     gen::IfeLayer l;
     l.keys = {IfeKey{}, IfeKey{}};
     l.keys[1].time = 1000;
@@ -226,4 +242,4 @@ TEST(IfeChecker, InterpolationAtTheMidpoint) {
     EXPECT_FLOAT_EQ(gen::ifeSample(l, 5000).x, 1.0f);
 }
 
-}  // namespace
+} // namespace

@@ -65,7 +65,8 @@ struct Fixed {
     decltype(&::glDeleteTextures) DeleteTextures = nullptr;
 };
 
-std::string source(const char* name) {
+std::string source(const char* name)
+{
     const char* src = std::getenv("TVL_SOURCE_DIR");
     std::ifstream f(std::string(src ? src : ".") + "/data/Shaders/" + name, std::ios::binary);
     std::ostringstream s;
@@ -75,7 +76,8 @@ std::string source(const char* name) {
 
 class Shaders : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -114,25 +116,31 @@ protected:
         fx.End = reinterpret_cast<decltype(fx.End)>(get("glEnd"));
         fx.ReadPixels = reinterpret_cast<decltype(fx.ReadPixels)>(get("glReadPixels"));
         fx.DeleteTextures = reinterpret_cast<decltype(fx.DeleteTextures)>(get("glDeleteTextures"));
-        ASSERT_TRUE(fx.GenTextures && fx.BindTexture && fx.TexImage2D && fx.TexParameteri && fx.Enable && fx.Viewport && fx.ClearColor && fx.Clear && fx.MatrixMode && fx.LoadIdentity && fx.Color4f && fx.Begin && fx.TexCoord2f && fx.Vertex2f && fx.End && fx.ReadPixels && fx.DeleteTextures);
-        ASSERT_TRUE(gl.createShader && gl.shaderSource && gl.compileShader && gl.createProgram && gl.attach && gl.link &&
-                    gl.infoLog && gl.param && gl.use && gl.location && gl.uniform1i && gl.uniform1f && gl.activeTexture);
+        ASSERT_TRUE(fx.GenTextures && fx.BindTexture && fx.TexImage2D && fx.TexParameteri && fx.Enable && fx.Viewport &&
+                    fx.ClearColor && fx.Clear && fx.MatrixMode && fx.LoadIdentity && fx.Color4f && fx.Begin &&
+                    fx.TexCoord2f && fx.Vertex2f && fx.End && fx.ReadPixels && fx.DeleteTextures);
+        ASSERT_TRUE(gl.createShader && gl.shaderSource && gl.compileShader && gl.createProgram && gl.attach &&
+                    gl.link && gl.infoLog && gl.param && gl.use && gl.location && gl.uniform1i && gl.uniform1f &&
+                    gl.activeTexture);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (context)
             SDL_GL_DeleteContext(context);
         if (window)
             SDL_DestroyWindow(window);
         SDL_Quit();
     }
-    std::string log(GLhandleARB h) {
+    std::string log(GLhandleARB h)
+    {
         char buf[2048] = {};
         GLsizei len = 0;
         gl.infoLog(h, sizeof buf, &len, buf);
         return std::string(buf, static_cast<size_t>(std::max(0, len)));
     }
     // Builds a program from one fragment shader, as the demo does; 0 on any log text.
-    GLhandleARB build(const char* file) {
+    GLhandleARB build(const char* file)
+    {
         std::string text = source(file);
         EXPECT_FALSE(text.empty()) << file;
         EXPECT_LT(text.size(), 65536u) << file;
@@ -156,13 +164,18 @@ protected:
     }
 
     // A quad over the whole viewport; `bottomT` is the texture row at its lower edge.
-    void quad(float bottomT) {
+    void quad(float bottomT)
+    {
         const float topT = 1.0f - bottomT;
         fx.Begin(GL_QUADS);
-        fx.TexCoord2f(0, bottomT); fx.Vertex2f(-1, -1);
-        fx.TexCoord2f(1, bottomT); fx.Vertex2f(1, -1);
-        fx.TexCoord2f(1, topT); fx.Vertex2f(1, 1);
-        fx.TexCoord2f(0, topT); fx.Vertex2f(-1, 1);
+        fx.TexCoord2f(0, bottomT);
+        fx.Vertex2f(-1, -1);
+        fx.TexCoord2f(1, bottomT);
+        fx.Vertex2f(1, -1);
+        fx.TexCoord2f(1, topT);
+        fx.Vertex2f(1, 1);
+        fx.TexCoord2f(0, topT);
+        fx.Vertex2f(-1, 1);
         fx.End();
     }
 
@@ -172,12 +185,14 @@ protected:
     Fixed fx{};
 };
 
-TEST_F(Shaders, CompileAndLinkWithEmptyLogs) {
+TEST_F(Shaders, CompileAndLinkWithEmptyLogs)
+{
     for (const char* f : {"horizontal_distort.fs", "vertical_distort.fs", "shaders_lib.fs"})
         EXPECT_NE(build(f), 0u) << f;
 }
 
-TEST_F(Shaders, DistortionProgramsTakeTheirUniforms) {
+TEST_F(Shaders, DistortionProgramsTakeTheirUniforms)
+{
     for (const char* f : {"horizontal_distort.fs", "vertical_distort.fs"}) {
         GLhandleARB p = build(f);
         ASSERT_NE(p, 0u);
@@ -186,17 +201,19 @@ TEST_F(Shaders, DistortionProgramsTakeTheirUniforms) {
     }
 }
 
-TEST_F(Shaders, LibraryUniformInterface) {
+TEST_F(Shaders, LibraryUniformInterface)
+{
     GLhandleARB p = build("shaders_lib.fs");
     ASSERT_NE(p, 0u);
-    for (const char* u : {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma", "toggle_brsaco",
-                          "toggle_move", "time", "amplitude", "tex", "noise", "dreams", "brightness", "saturation", "contrast",
-                          "move_x", "move_y"})
+    for (const char* u : {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma",
+                          "toggle_brsaco", "toggle_move", "time", "amplitude", "tex", "noise", "dreams", "brightness",
+                          "saturation", "contrast", "move_x", "move_y"})
         EXPECT_GE(gl.location(p, u), 0) << u;
 }
 
 // Draws a full-window quad of a flat texture through the library program.
-TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
+TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour)
+{
     GLhandleARB p = build("shaders_lib.fs");
     ASSERT_NE(p, 0u);
     GLuint tex = 0;
@@ -211,8 +228,8 @@ TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
     fx.ClearColor(0, 0, 0, 0);
     fx.Clear(GL_COLOR_BUFFER_BIT);
     gl.use(p);
-    for (const char* t : {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma", "toggle_brsaco",
-                          "toggle_move"})
+    for (const char* t : {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma",
+                          "toggle_brsaco", "toggle_move"})
         gl.uniform1i(gl.location(p, t), 0);
     fx.MatrixMode(GL_PROJECTION);
     fx.LoadIdentity();
@@ -244,7 +261,8 @@ TEST_F(Shaders, LibraryWithTogglesOffIsTextureTimesColour) {
 // library program over a white noise image: the effects that sample around the pixel
 // (dreams) or push the picture by noise (both distortions) move the quadrant's edges
 // while they are on, and leave them exactly in place once they are off again.
-TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
+TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn)
+{
     GLhandleARB p = build("shaders_lib.fs");
     ASSERT_NE(p, 0u);
     std::vector<unsigned char> quadrant(64 * 64 * 4, 0);
@@ -286,8 +304,8 @@ TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
         float amount;
         bool alongRow; // the edge it moves is crossed by a row (else by a column)
     };
-    const char* toggles[] = {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter", "toggle_gamma",
-                             "toggle_brsaco", "toggle_move"};
+    const char* toggles[] = {"toggle_distort_v", "toggle_distort_h", "toggle_dreams_filter",
+                             "toggle_gamma",     "toggle_brsaco",    "toggle_move"};
     // Pixels of the row or column through the white quadrant that come out brighter
     // than black, after drawing with only `on` switched on (none for nullptr).
     auto lit = [&](const char* on, bool alongRow) {
@@ -305,9 +323,9 @@ TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
         }
         return count;
     };
-    for (const Effect& e : {Effect{"toggle_dreams_filter", "dreams", 20.0f, true},
-                            Effect{"toggle_distort_h", "amplitude", 1.0f, true},
-                            Effect{"toggle_distort_v", "amplitude", 4.0f, false}}) {
+    for (const Effect& e :
+         {Effect{"toggle_dreams_filter", "dreams", 20.0f, true}, Effect{"toggle_distort_h", "amplitude", 1.0f, true},
+          Effect{"toggle_distort_v", "amplitude", 4.0f, false}}) {
         gl.uniform1f(gl.location(p, e.value), e.amount);
         EXPECT_EQ(lit(nullptr, e.alongRow), 32) << e.toggle;
         EXPECT_NE(lit(e.toggle, e.alongRow), 32) << e.toggle;
@@ -317,4 +335,4 @@ TEST_F(Shaders, LibraryEffectsMoveTheEdgesOnlyWhileOn) {
     fx.DeleteTextures(2, tex);
 }
 
-}  // namespace
+} // namespace

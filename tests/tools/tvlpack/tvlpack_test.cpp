@@ -31,7 +31,8 @@ struct ToolRun {
 
 std::string toolPath()
 {
-    if (const char* p = getenv("TVLPACK")) return p;
+    if (const char* p = getenv("TVLPACK"))
+        return p;
     const char* bin = getenv("TVL_BINARY_DIR");
     return std::string(bin ? bin : "..") + "/bin/tvlpack";
 }
@@ -49,13 +50,15 @@ ToolRun tvlpack(const std::vector<std::string>& args, const fs::path& cwd)
     const std::string tool = fs::absolute(toolPath()).string();
     pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(cwd.c_str()) != 0) _exit(126);
+        if (chdir(cwd.c_str()) != 0)
+            _exit(126);
         int o = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int e = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, 1);
         dup2(e, 2);
         std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(tool.c_str(), argv.data());
         _exit(127);
@@ -86,9 +89,11 @@ protected:
     {
         std::mt19937 rng(7);
         std::string noise(150000, '\0');
-        for (char& c : noise) c = static_cast<char>(rng());
+        for (char& c : noise)
+            c = static_cast<char>(rng());
         std::string text;
-        for (int i = 0; i < 3000; i++) text += "line " + std::to_string(i) + " of the credits\n";
+        for (int i = 0; i < 3000; i++)
+            text += "line " + std::to_string(i) + " of the credits\n";
         std::vector<std::pair<std::string, std::string>> files = {
             {"credits.ife", text},
             {"Stream/0001.jpg", noise.substr(0, 40000)},
@@ -138,9 +143,11 @@ TEST_F(Tvlpack, CreateListExtractRoundTrip)
     ASSERT_EQ(x.code, 0) << x.err;
     size_t count = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir_ / "copy"))
-        if (e.is_regular_file()) count++;
+        if (e.is_regular_file())
+            count++;
     EXPECT_EQ(count, files.size());
-    for (const auto& [name, content] : files) EXPECT_EQ(slurp((dir_ / "copy" / name).string()), content) << name;
+    for (const auto& [name, content] : files)
+        EXPECT_EQ(slurp((dir_ / "copy" / name).string()), content) << name;
 
     /* the same tree gives the same bytes */
     ToolRun again = tvlpack({"create", "again.dat", "copy", "--level", "6", "--store", "Stream/*.jpg"}, dir_);
@@ -214,8 +221,8 @@ TEST_F(Tvlpack, ExtractRefusesNamesOutsideTheTarget)
 /* verify names each fault and exits 1; the good pack passes. */
 TEST_F(Tvlpack, VerifyCatchesDamage)
 {
-    const std::vector<Entry> entries = {
-        {"plain.txt", "plain content"}, {"packed.txt", std::string(2000, 'p') + "end", true}};
+    const std::vector<Entry> entries = {{"plain.txt", "plain content"},
+                                        {"packed.txt", std::string(2000, 'p') + "end", true}};
     Layout layout;
     const Bytes good = build(entries, &layout);
     auto damaged = [&](auto edit) {
@@ -235,24 +242,23 @@ TEST_F(Tvlpack, VerifyCatchesDamage)
         {"catalog offset beyond the file", damaged([](Bytes& b) { putLE32(b.data() + 8, 0x10000000); }),
          "outside the file"},
         {"catalog shorter than its count", build(entries, nullptr, {.count = 40}), "too few for 40 entries"},
-        {"catalog record cut", build(entries, nullptr, {.count = 3, .catalog = [](Bytes& c) { c.resize(c.size() + 3); }}),
+        {"catalog record cut",
+         build(entries, nullptr, {.count = 3, .catalog = [](Bytes& c) { c.resize(c.size() + 3); }}),
          "catalog ends inside record 2 of 3"},
         {"entry offset outside the file", damaged([&](Bytes&) {}), ""},
         {"damaged Z block", damaged([&](Bytes& b) { b[zoff + 20] ^= 0x10; }), "entry packed.txt: Z block CRC"},
-        {"damaged Z stream",
-         damaged([&](Bytes& b) {
+        {"damaged Z stream", damaged([&](Bytes& b) {
              uint32_t clen = getLE32(b.data() + zoff + 4);
              b[zoff + 12 + 2] ^= 0xff;
              putLE32(b.data() + zoff + 8, crc32(0, b.data() + zoff + 12, clen));
          }),
          "entry packed.txt: Z block does not inflate"},
-        {"name length past the catalog", build(entries, nullptr, {.catalog = [](Bytes& c) { c[c.size() - 10 - 2] = 0xff; }}),
-         "runs past the catalog"},
+        {"name length past the catalog",
+         build(entries, nullptr, {.catalog = [](Bytes& c) { c[c.size() - 10 - 2] = 0xff; }}), "runs past the catalog"},
         {"zero entries", build({}), "no entries"},
         {"left-over catalog bytes", build(entries, nullptr, {.catalog = [](Bytes& c) { c.push_back(0); }}),
          "1 bytes after its last record"},
-        {"entry over the header",
-         build(entries, nullptr, {.catalog = [](Bytes& c) { putLE32(c.data() + 4, 0); }}),
+        {"entry over the header", build(entries, nullptr, {.catalog = [](Bytes& c) { putLE32(c.data() + 4, 0); }}),
          "outside the data area"},
     };
     /* entries whose place lies outside the file, plain and compressed */

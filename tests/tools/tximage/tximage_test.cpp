@@ -25,10 +25,12 @@ ToolRun run(const std::string& args)
     const std::string cmd = tool() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ToolRun r{-1, {}};
-    if (!p) return r;
+    if (!p)
+        return r;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     const int st = pclose(p);
     r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
@@ -40,10 +42,12 @@ Bytes pngRgba(const std::string& path, int* w, int* h)
     Bytes file = readFile(path);
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, file.data(), file.size())) return {};
+    if (!png_image_begin_read_from_memory(&img, file.data(), file.size()))
+        return {};
     img.format = PNG_FORMAT_RGBA;
     Bytes out(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, out.data(), 0, nullptr)) return {};
+    if (!png_image_finish_read(&img, nullptr, out.data(), 0, nullptr))
+        return {};
     *w = static_cast<int>(img.width);
     *h = static_cast<int>(img.height);
     return out;
@@ -80,8 +84,10 @@ Bytes rgbOf(const Bytes& rgba, bool bgr)
 {
     Bytes out;
     for (size_t i = 0; i < rgba.size(); i += 4) {
-        if (bgr) out.insert(out.end(), {rgba[i + 2], rgba[i + 1], rgba[i]});
-        else out.insert(out.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+        if (bgr)
+            out.insert(out.end(), {rgba[i + 2], rgba[i + 1], rgba[i]});
+        else
+            out.insert(out.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
     }
     return out;
 }
@@ -101,12 +107,15 @@ TEST_F(Tximage, EveryReaderConvertsToPngWithItsColours)
     writeFile(p("in.tga"), makeTga(2, 2, 2, 24, 0x00, buBgr));
     Bytes map(256 * 3, 0), idx = {0, 1, 2, 3};
     for (int i = 0; i < 4; i++)
-        for (int c = 0; c < 3; c++) map[static_cast<size_t>(i) * 3 + static_cast<size_t>(c)] = bgr[static_cast<size_t>(i) * 3 + static_cast<size_t>(c)];
+        for (int c = 0; c < 3; c++)
+            map[static_cast<size_t>(i) * 3 + static_cast<size_t>(c)] =
+                bgr[static_cast<size_t>(i) * 3 + static_cast<size_t>(c)];
     writeFile(p("map.tga"), makeTga(1, 2, 2, 8, 0x20, idx, map, 256));
     writeFile(p("in.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB, 8, rgb));
     writeFile(p("a.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, kRgba));
     Bytes rgb16;
-    for (uint8_t v : rgb) rgb16.insert(rgb16.end(), {v, 0x7F});
+    for (uint8_t v : rgb)
+        rgb16.insert(rgb16.end(), {v, 0x7F});
     writeFile(p("deep.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB, 16, rgb16));
     std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {90, 90, 90}};
     writeFile(p("pal.png"), makePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, idx, plte));
@@ -117,12 +126,14 @@ TEST_F(Tximage, EveryReaderConvertsToPngWithItsColours)
     writeFile(p("in.ppm"), ppm);
     writeFile(p("in.dcm"), makeDicom(2, 2, 3, rgb));
     Bytes palBmp;
-    for (int i = 0; i < 4; i++) palBmp.insert(palBmp.end(), {bgr[static_cast<size_t>(i) * 3], bgr[static_cast<size_t>(i) * 3 + 1], bgr[static_cast<size_t>(i) * 3 + 2], 0});
+    for (int i = 0; i < 4; i++)
+        palBmp.insert(palBmp.end(), {bgr[static_cast<size_t>(i) * 3], bgr[static_cast<size_t>(i) * 3 + 1],
+                                     bgr[static_cast<size_t>(i) * 3 + 2], 0});
     palBmp.resize(1024, 0);
     writeFile(p("pal.bmp"), makeBmp(2, 2, 8, idx, palBmp));
 
-    for (const char* in : {"in.bmp", "in.tga", "map.tga", "in.png", "a.png", "deep.png", "pal.png", "pal2.png", "in.ppm",
-                           "in.dcm", "pal.bmp"}) {
+    for (const char* in : {"in.bmp", "in.tga", "map.tga", "in.png", "a.png", "deep.png", "pal.png", "pal2.png",
+                           "in.ppm", "in.dcm", "pal.bmp"}) {
         const ToolRun c = run("convert " + p(in) + " " + p("out.png"));
         ASSERT_EQ(c.code, 0) << in << ": " << c.out;
         int w = 0, h = 0;
@@ -139,17 +150,19 @@ TEST_F(Tximage, OtherProgramsTransparencyAndRunLengthBmp)
 {
     const std::vector<png_color> plte = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {90, 90, 90}};
     const std::vector<png_byte> alphas = {255, 0, 128};
-    writeFile(p("trns.png"), makePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 3}, plte, [&](png_structp png, png_infop info) {
-        png_set_tRNS(png, info, alphas.data(), 3, nullptr);
-    }));
+    writeFile(p("trns.png"),
+              makePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 3}, plte,
+                      [&](png_structp png, png_infop info) { png_set_tRNS(png, info, alphas.data(), 3, nullptr); }));
     Bytes rgb16;
-    for (uint8_t v : rgbOf(kRgba, false)) rgb16.insert(rgb16.end(), {v, 0x7F});
+    for (uint8_t v : rgbOf(kRgba, false))
+        rgb16.insert(rgb16.end(), {v, 0x7F});
     writeFile(p("key16.png"), makePng(2, 2, PNG_COLOR_TYPE_RGB, 16, rgb16, {}, [](png_structp png, png_infop info) {
-        png_color_16 blue{0, 0x007F, 0x007F, 0xFF7F, 0};
-        png_set_tRNS(png, info, nullptr, 0, &blue);
-    }));
+                  png_color_16 blue{0, 0x007F, 0x007F, 0xFF7F, 0};
+                  png_set_tRNS(png, info, nullptr, 0, &blue);
+              }));
     Bytes pal;
-    for (const png_color& c : plte) pal.insert(pal.end(), {c.blue, c.green, c.red, 0});
+    for (const png_color& c : plte)
+        pal.insert(pal.end(), {c.blue, c.green, c.red, 0});
     // Runs of one index each: bottom row blue and grey, top row red and green.
     writeFile(p("rle.bmp"), makeBmpWith(2, 2, 8, 1, {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1}, pal));
 
@@ -223,7 +236,8 @@ TEST_F(Tximage, JpegWithAlphaWritesTheAlphaFile)
 TEST_F(Tximage, FlipHalfAndPack)
 {
     Bytes g(4 * 4);
-    for (size_t i = 0; i < g.size(); i++) g[i] = static_cast<uint8_t>(i < 8 ? 10 : 200); // top half dark
+    for (size_t i = 0; i < g.size(); i++)
+        g[i] = static_cast<uint8_t>(i < 8 ? 10 : 200); // top half dark
     std::filesystem::create_directories(p("pack/sub"));
     writeFile(p("pack/sub/g.png"), makePng(4, 4, PNG_COLOR_TYPE_GRAY, 8, g));
     ASSERT_EQ(run("convert sub/g.png " + p("o.pgm") + " --flip --half --pack " + p("pack")).code, 0);
@@ -238,7 +252,8 @@ TEST_F(Tximage, ReadsFromAPackArchive)
 {
     const char* bin = std::getenv("TVL_BINARY_DIR");
     const std::string tvlpack = std::string(bin ? bin : ".") + "/bin/tvlpack";
-    if (!std::filesystem::exists(tvlpack)) GTEST_SKIP() << "tvlpack not built";
+    if (!std::filesystem::exists(tvlpack))
+        GTEST_SKIP() << "tvlpack not built";
     std::filesystem::create_directories(p("tree/img"));
     writeFile(p("tree/img/frame.bmp"), makeBmp(2, 2, 24, rgbOf(kRgba, true)));
     ASSERT_EQ(std::system((tvlpack + " create " + p("p.dat") + " " + p("tree") + " >/dev/null").c_str()), 0);
