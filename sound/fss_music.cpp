@@ -261,6 +261,8 @@ static int _FSS_MusicPlayer(void* data)
         SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
         SYS_MutexLock(music->mutex);
         alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
+        /* a new player starts on an empty queue, also after an earlier player ran out */
+        music->queued = 0;
         for (const FSS_MusicBlock_t& block : music->filled)
             music->queue[music->queued++] = block;
         alSourcePlay(music->source);
@@ -468,16 +470,9 @@ int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
 {
     if (!musicArgument(music))
         return -1;
-    if (music->kind != FSS_MUSIC_STREAM || !seconds) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(music->kind != FSS_MUSIC_STREAM || !seconds, SYS_ERR_ARGUMENT, -1);
     SYS_MutexLock(music->mutex);
-    if (music->queued == 0) {
-        SYS_MutexUnlock(music->mutex);
-        errSetLastError(SYS_ERR_RANGE);
-        return -1;
-    }
+    SYS_BAIL_IF_DO(music->queued == 0, SYS_ERR_RANGE, -1, SYS_MutexUnlock(music->mutex));
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
     int64_t into = 0;
@@ -524,10 +519,7 @@ int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
 {
     if (!musicArgument(music))
         return -1;
-    if (milliseconds < 0) {
-        errSetLastError(SYS_ERR_ARGUMENT);
-        return -1;
-    }
+    SYS_BAIL_IF(milliseconds < 0, SYS_ERR_ARGUMENT, -1);
     SYS_MutexLock(music->mutex);
     bool running = music->thread && music->state.load() != FSS_MUSIC_FINISHED;
     if (running)
@@ -544,6 +536,9 @@ int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
         alSourceStop(music->source);
         alSourcei(music->source, AL_BUFFER, 0);
         alSourceRewind(music->source);
+        SYS_MutexLock(music->mutex);
+        music->queued = 0; /* the source let go of its whole queue */
+        SYS_MutexUnlock(music->mutex);
     }
     SYS_MutexLock(music->mutex);
     music->seekBytes.store(0);

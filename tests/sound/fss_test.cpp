@@ -838,10 +838,14 @@ TEST_P(FssJumps, HeardAtOnce)
     EXPECT_EQ(errGetLastError(), 10);
     ASSERT_EQ(FSS_PlayMusic(music), 0);
     ASSERT_TRUE(waitFor([&] { return FSS_GetMusicTime(music) >= 1200; }));
-    ASSERT_EQ(FSS_JumpMusicTime(music, c.firstMs), 0);
-    if (c.ends) {
-        ASSERT_TRUE(waitFor([&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }, 2000));
+    if (c.firstMs < 0) {
+        ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED)); /* played out: its blocks stay queued */
     } else {
+        ASSERT_EQ(FSS_JumpMusicTime(music, c.firstMs), 0);
+    }
+    if (c.firstMs >= 0 && c.ends) {
+        ASSERT_TRUE(waitFor([&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }, 2000));
+    } else if (c.firstMs >= 0) {
         /* within a few polling cycles the position heard is the target's, not the blocks
          * queued before the jump (at most 1.2 s plus four blocks) */
         double heard = 0, latency = 0;
@@ -854,13 +858,19 @@ TEST_P(FssJumps, HeardAtOnce)
     if (c.againMs >= 0) {
         ASSERT_EQ(FSS_JumpMusicTime(music, c.againMs), 0);
         ASSERT_TRUE(waitFor([&] { return FSS_GetMusicState(music) != FSS_MUSIC_FINISHED; }, 2000));
+        /* the new player's queue is what the position heard reads, not the old one's */
+        double heard = 0, latency = 0;
+        ASSERT_TRUE(waitFor(
+            [&] { return FSS_GetMusicHeard(music, &heard, &latency) == 0 && heard + latency >= c.againMs / 1000.0; },
+            1000));
+        EXPECT_LT(heard + latency, c.againMs / 1000.0 + 0.5);
         ASSERT_TRUE(waitState(music, FSS_MUSIC_FINISHED));
     }
     EXPECT_EQ(FSS_FreeMusic(music), 0);
 
     const std::vector<double> out = recording();
     const long frame = kRate * (c.againMs >= 0 ? c.againMs : c.firstMs) / 1000;
-    if (!c.ends || c.againMs >= 0) {
+    if ((!c.ends && c.firstMs >= 0) || c.againMs >= 0) {
         EXPECT_GT(heardAt(out, s, frame).score, 0.995) << "the target was not heard";
     }
 }
@@ -868,5 +878,6 @@ TEST_P(FssJumps, HeardAtOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, FssJumps,
                          ::testing::Values(JumpCase{"forward", 3500, false, -1}, JumpCase{"back", 200, false, -1},
                                            JumpCase{"past_the_end", 9000, true, -1},
-                                           JumpCase{"after_the_end", 9000, true, 2500}),
+                                           JumpCase{"after_the_end", 9000, true, 2500},
+                                           JumpCase{"after_playing_out", -1, false, 2500}),
                          [](const ::testing::TestParamInfo<JumpCase>& i) { return std::string(i.param.name); });
