@@ -25,6 +25,7 @@
 
 #include "tests/support/child_wait.h"
 #include "tests/support/own_xvfb.h"
+#include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;
 
@@ -35,38 +36,9 @@ namespace {
 const ::testing::Environment* const ownDisplay =
     ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string shell(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
-
-bool waitUntil(const std::function<bool()>& done, int seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
+using tvltest::readFile;
+using tvltest::shell;
+using tvltest::waitUntil;
 void pause(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -24,6 +24,7 @@
 
 #include "base/sys.h"
 #include "tests/support/own_xvfb.h"
+#include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;
 
@@ -34,33 +35,14 @@ namespace {
 const ::testing::Environment* const ownDisplay =
     ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using tvltest::readFile;
 std::string root()
 {
     const char* b = std::getenv("TVL_BINARY_DIR");
     return std::string(b ? b : ".") + "/tests/demo_e2e_files";
 }
 
-std::string shell(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
-
+using tvltest::shell;
 // A directory holding a copy of the executable (it finds its pack beside itself) and
 // the given pack as "ombrel.dat".
 std::string stage(const std::string& name, const std::string& pack)
@@ -156,17 +138,7 @@ Result run(const std::string& dir, std::vector<std::string> args, int seconds, c
     return finish(c, seconds);
 }
 
-bool waitUntil(const std::function<bool()>& done, int seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
+using tvltest::waitUntil;
 // The window of that title belonging to the child: other test programs may show demo
 // windows on the same display at the same time.
 std::string windowOf(const std::string& title, pid_t pid)

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/test_util.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +23,7 @@ namespace launch {
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using tvltest::readFile;
 // Scratch space of one test program under the build's tests directory.
 inline std::string scratch(const std::string& program)
 {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/test_util.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,14 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using tvltest::readFile;
 // Saved as an editor does: a new file renamed over the old one.
 void save(const std::string& name, const std::string& text)
 {
@@ -45,17 +39,7 @@ std::string root()
     return std::string(b ? b : ".") + "/tests/demo_reload_files";
 }
 
-bool waitUntil(const std::function<bool()>& done, int seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
+using tvltest::waitUntil;
 struct Image {
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tests/demo/demo_launch.h"
+#include "tests/support/test_util.h"
 
 namespace {
 
@@ -16,19 +17,7 @@ namespace fs = std::filesystem;
 
 const std::string root = launch::scratch("demo_screen");
 
-std::string shell(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
-
+using tvltest::shell;
 const char* const xorgConf = R"(Section "Device"
   Identifier "dev"
   Driver "dummy"

@@ -13,6 +13,7 @@
 
 #include "demo/chooser.h"
 #include "demo/settings.h"
+#include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;
 
@@ -27,14 +28,7 @@ std::string scratch(const std::string& name)
     return fs::absolute(dir).lexically_normal().string();
 }
 
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using tvltest::readFile;
 const std::string good = "ombrel settings 1\nmode 800x600\nscreen window\nvsync off\ndisplay 2\n";
 
 } // namespace

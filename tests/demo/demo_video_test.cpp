@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/test_util.h"
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -27,14 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using tvltest::readFile;
 std::string quote(const std::string& s)
 {
     std::string out = "'";
@@ -43,20 +37,7 @@ std::string quote(const std::string& s)
     return out + "'";
 }
 
-std::string shell(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
+using tvltest::shell;
 bool haveFfprobe()
 {
     return std::system("ffprobe -version >/dev/null 2>&1") == 0 && std::system("ffmpeg -version >/dev/null 2>&1") == 0;
