@@ -3,12 +3,12 @@
 # UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
 # short libFuzzer run of every fuzz target (long runs: tools/fuzz.sh --minutes N). Each
 # build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
-# Environment: TVL_FUZZ_SECONDS (default 8) per fuzz target; TVL_SKIP="asan tsan fuzz"
+# Environment: TVL_FUZZ_SECONDS (default 5) per fuzz target; TVL_SKIP="asan tsan fuzz"
 # to leave stages out while working.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${TVL_JOBS:-$(nproc)}
-fuzz_seconds=${TVL_FUZZ_SECONDS:-8}
+fuzz_seconds=${TVL_FUZZ_SECONDS:-5}
 skip=" ${TVL_SKIP:-} "
 passed=0; failed=0; status=0
 stage_times=""

@@ -5,13 +5,13 @@ find_package(GTest REQUIRED)
 
 set_property(GLOBAL PROPERTY TVL_TSAN_TARGETS "")
 
-# tvl_add_test(name SOURCES a.cpp... LIBS lib... [TSAN] [DISPLAY] [ENV K=V...] [TIMEOUT s])
+# tvl_add_test(name SOURCES a.cpp... LIBS lib... [TSAN] [DISPLAY] [NO_PCH] [ENV K=V...] [TIMEOUT s])
 # TIMEOUT: seconds in the plain build (default 60); sanitizer builds scale it.
 # One GoogleTest executable, registered with CTest as one test. TSAN marks it for the
 # ThreadSanitizer run; DISPLAY marks it as needing an X display (the test command
 # provides Xvfb).
 function(tvl_add_test name)
-  cmake_parse_arguments(T "TSAN;DISPLAY" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "TSAN;DISPLAY;NO_PCH" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(TVL_SANITIZE STREQUAL "tsan" AND NOT T_TSAN)
     return()
   endif()
@@ -19,6 +19,21 @@ function(tvl_add_test name)
   # The code under test keeps its build's optimisation; the test bodies, mostly GoogleTest
   # macro expansions, compile two to seven times faster unoptimised and run just as well.
   target_compile_options(${name} PRIVATE -O0)
+  # GoogleTest's headers are parsed once per build, not once per test source. Every test
+  # gets SDL's -D_REENTRANT (a no-op in today's C library) so that its flags match; NO_PCH
+  # for a test whose libraries bring other feature macros (_XOPEN_SOURCE), with which the
+  # compiler could not use the precompiled header.
+  if(NOT TARGET tvl_test_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/tvl_test_pch.cpp "// the precompiled GoogleTest header's own unit\n")
+    add_library(tvl_test_pch STATIC ${CMAKE_BINARY_DIR}/tvl_test_pch.cpp)
+    target_link_libraries(tvl_test_pch PRIVATE GTest::gtest)
+    target_compile_options(tvl_test_pch PRIVATE -O0 -D_REENTRANT)
+    target_precompile_headers(tvl_test_pch PRIVATE <gtest/gtest.h>)
+  endif()
+  if(NOT T_NO_PCH)
+    target_compile_options(${name} PRIVATE -D_REENTRANT)
+    target_precompile_headers(${name} REUSE_FROM tvl_test_pch)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
