@@ -20,7 +20,7 @@ packages=(
   xserver-xorg-video-dummy libxss-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfluidsynth-dev timgm6mb-soundfont sox
-  ffmpeg
+  ffmpeg python3
 )
 missing=()
 for p in "${packages[@]}"; do
