@@ -17,6 +17,7 @@
 #include "demo/assets.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
+#include "demo/screenpixels.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "demo/window.h"
@@ -217,24 +218,6 @@ bool renderStatus(const std::string& text)
     return true;
 }
 
-void quad(float x0, float y0, float x1, float y1, bool textured)
-{
-    glBegin(GL_QUADS);
-    if (textured)
-        glTexCoord2f(0, 1);
-    glVertex2f(x0, y0);
-    if (textured)
-        glTexCoord2f(1, 1);
-    glVertex2f(x1, y0);
-    if (textured)
-        glTexCoord2f(1, 0);
-    glVertex2f(x1, y1);
-    if (textured)
-        glTexCoord2f(0, 0);
-    glVertex2f(x0, y1);
-    glEnd();
-}
-
 // Drawn in window pixels at the bottom left of the picture, with the fixed pipeline; the
 // frame's GL state (program, units, blending, matrices) is put back afterwards.
 void drawStatus(const std::string& text)
@@ -246,52 +229,13 @@ void drawStatus(const std::string& text)
     }
     const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
     const int32_t bottom = LetterboxOffset(h, LetterboxHeight(w));
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (glUseProgramObjectARB)
-        glUseProgramObjectARB(0);
-    for (int unit = 15; unit >= 0; unit--) {
-        if (glActiveTextureARB)
-            glActiveTextureARB(GL_TEXTURE0_ARB + unit);
-        glDisable(GL_TEXTURE_2D);
-        if (!glActiveTextureARB)
-            break;
-    }
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, w, 0, h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glViewport(0, 0, w, h);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ScreenPixelsBegin(0, 0, w, h);
     const float x0 = 8, y0 = static_cast<float>((bottom > 0 ? bottom : 0) + 8);
     glColor4f(0, 0, 0, 0.6f);
-    quad(x0 - 4, y0 - 2, x0 + statusWidth + 4, y0 + statusHeight + 2, false);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, statusTexture);
+    ScreenQuad(x0 - 4, y0 - 2, x0 + statusWidth + 4, y0 + statusHeight + 2, 0);
     glColor4f(1, 1, 1, 1);
-    quad(x0, y0, x0 + statusWidth, y0 + statusHeight, true);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-    if (glUseProgramObjectARB)
-        glUseProgramObjectARB(static_cast<GLhandleARB>(program));
+    ScreenQuad(x0, y0, x0 + statusWidth, y0 + statusHeight, statusTexture);
+    ScreenPixelsEnd();
 }
 
 std::string statusLine(uint32_t time)

@@ -29,6 +29,7 @@
 #include "demo/overlay.h"
 #include "demo/parts.h"
 #include "demo/playlist.h"
+#include "demo/screenpixels.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
@@ -485,56 +486,15 @@ void ReloadDrawNotice(void)
         renderNotice(w, h);
     if (noticeText.empty())
         return;
-    const GLhandleARB program = glGetHandleARB ? glGetHandleARB(GL_PROGRAM_OBJECT_ARB) : 0;
-    if (glUseProgramObjectARB)
-        glUseProgramObjectARB(0);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (glActiveTextureARB)
-        glActiveTextureARB(GL_TEXTURE0_ARB);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, w, 0, h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ScreenPixelsBegin(view[0], view[1], w, h);
     // A dark band over the top of the picture, the text on it.
     const int band = (noticeHeight > 0 ? noticeHeight : h / 12) + 8;
-    glDisable(GL_TEXTURE_2D);
     glColor4f(0.0f, 0.0f, 0.0f, 0.8f);
-    glBegin(GL_QUADS);
-    glVertex2i(0, h - band);
-    glVertex2i(w, h - band);
-    glVertex2i(w, h);
-    glVertex2i(0, h);
-    glEnd();
+    ScreenQuad(0, static_cast<float>(h - band), static_cast<float>(w), static_cast<float>(h), 0);
     if (noticeTexture) {
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, noticeTexture);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         glColor4f(1, 1, 1, 1);
         const int x0 = 8, y1 = h - 4, y0 = y1 - noticeHeight;
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
-        glVertex2i(x0, y0);
-        glTexCoord2f(1, 1);
-        glVertex2i(x0 + noticeWidth, y0);
-        glTexCoord2f(1, 0);
-        glVertex2i(x0 + noticeWidth, y1);
-        glTexCoord2f(0, 0);
-        glVertex2i(x0, y1);
-        glEnd();
+        ScreenQuad(x0, y0, x0 + noticeWidth, y1, noticeTexture);
     }
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-    if (glUseProgramObjectARB)
-        glUseProgramObjectARB(program);
+    ScreenPixelsEnd();
 }
