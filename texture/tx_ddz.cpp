@@ -52,11 +52,18 @@ uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, 
     return out;
 }
 
-/* A zero-filled decoded level of w x h pixels, at least 64 bytes. */
+/* The largest zero level made from nothing: 8192 x 8192 pixels of 32 bits. A header can
+ * claim any size, and a level stored without blocks costs the file no bytes. */
+constexpr uint64_t kMaxZeroLevel = 8192ull * 8192ull * 4ull;
+
+/* A zero-filled decoded level of w x h pixels, at least 64 bytes; none beyond the limit. */
 uint8_t* zeroLevel(int32_t w, int32_t h, int32_t bits, uint32_t* size)
 {
-    uint32_t out =
-        static_cast<uint32_t>(static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8);
+    const uint64_t bytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8;
+    *size = 0;
+    if (bytes > kMaxZeroLevel)
+        return nullptr;
+    uint32_t out = static_cast<uint32_t>(bytes);
     if (out < 64)
         out = 64;
     auto* p = static_cast<uint8_t*>(SYS_MemGet(out, "ddzRead: bitmap (mipmap, decompress)"));
