@@ -5,13 +5,16 @@ find_package(GTest REQUIRED)
 
 set_property(GLOBAL PROPERTY TVL_TSAN_TARGETS "")
 
-# tvl_add_test(name SOURCES a.cpp... LIBS lib... [TSAN] [DISPLAY] [NO_PCH] [ENV K=V...] [TIMEOUT s])
+# tvl_add_test(name SOURCES a.cpp... LIBS lib... [TSAN] [DISPLAY] [NO_PCH] [ENV K=V...] [TIMEOUT s]
+#              [SHARDS n])
 # TIMEOUT: seconds in the plain build (default 60); sanitizer builds scale it.
-# One GoogleTest executable, registered with CTest as one test. TSAN marks it for the
+# One GoogleTest executable, registered with CTest as one test, or with SHARDS as n tests
+# name_shard0.. that each run every n-th case (GoogleTest's own sharding), so that a
+# program of long real-time cases does not hold up the run alone. TSAN marks it for the
 # ThreadSanitizer run; DISPLAY marks it as needing an X display (the test command
 # provides Xvfb).
 function(tvl_add_test name)
-  cmake_parse_arguments(T "TSAN;DISPLAY;NO_PCH" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "TSAN;DISPLAY;NO_PCH" "TIMEOUT;SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   if(TVL_SANITIZE STREQUAL "tsan" AND NOT T_TSAN)
     return()
   endif()
@@ -36,7 +39,20 @@ function(tvl_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  set(tests "")
+  if(T_SHARDS GREATER 1)
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}_shard${i} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      list(APPEND tests ${name}_shard${i})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    list(APPEND tests ${name})
+  endif()
   set(labels "")
   if(T_TSAN)
     list(APPEND labels tsan)
@@ -55,11 +71,19 @@ function(tvl_add_test name)
   elseif(TVL_SANITIZE STREQUAL "tsan")
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "TVL_NONINTERACTIVE=1;TVL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TVL_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
-  if(labels)
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
-  endif()
+  set(i 0)
+  foreach(test ${tests})
+    set(shard "")
+    if(T_SHARDS GREATER 1)
+      set(shard "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endif()
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${T_TIMEOUT}
+      ENVIRONMENT "TVL_NONINTERACTIVE=1;TVL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TVL_BINARY_DIR=${CMAKE_BINARY_DIR};${shard};${T_ENV}")
+    if(labels)
+      set_tests_properties(${test} PROPERTIES LABELS "${labels}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
 endfunction()
 
 # tvl_add_fuzz(name SOURCES a.cpp... LIBS lib... CORPUS dir)

@@ -3,21 +3,24 @@
 # runs each from its committed seed corpus. A crash, a sanitizer finding, a hang of one
 # input (-timeout) or a memory blow-up (-rss_limit_mb) fails the run; its log and the
 # input that caused it are kept and their paths printed.
-# Usage: tools/fuzz.sh [--seconds N | --minutes N] [--build DIR] [TARGET...]
-#   default 15 s per target, every target; the test command uses the short run, a long
+# Usage: tools/fuzz.sh [--seconds N | --minutes N] [--jobs N] [--build DIR] [TARGET...]
+#   default 15 s per target, every target, as many targets at once as there are cores
+#   (each libFuzzer run keeps one busy); the test command uses the short run, a long
 #   run (--minutes 30) belongs on a machine left alone for it.
 # Prints "fuzz: N passed, N failed" last; exits 1 when any target failed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=15
+jobs=$(nproc)
 build=$here/build-fuzz
 only=()
 while [ $# -gt 0 ]; do
   case $1 in
     --seconds) seconds=$2; shift 2 ;;
     --minutes) seconds=$(($2 * 60)); shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) only+=("$1"); shift ;;
   esac
 done
@@ -42,21 +45,38 @@ cmake --build "$build" -j"$(nproc)" --target "${list[@]%%|*}" || exit 1
 
 out="$build/runs"
 rm -rf "$out"; mkdir -p "$out"
-passed=0; failed=0
-for entry in "${list[@]}"; do
-  name=${entry%%|*}; corpus=${entry#*|}
-  work="$out/$name"
+
+run_one() { # name corpus: the run's verdict lands in $out/NAME.status
+  local name=$1 corpus=$2 work="$out/$1"
   mkdir -p "$work/corpus" "$work/crash"
   cp -r "$corpus"/. "$work/corpus"/ 2>/dev/null || true
+  TVL_NONINTERACTIVE=1 ASAN_OPTIONS="halt_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" \
+    "$build/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/crash/" "$work/corpus" >"$work.log" 2>&1
+  echo $? >"$out/$name.status"
+}
+
+# The runs go side by side; their reports come in the list's order once all ended.
+for entry in "${list[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  name=${entry%%|*}
   echo "== fuzz: $name for ${seconds}s"
-  if TVL_NONINTERACTIVE=1 ASAN_OPTIONS="halt_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-       LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" \
-       "$build/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-       -artifact_prefix="$work/crash/" "$work/corpus" >"$work.log" 2>&1; then
+  run_one "$name" "${entry#*|}" &
+done
+wait
+
+passed=0; failed=0
+for entry in "${list[@]}"; do
+  name=${entry%%|*}
+  work="$out/$name"
+  if [ "$(cat "$out/$name.status" 2>/dev/null)" = 0 ]; then
     passed=$((passed + 1))
+    echo -n "$name: "
     grep -E '^stat::(number_of_executed_units|new_units_added)' "$work.log" | tr '\n' ' '; echo
-    rm -rf "$work" "$work.log"
+    rm -rf "$work" "$work.log" "$out/$name.status"
   else
+    echo "== fuzz: $name"
     tail -40 "$work.log"; failed=$((failed + 1))
     echo "fuzz: $name failed; log: $work.log"
     for f in "$work"/crash/*; do

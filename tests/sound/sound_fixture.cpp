@@ -13,6 +13,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,9 @@ namespace sndtest {
 void startSoundFolder(SoundFolder& folder, const std::string& name,
                       const std::function<void(const std::string& dir)>& prepare)
 {
-    folder.dir = (std::filesystem::current_path() / name).string();
+    // Shards of one program run side by side: each gets a folder of its own.
+    const char* shard = std::getenv("GTEST_SHARD_INDEX");
+    folder.dir = (std::filesystem::current_path() / (shard ? name + "_shard" + shard : name)).string();
     std::filesystem::remove_all(folder.dir);
     std::filesystem::create_directories(folder.dir);
     folder.logPath = folder.dir + "/sound.log";
