@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +25,9 @@
 #include "demo/load.h"
 #include "demo/options.h"
 #include "demo/parts.h"
+#include "demo/process_age.h"
 #include "demo/playlist.h"
+#include "demo/reload.h"
 #include "demo/stream.h"
 #include "demo/timeline.h"
 #include "demo/videoout.h"
@@ -74,6 +78,8 @@ bool CaptureWritePng(const char* fileName, const uint8_t* rgba, int32_t width, i
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0 && ok;
 }
+
+extern char** environ;
 
 namespace {
 void put16(std::string& s, uint32_t v)
@@ -132,36 +138,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-// Milliseconds since the process started (from its start time in /proc); -1 if unknown.
-double processAgeMs()
-{
-    FILE* f = std::fopen("/proc/self/stat", "r");
-    if (!f)
-        return -1;
-    char buf[1024];
-    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = 0;
-    const char* p = std::strrchr(buf, ')'); // the command name may hold blanks
-    if (!p)
-        return -1;
-    unsigned long long start = 0;
-    int field = 2;
-    for (const char* q = p + 1; *q; q++) {
-        if (*q == ' ') {
-            field++;
-            if (field == 22) {
-                start = std::strtoull(q + 1, nullptr, 10);
-                break;
-            }
-        }
-    }
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    const double bootMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-    return bootMs - static_cast<double>(start) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool makeDirs(const std::string& dir)
@@ -242,9 +218,15 @@ uint64_t frameTotal(uint32_t startMs, uint32_t fps, int32_t limit)
 }
 
 // Reading and decoding what the loading read, without GL: the reference of the bench.
-double assetsAloneMs()
+// What the loading reads: the texts read whole, the images read and decoded.
+struct BenchAssets {
+    std::vector<std::string> texts, images;
+};
+
+BenchAssets benchAssets()
 {
-    static const char* const texts[] = {
+    BenchAssets a;
+    a.texts = {
         "loadingbar.ife",
         "background.ife",
         "credits.ife",
@@ -262,24 +244,30 @@ double assetsAloneMs()
         "Shaders/vertical_distort.fs",
         "Shaders/shaders_lib.fs",
     };
-    std::vector<std::string> images = {"noise.png", "ZirAdav.jpg", streamFrames[0]};
+    a.images = {"noise.png", "ZirAdav.jpg", streamFrames[0]};
     for (int i = 0; i < TXM_NODES; i++) {
         const txNode* n = txmNode(i);
         if (n && n->uploaded)
-            images.push_back(n->name);
+            a.images.push_back(n->name);
     }
+    return a;
+}
+
+double assetsAloneMs()
+{
+    const BenchAssets assets = benchAssets();
     const auto t0 = Clock::now();
     std::vector<char> buffer;
-    for (const char* name : texts) {
-        const long size = SYS_FileSize(name);
-        SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_READ);
+    for (const std::string& name : assets.texts) {
+        const long size = SYS_FileSize(name.c_str());
+        SYS_File_t* f = SYS_FileOpen(name.c_str(), SYS_FILE_READ);
         if (!f)
             continue;
         buffer.resize(size > 0 ? static_cast<size_t>(size) : 1);
         SYS_FileRead(f, buffer.data(), buffer.size());
         SYS_FileClose(f);
     }
-    for (const std::string& name : images) {
+    for (const std::string& name : assets.images) {
         txBitmap* b = txLoad(name.c_str());
         if (b)
             txFree(&b);
@@ -350,23 +338,62 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
 
 // What a bare program needs for its first frame once SDL and GL are loaded: a window with
 // a GL context, one cleared frame presented. Milliseconds; -1 when it cannot be made.
-double bareWindowMs()
+// The start-up reference: ombrel_bare (beside the program) opens a window of the same
+// size, presents one frame and reads and decodes the same assets from the same pack, in a
+// process of its own, so that it pays what the demo pays before its first frame:
+// the program's start, the GL library and the context. The median of three runs; -1 when
+// it cannot run.
+double bareProgramMs(int32_t w, int32_t h)
 {
-    const auto t0 = Clock::now();
-    SDL_Window* w = SDL_CreateWindow("bare", 0, 0, demoWidth, demoHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
-    SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
-    double ms = -1;
-    if (c) {
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(w);
-        glFinish();
-        ms = msSince(t0);
-        SDL_GL_DeleteContext(c);
+    char* program = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "ombrel_bare");
+    char* packPath = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat");
+    if (!program || !packPath) {
+        SYS_MemFree(&program);
+        SYS_MemFree(&packPath);
+        return -1;
     }
-    if (w)
-        SDL_DestroyWindow(w);
-    return ms;
+    const std::string data = ReloadDataDir();
+    std::vector<std::string> args = {program, data.empty() ? std::string(packPath) : data, std::to_string(w),
+                                     std::to_string(h)};
+    SYS_MemFree(&program);
+    SYS_MemFree(&packPath);
+    const BenchAssets assets = benchAssets();
+    for (const std::string& t : assets.texts)
+        args.push_back("t:" + t);
+    for (const std::string& i : assets.images)
+        args.push_back("i:" + i);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<double> runs;
+    for (int run = 0; run < 3; run++) {
+        int out[2];
+        if (pipe(out) != 0)
+            return -1;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        std::string text;
+        char chunk[256];
+        for (ssize_t n; rc == 0 && (n = read(out[0], chunk, sizeof chunk)) > 0;)
+            text.append(chunk, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return -1;
+        double ms = 0;
+        if (std::sscanf(text.c_str(), "bare start: %lf ms", &ms) != 1)
+            return -1;
+        runs.push_back(ms);
+    }
+    return CapturePercentile(runs, 0.5);
 }
 } // namespace
 
@@ -618,12 +645,14 @@ int CaptureMain(void)
                     "  loading steps %.0f ms (ratio to assets alone %.2f), first frame %.0f ms\n",
                     mainAge, windowAge - mainAge, loadedAge - windowAge,
                     alone > 0 ? (loadedAge - windowAge) / alone : 0.0, loadingMs - loadedAge);
-        // Last: the bare window takes the GL context away from the demo's.
-        const double bare = bareWindowMs();
+        const double bare = bareProgramMs(w, h);
         if (bare > 0)
-            std::printf("start-up reference: a bare window with GL context and one frame %.0f ms + the assets "
-                        "alone; ratio process start to first frame/that: %.2f (target <= 1.3)\n",
-                        bare, loadingMs / (bare + alone));
+            std::printf("start-up reference: a bare program opening a GL window, presenting one frame and reading "
+                        "and decoding the same assets %.0f ms; ratio process start to first frame/that: %.2f "
+                        "(target <= 1.3)\n",
+                        bare, loadingMs / bare);
+        else
+            std::printf("start-up reference: ombrel_bare beside the program did not run\n");
         std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
         std::fflush(stdout);
     } else if (videoOut) {
