@@ -490,7 +490,7 @@ int CaptureMain(void)
         uint32_t t = 0;
         if (!CaptureFrameTime(startMs, static_cast<uint32_t>(fps), k, &t))
             break;
-        now = t;
+        demoClock().now = t;
         const auto t0 = Clock::now();
         if (query)
             glBeginQuery(GL_SAMPLES_PASSED, query);

@@ -53,7 +53,7 @@ void note(const char* fmt, ...)
 
 void seekTo(uint32_t target)
 {
-    clockBase = SYS_TimerGet() - target;
+    demoClock().clockBase = SYS_TimerGet() - target;
     current = target;
     TimelineSeek(target);
     if (loopPart >= 0)
@@ -82,7 +82,7 @@ void togglePause()
         return;
     }
     paused = false;
-    clockBase = SYS_TimerGet() - current;
+    demoClock().clockBase = SYS_TimerGet() - current;
     if (musicBehind && demoMusic)
         FSS_JumpMusicTime(demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
     if (musicPaused)
@@ -341,7 +341,7 @@ uint32_t ControlsFrameTime(uint32_t clockTime)
         return current;
     }
     if (landing)
-        clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
+        demoClock().clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
     else
         current = clockTime;
     if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {

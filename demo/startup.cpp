@@ -166,18 +166,18 @@ int DemoMain(int argc, char** argv)
     if (SYS_CfgGet("airtunes", SYS_CFG_BOOL))
         SYS_Sleep(2000);
     SYS_TimerReset();
-    clockBase = SYS_TimerGet();
+    demoClock().clockBase = SYS_TimerGet();
     if (start > 0) {
         SYS_TimerSetAdjust(-start * 1000);
-        clockBase = 0;
+        demoClock().clockBase = 0;
         FSS_SeekMusicTime(demoMusic, start * 1000);
     }
-    now = 0;
+    demoClock().now = 0;
     viewHeight = LetterboxHeight(DemoDrawableWidth());
 
     RunFrameLoop();
 
-    SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", now);
+    SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", demoClock().now);
     FSS_StopMusic(demoMusic);
     CloseDemoWindow();
     endProgram(0);

@@ -25,12 +25,10 @@ bool demoDesktopSize = false;
 bool demoVsync = true;
 int32_t demoDisplay = 0;
 int32_t viewHeight = 0;
-uint32_t now = 0;
-uint32_t clockBase = 0;
-uint8_t demoQuit = 0;
 bool demoCountSamples = false;
 
 namespace {
+DemoClock clockState;
 SDL_Window* demoWindow = nullptr;
 SDL_GLContext demoContext = nullptr;
 int32_t drawableWidth = 0;
@@ -79,6 +77,11 @@ void SetLetterboxViewport(void)
     const int32_t h = DemoDrawableHeight();
     viewHeight = LetterboxHeight(w);
     glViewport(0, LetterboxOffset(h, viewHeight), w, viewHeight);
+}
+
+DemoClock& demoClock(void)
+{
+    return clockState;
 }
 
 void* DemoWindowHandle(void)
@@ -164,7 +167,7 @@ bool CreateDemoWindow(void)
     // Let a pending fullscreen switch settle so the drawable size read is the real one.
     SDL_PumpEvents();
     readDrawableSize();
-    demoQuit = 0;
+    clockState.demoQuit = 0;
     return true;
 }
 
@@ -182,7 +185,7 @@ void CloseDemoWindow(void)
         demoContext = nullptr;
         SDL_ShowCursor(SDL_ENABLE);
     }
-    demoQuit = 1;
+    clockState.demoQuit = 1;
 }
 
 uint8_t PumpMessages(void)
@@ -206,7 +209,7 @@ uint8_t PollMessages(void)
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: demoQuit = 1; break;
+        case SDL_QUIT: clockState.demoQuit = 1; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
@@ -223,7 +226,7 @@ uint8_t PollMessages(void)
         default: break;
         }
     }
-    return demoQuit;
+    return clockState.demoQuit;
 }
 
 namespace {

@@ -14,9 +14,15 @@ extern bool demoDesktopSize;   // full screen at the desktop's mode instead of s
 extern bool demoVsync;         // swap with the retrace wait
 extern int32_t demoDisplay;    // display the window goes to, 0 the first
 extern int32_t viewHeight;     // height of the letterbox viewport
-extern uint32_t now;           // demo time of the current frame, ms
-extern uint32_t clockBase;     // timer value that is demo time 0
-extern uint8_t demoQuit;       // quit flag
+
+// The demo's clock: what the frame loop, the timeline, the controls, the sync and the
+// capture read and move.
+struct DemoClock {
+    uint32_t now = 0;       // demo time of the current frame, ms
+    uint32_t clockBase = 0; // timer value that is demo time 0
+    uint8_t demoQuit = 0;   // quit flag
+};
+DemoClock& demoClock(void);
 
 // Letterbox rule: W / 16 * 9 rounded to nearest (ties to even), and the row of the
 // viewport's bottom edge, (H - height) div 2 (negative for modes wider than 16:9).
