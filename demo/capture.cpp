@@ -460,8 +460,8 @@ int CaptureMain(void)
     std::vector<int> framePart; // timeline index of the part drawn, -1 for none
     double totalMs = 0, loadingMs = -1;
     const uint32_t startMs = static_cast<uint32_t>(start) * 1000u;
-    partStreamTiming = bench;
-    partStreamNs = 0;
+    streamState().partStreamTiming = bench;
+    streamState().partStreamNs = 0;
     uint64_t written = 0;
     constexpr size_t kWarmFrames = 10; // shaders compile and caches fill on the first frames
     uint64_t streamNsWarm = 0;
@@ -542,7 +542,7 @@ int CaptureMain(void)
                 part = i;
         framePart.push_back(part);
         if (frameMs.size() == kWarmFrames)
-            streamNsWarm = partStreamNs;
+            streamNsWarm = streamState().partStreamNs;
         written++;
         if (!bench)
             progress.Step(written);
@@ -550,7 +550,7 @@ int CaptureMain(void)
             break;
     }
     progress.End();
-    partStreamTiming = false;
+    streamState().partStreamTiming = false;
     if (frameLog)
         std::fclose(frameLog);
     const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
@@ -563,7 +563,7 @@ int CaptureMain(void)
             totalMs += v;
         const double median = CapturePercentile(steady, 0.5);
         const double p99 = CapturePercentile(steady, 0.99);
-        const double streamMs = static_cast<double>(partStreamNs - streamNsWarm) / 1e6;
+        const double streamMs = static_cast<double>(streamState().partStreamNs - streamNsWarm) / 1e6;
         const double alone = assetsAloneMs();
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);

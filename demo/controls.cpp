@@ -78,7 +78,7 @@ void togglePause()
         musicPaused = !musicEnded();
         if (musicPaused)
             FSS_PauseMusic(demoMusic);
-        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, lastFrame);
+        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, streamState().lastFrame);
         return;
     }
     paused = false;
@@ -370,7 +370,8 @@ void ControlsAfterFrame(uint32_t time)
     countFrame();
     if (landing) {
         landing = false;
-        SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, lastFrame, ControlsPartAt(time) + 1);
+        SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, streamState().lastFrame,
+                ControlsPartAt(time) + 1);
     }
     if (statusShown)
         drawStatus(statusLine(time));

@@ -18,10 +18,6 @@ ifeAnim endAnim{};
 ifeAnim byeAnim{};
 ifeAnim mainTitleAnim{};
 
-bool partStreamHold = false;
-bool partStreamTiming = false;
-uint64_t partStreamNs = 0;
-
 namespace {
 // Started flag and first frame's time of parts 2 to 19 (index = part number).
 struct PartClock {
@@ -54,16 +50,17 @@ void jitter()
 
 void stream(uint32_t now)
 {
-    if (partStreamHold)
+    StreamState& player = streamState();
+    if (player.partStreamHold)
         return;
-    if (!partStreamTiming) {
+    if (!player.partStreamTiming) {
         streamUpdate(now);
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
     streamUpdate(now);
     glFinish(); // the upload counts too
-    partStreamNs += static_cast<uint64_t>(
+    player.partStreamNs += static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
 }
 

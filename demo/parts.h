@@ -44,13 +44,6 @@ void PartsReset(void);
 // its first frame had been drawn then (a seek into the middle of that part).
 void PartsStartClock(int32_t part, uint32_t startMs);
 
-// While set, the parts draw the stream frame already uploaded instead of updating it.
-extern bool partStreamHold;
-
-// Time spent in the image stream's decode and upload, summed while timing is on.
-extern bool partStreamTiming;
-extern uint64_t partStreamNs;
-
 // ---- Decisions by time ---------------------------------------------------------------
 
 // now - firstTime as a 64-bit difference, compared as an unsigned 32-bit number.

@@ -271,7 +271,7 @@ void PrepareDemoDrawing(void)
     // One stream frame stands for all: what matters is its format, not its picture. A
     // pack without it is reported when (and if) the frame is played.
     streamTryUpdate(0);
-    partStreamHold = true;
+    streamState().partStreamHold = true;
     GLuint query = 0;
     if (demoCountSamples && glGenQueries && glBeginQuery) {
         glGenQueries(1, &query);
@@ -289,7 +289,7 @@ void PrepareDemoDrawing(void)
         glDeleteQueries(1, &query);
     }
     glFinish();
-    partStreamHold = false;
+    streamState().partStreamHold = false;
     PartsReset();
     demoRandomSeed(random);
     glClearColor(0, 0, 0, 0);
