@@ -510,7 +510,7 @@ void ifeDraw(const ifeAnim* anim, float time)
             else
                 glEnable(GL_TEXTURE_2D);
 
-            if (fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
+            if (fxState().fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
                 continue; // the state is set as if drawn; only the pixels stay as they are
 
             const float w = width / 2.0f;

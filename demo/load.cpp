@@ -85,7 +85,7 @@ void DemoLoadAssets(void)
     txmInit();
     LoadingSetHook(DemoLoadingStep);
 
-    noiseTexture = fxLoadTexture("noise.png");
+    fxState().noiseTexture = fxLoadTexture("noise.png");
     LoadingStep(); // the bar is not loaded yet: draws nothing
     loadAnim(&loadingBarAnim, "loadingbar.ife");
     loadAnim(&backgroundAnim, "background.ife");

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "wm/gl.h"
 
-uint32_t noiseTextures[FX_NOISE_TEXTURES] = {};
-uint32_t screenTexture = 0;
-uint32_t blurTexture = 0;
 ifeAnim noiseAnim = {};
 ifeAnim oldTvAnim = {};
 ifeAnim blackFadeAnim = {};
@@ -79,7 +77,7 @@ void fxNoiseInit(void)
     glGenTextures(FX_NOISE_TEXTURES, names);
     std::vector<unsigned char> buffer(SCRATCH_BYTES);
     for (int i = 0; i < FX_NOISE_TEXTURES; ++i) {
-        noiseTextures[i] = names[i];
+        fxState().noiseTextures[i] = names[i];
         glBindTexture(GL_TEXTURE_2D, names[i]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -96,13 +94,13 @@ void fxNoiseInit(void)
 
 void fxScreenTexInit(void)
 {
-    screenTexture = createScratchTexture();
+    fxState().screenTexture = createScratchTexture();
     LoadingStep();
 }
 
 void fxBlurInit(void)
 {
-    blurTexture = createScratchTexture();
+    fxState().blurTexture = createScratchTexture();
     LoadingStep();
     ifeLoad(&hBlurAnim, "h_blur.ife", "");
     LoadingStep();
@@ -127,7 +125,7 @@ void fxNoiseDraw(int32_t phase, int32_t base)
     const DemoTraced traced("fxNoiseDraw", nullptr, phase, base);
     const int32_t pick = demoRandom(FX_NOISE_TEXTURES);
     if (noiseAnim.layerCount > 0 && noiseAnim.layers)
-        noiseAnim.layers[0].texture = noiseTextures[pick];
+        noiseAnim.layers[0].texture = fxState().noiseTextures[pick];
     ifeDraw(&noiseAnim, static_cast<float>(200.0 * std::sin(static_cast<double>(phase)) + base));
 }
 

@@ -107,12 +107,12 @@ void plainPart(int part, uint32_t now, int noiseCount)
 
 void distortH(uint32_t now, uint32_t divisor, float amplitude)
 {
-    fxDistortH(0, noiseTexture, PartPhase(now, divisor), amplitude);
+    fxDistortH(0, fxState().noiseTexture, PartPhase(now, divisor), amplitude);
 }
 
 void distortV(uint32_t now, uint32_t divisor, float amplitude)
 {
-    fxDistortV(0, noiseTexture, PartPhase(now, divisor), amplitude);
+    fxDistortV(0, fxState().noiseTexture, PartPhase(now, divisor), amplitude);
 }
 } // namespace
 

@@ -207,12 +207,12 @@ void reloadShader(const std::string& name)
     if (name == kLibrary) {
         // The specialised builds come from the same file; where one fails the general
         // program stands in for it.
-        const int32_t old = fxVariantsOwn(progLib) ? fxVariantsGeneric() : progLib;
-        progLib = fxVariantsInit(static_cast<int32_t>(program), name.c_str());
+        const int32_t old = fxVariantsOwn(fxState().progLib) ? fxVariantsGeneric() : fxState().progLib;
+        fxState().progLib = fxVariantsInit(static_cast<int32_t>(program), name.c_str());
         if (old != -1)
             glDeleteObjectARB(static_cast<GLhandleARB>(old));
     } else {
-        int32_t& slot = name == kHDistort ? progHDistort : progVDistort;
+        int32_t& slot = name == kHDistort ? fxState().progHDistort : fxState().progVDistort;
         if (slot != -1)
             glDeleteObjectARB(static_cast<GLhandleARB>(slot));
         slot = static_cast<int32_t>(program);
@@ -253,7 +253,7 @@ bool reloadTexture(const std::string& name)
             users.push_back(n);
     }
     // Two textures live outside the manager.
-    const uint32_t own = name == "noise.png" ? noiseTexture : name == "ZirAdav.jpg" ? roadTexture : 0;
+    const uint32_t own = name == "noise.png" ? fxState().noiseTexture : name == "ZirAdav.jpg" ? roadTexture : 0;
     if (users.empty() && !own)
         return false;
     txBitmap* bitmap = txLoad(name.c_str());

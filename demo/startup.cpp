@@ -119,7 +119,7 @@ int DemoMain(int argc, char** argv)
     mountDataPack();
 
     demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
-    fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
+    fxState().fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
     if (demoDebug)
         demoFullscreen = SYS_CfgGet("fs", SYS_CFG_BOOL) != 0;
 

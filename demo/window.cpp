@@ -265,7 +265,7 @@ bool DrawDemoFrame(uint32_t time)
 
 void PrepareDemoDrawing(void)
 {
-    if (!fxFastPath)
+    if (!fxState().fxFastPath)
         return;
     const uint32_t random = demoRandomState();
     // One stream frame stands for all: what matters is its format, not its picture. A

@@ -244,7 +244,7 @@ bool close(double got, double want)
                 values.push_back(draws[draws.size() - 2].second * 0.001);
                 values.push_back(draws.back().second * 0.001);
             } else if (a == "N") {
-                values.push_back(noiseTexture);
+                values.push_back(fxState().noiseTexture);
             } else {
                 values.push_back(std::stod(a));
             }
