@@ -60,15 +60,15 @@ void seekTo(uint32_t target)
         loopPart = ControlsPartAt(target); // the part loop follows the viewer
     if (paused) {
         musicBehind = true;
-    } else if (demoMusic) {
-        FSS_JumpMusicTime(demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
+    } else if (demoAssets().demoMusic) {
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
     }
     landing = true;
 }
 
 bool musicEnded()
 {
-    return !demoMusic || FSS_GetMusicState(demoMusic) == FSS_MUSIC_FINISHED;
+    return !demoAssets().demoMusic || FSS_GetMusicState(demoAssets().demoMusic) == FSS_MUSIC_FINISHED;
 }
 
 void togglePause()
@@ -77,16 +77,16 @@ void togglePause()
         paused = true;
         musicPaused = !musicEnded();
         if (musicPaused)
-            FSS_PauseMusic(demoMusic);
+            FSS_PauseMusic(demoAssets().demoMusic);
         SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, streamState().lastFrame);
         return;
     }
     paused = false;
     demoClock().clockBase = SYS_TimerGet() - current;
-    if (musicBehind && demoMusic)
-        FSS_JumpMusicTime(demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
+    if (musicBehind && demoAssets().demoMusic)
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
     if (musicPaused)
-        FSS_PauseMusic(demoMusic);
+        FSS_PauseMusic(demoAssets().demoMusic);
     musicBehind = musicPaused = false;
     SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", current);
 }

@@ -14,13 +14,6 @@ void demoRandomSeed(uint32_t seed);
 // Where the sequence stands: demoRandomSeed(demoRandomState()) continues it unchanged.
 uint32_t demoRandomState(void);
 
-// Overlay animations. The blur animations are also loaded by the main procedure.
-extern ifeAnim noiseAnim;     // "noise.ife"
-extern ifeAnim oldTvAnim;     // "oldtv.ife"
-extern ifeAnim blackFadeAnim; // "blackfade.ife"
-extern ifeAnim hBlurAnim;     // "h_blur.ife"
-extern ifeAnim vBlurAnim;     // "v_blur.ife"
-
 // Start-up (loading steps: 11, 1, 3, 1, 1).
 void fxNoiseInit(void);
 void fxScreenTexInit(void);

@@ -31,13 +31,6 @@ void Part17Render(uint32_t now);
 void Part18Render(uint32_t now);
 void Part19Render(uint32_t now);
 
-// Assets of the part scripts.
-extern uint32_t roadTexture;  // "ZirAdav.jpg", loaded but not drawn
-extern ifeAnim titleAnim;     // "title.ife"
-extern ifeAnim endAnim;       // "end.ife"
-extern ifeAnim byeAnim;       // "bye.ife"
-extern ifeAnim mainTitleAnim; // "OmbrelMain5.ife"
-
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
 // The clock of part `part` (2..19; part 1 counts in demo time) runs from `startMs`, as if

@@ -159,10 +159,10 @@ int DemoMain(int argc, char** argv)
     const int32_t start = static_cast<int32_t>(SYS_CfgGet("start", SYS_CFG_INT));
     if (FSS_Init(515) != 0)
         endProgram(1);
-    demoMusic = FSS_NewMusic(0, "v01.ogg", 0);
-    if (!demoMusic)
+    demoAssets().demoMusic = FSS_NewMusic(0, "v01.ogg", 0);
+    if (!demoAssets().demoMusic)
         SYS_ErrorBox("Unable to load music.");
-    FSS_PlayMusic(demoMusic);
+    FSS_PlayMusic(demoAssets().demoMusic);
     if (SYS_CfgGet("airtunes", SYS_CFG_BOOL))
         SYS_Sleep(2000);
     SYS_TimerReset();
@@ -170,7 +170,7 @@ int DemoMain(int argc, char** argv)
     if (start > 0) {
         SYS_TimerSetAdjust(-start * 1000);
         demoClock().clockBase = 0;
-        FSS_SeekMusicTime(demoMusic, start * 1000);
+        FSS_SeekMusicTime(demoAssets().demoMusic, start * 1000);
     }
     demoClock().now = 0;
     viewHeight = LetterboxHeight(DemoDrawableWidth());
@@ -178,7 +178,7 @@ int DemoMain(int argc, char** argv)
     RunFrameLoop();
 
     SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", demoClock().now);
-    FSS_StopMusic(demoMusic);
+    FSS_StopMusic(demoAssets().demoMusic);
     CloseDemoWindow();
     endProgram(0);
 }

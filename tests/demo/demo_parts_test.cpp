@@ -205,11 +205,11 @@ bool close(double got, double want)
 // the exact values of F, G and J.
 ::testing::AssertionResult matches(const std::vector<Call>& calls, const std::vector<Want>& want)
 {
-    const std::map<std::string, const void*> anims = {{"title", &titleAnim},
-                                                      {"end", &endAnim},
-                                                      {"bye", &byeAnim},
-                                                      {"main", &mainTitleAnim},
-                                                      {"flash", &whiteFlashAnim}};
+    const std::map<std::string, const void*> anims = {{"title", &demoAssets().titleAnim},
+                                                      {"end", &demoAssets().endAnim},
+                                                      {"bye", &demoAssets().byeAnim},
+                                                      {"main", &demoAssets().mainTitleAnim},
+                                                      {"flash", &demoAssets().whiteFlashAnim}};
     std::vector<std::pair<int, int>> draws;
     size_t k = 0;
     for (const Call& c : calls) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
@@ -617,14 +618,14 @@ TEST_F(FxTest, OverlayResourcesAndLoadingSteps)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
         EXPECT_EQ(w, 512);
     }
-    EXPECT_EQ(hBlurAnim.layerCount, 1);
-    EXPECT_EQ(vBlurAnim.layerCount, 1);
+    EXPECT_EQ(demoAssets().hBlurAnim.layerCount, 1);
+    EXPECT_EQ(demoAssets().vBlurAnim.layerCount, 1);
 }
 
 TEST_F(FxTest, OverlayDrawPositions)
 {
     writeOverlayFiles();
-    if (oldTvAnim.layerCount == 0) {
+    if (demoAssets().oldTvAnim.layerCount == 0) {
         fxOldTvLoad();
         fxBlackFadeLoad();
         fxNoiseInit();
@@ -651,14 +652,14 @@ TEST_F(FxTest, OverlayDrawPositions)
 TEST_F(FxTest, NoisePicksAmongTheTenTexturesRepeatably)
 {
     writeOverlayFiles();
-    if (noiseAnim.layerCount == 0)
+    if (demoAssets().noiseAnim.layerCount == 0)
         fxNoiseInit();
     fxStopProgram();
     auto run = [] {
         std::vector<uint32_t> picks;
         for (int i = 0; i < 200; ++i) {
             fxNoiseDraw(i * 40, 0);
-            picks.push_back(noiseAnim.layers[0].texture);
+            picks.push_back(demoAssets().noiseAnim.layers[0].texture);
         }
         return picks;
     };
