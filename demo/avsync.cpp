@@ -29,8 +29,8 @@ int64_t loggedSecond = -1;
 bool AvSyncOpenLog(const char* path)
 {
     std::string file = path ? path : "";
-    if (!file.empty() && file[0] != '/' && demoLaunchDir[0])
-        file = std::string(demoLaunchDir) + "/" + file;
+    if (!file.empty() && file[0] != '/' && demoOptions().demoLaunchDir[0])
+        file = std::string(demoOptions().demoLaunchDir) + "/" + file;
     if (syncLog)
         std::fclose(syncLog);
     syncLog = file.empty() ? nullptr : std::fopen(file.c_str(), "w");

@@ -353,7 +353,8 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
 double bareWindowMs()
 {
     const auto t0 = Clock::now();
-    SDL_Window* w = SDL_CreateWindow("bare", 0, 0, demoWidth, demoHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
+    SDL_Window* w = SDL_CreateWindow("bare", 0, 0, demoScreen().demoWidth, demoScreen().demoHeight,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
     SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
     double ms = -1;
     if (c) {
@@ -375,8 +376,8 @@ int CaptureMain(void)
     const intptr_t dirValue = SYS_CfgGet("capture", SYS_CFG_STRING);
     std::string dir = dirValue > 0 ? reinterpret_cast<const char*>(dirValue) : "";
     // A relative directory is the caller's, not the program directory start-up moved to.
-    if (!dir.empty() && dir[0] != '/' && demoLaunchDir[0])
-        dir = std::string(demoLaunchDir) + "/" + dir;
+    if (!dir.empty() && dir[0] != '/' && demoOptions().demoLaunchDir[0])
+        dir = std::string(demoOptions().demoLaunchDir) + "/" + dir;
     int32_t fps = static_cast<int32_t>(SYS_CfgGet("fps", SYS_CFG_INT));
     if (fps <= 0)
         fps = 60;
@@ -400,8 +401,8 @@ int CaptureMain(void)
     const intptr_t frameLogValue = bench ? SYS_CfgGet("frame-log", SYS_CFG_STRING) : 0;
     if (frameLogValue > 0) {
         std::string name = reinterpret_cast<const char*>(frameLogValue);
-        if (name[0] != '/' && demoLaunchDir[0])
-            name = std::string(demoLaunchDir) + "/" + name;
+        if (name[0] != '/' && demoOptions().demoLaunchDir[0])
+            name = std::string(demoOptions().demoLaunchDir) + "/" + name;
         frameLog = std::fopen(name.c_str(), "w");
         if (!frameLog) {
             std::fprintf(stderr, "ombrel: cannot write the frame log %s: %s\n", name.c_str(), std::strerror(errno));
@@ -436,17 +437,17 @@ int CaptureMain(void)
         return 1;
     }
 
-    demoFullscreen = 0;
-    demoWidth = width;
-    demoHeight = height;
+    demoScreen().demoFullscreen = 0;
+    demoScreen().demoWidth = width;
+    demoScreen().demoHeight = height;
     // Where the time to the first frame goes, for the bench: framework start-up with the
     // GL library, the window and context, the loading steps, the first frame.
     const double mainAge = processAgeMs();
     DemoOpenWindow();
     const double windowAge = processAgeMs();
-    demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
+    demoScreen().demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
     GLuint query = 0;
-    if (demoCountSamples)
+    if (demoScreen().demoCountSamples)
         glGenQueries(1, &query);
     std::vector<double> covered; // samples passed per frame
     DemoLoadAssets();

@@ -69,8 +69,8 @@ void DemoOpenWindow(void)
         endProgram(1);
     glInitExt();
     if (wglSwapIntervalEXT)
-        wglSwapIntervalEXT(demoVsync ? 1 : 0);
-    if (!demoVsync)
+        wglSwapIntervalEXT(demoScreen().demoVsync ? 1 : 0);
+    if (!demoScreen().demoVsync)
         SYS_LOG(2, "[ombrl]", "vertical sync off\n");
     glClearColor(0, 0, 0, 0);
     for (int i = 0; i < 3; i++) {

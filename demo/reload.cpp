@@ -405,8 +405,8 @@ std::string ReloadDataDir(void)
         return "";
     std::string dir = reinterpret_cast<const char*>(value);
     // Relative to where the program was started, not to the folder it moved to.
-    if (!dir.empty() && dir[0] != '/' && demoLaunchDir[0])
-        dir = std::string(demoLaunchDir) + "/" + dir;
+    if (!dir.empty() && dir[0] != '/' && demoOptions().demoLaunchDir[0])
+        dir = std::string(demoOptions().demoLaunchDir) + "/" + dir;
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     return dir;

@@ -275,9 +275,9 @@ protected:
         gluModuleInit();
         txInit(nullptr);
         ASSERT_EQ(SYS_FilePackOpen(DEMO_PACK), 0);
-        demoFullscreen = 0;
-        demoWidth = 320;
-        demoHeight = 180;
+        demoScreen().demoFullscreen = 0;
+        demoScreen().demoWidth = 320;
+        demoScreen().demoHeight = 180;
         DemoOpenWindow(); // ends the process on failure
         DemoLoadAssets(); // the parts' own assets too
     }
