@@ -1,9 +1,11 @@
-// The assets the main procedure loads itself, and the loading bar's count.
+// The demo's assets and the loading bar's count, in one place.
 #include "demo/assets.h"
 
-int32_t loadingSteps = 0;
-FSS_Music_t* demoMusic = nullptr;
-ifeAnim loadingBarAnim{};
-ifeAnim backgroundAnim{};
-ifeAnim creditsAnim{};
-ifeAnim whiteFlashAnim{};
+namespace {
+DemoAssets assets;
+} // namespace
+
+DemoAssets& demoAssets(void)
+{
+    return assets;
+}

@@ -29,8 +29,8 @@ int64_t loggedSecond = -1;
 bool AvSyncOpenLog(const char* path)
 {
     std::string file = path ? path : "";
-    if (!file.empty() && file[0] != '/' && demoLaunchDir[0])
-        file = std::string(demoLaunchDir) + "/" + file;
+    if (!file.empty() && file[0] != '/' && demoOptions().demoLaunchDir[0])
+        file = std::string(demoOptions().demoLaunchDir) + "/" + file;
     if (syncLog)
         std::fclose(syncLog);
     syncLog = file.empty() ? nullptr : std::fopen(file.c_str(), "w");
@@ -65,8 +65,8 @@ uint32_t AvSyncFrame(uint32_t timerMs)
     lastTimerMs = timerMs;
     // Once the music has ended its last point stays "heard": nothing to compare with.
     double heard = 0;
-    const bool audible = demoMusic && FSS_GetMusicState(demoMusic) != FSS_MUSIC_FINISHED &&
-                         FSS_GetMusicHeard(demoMusic, &heard, nullptr) == 0;
+    const bool audible = demoAssets().demoMusic && FSS_GetMusicState(demoAssets().demoMusic) != FSS_MUSIC_FINISHED &&
+                         FSS_GetMusicHeard(demoAssets().demoMusic, &heard, nullptr) == 0;
     const double picture = timerMs + correctionMs;
     if (slewOn && audible && elapsed < 0x80000000u)
         correctionMs = AvSyncSlewStep(correctionMs, picture - heard * 1000.0, elapsed);

@@ -336,8 +336,6 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
     return CapturePercentile(times, 0.5);
 }
 
-// What a bare program needs for its first frame once SDL and GL are loaded: a window with
-// a GL context, one cleared frame presented. Milliseconds; -1 when it cannot be made.
 // The start-up reference: ombrel_bare (beside the program) opens a window of the same
 // size, presents one frame and reads and decodes the same assets from the same pack, in a
 // process of its own, so that it pays what the demo pays before its first frame:
@@ -402,8 +400,8 @@ int CaptureMain(void)
     const intptr_t dirValue = SYS_CfgGet("capture", SYS_CFG_STRING);
     std::string dir = dirValue > 0 ? reinterpret_cast<const char*>(dirValue) : "";
     // A relative directory is the caller's, not the program directory start-up moved to.
-    if (!dir.empty() && dir[0] != '/' && demoLaunchDir[0])
-        dir = std::string(demoLaunchDir) + "/" + dir;
+    if (!dir.empty() && dir[0] != '/' && demoOptions().demoLaunchDir[0])
+        dir = std::string(demoOptions().demoLaunchDir) + "/" + dir;
     int32_t fps = static_cast<int32_t>(SYS_CfgGet("fps", SYS_CFG_INT));
     if (fps <= 0)
         fps = 60;
@@ -427,8 +425,8 @@ int CaptureMain(void)
     const intptr_t frameLogValue = bench ? SYS_CfgGet("frame-log", SYS_CFG_STRING) : 0;
     if (frameLogValue > 0) {
         std::string name = reinterpret_cast<const char*>(frameLogValue);
-        if (name[0] != '/' && demoLaunchDir[0])
-            name = std::string(demoLaunchDir) + "/" + name;
+        if (name[0] != '/' && demoOptions().demoLaunchDir[0])
+            name = std::string(demoOptions().demoLaunchDir) + "/" + name;
         frameLog = std::fopen(name.c_str(), "w");
         if (!frameLog) {
             std::fprintf(stderr, "ombrel: cannot write the frame log %s: %s\n", name.c_str(), std::strerror(errno));
@@ -463,17 +461,17 @@ int CaptureMain(void)
         return 1;
     }
 
-    demoFullscreen = 0;
-    demoWidth = width;
-    demoHeight = height;
+    demoScreen().demoFullscreen = 0;
+    demoScreen().demoWidth = width;
+    demoScreen().demoHeight = height;
     // Where the time to the first frame goes, for the bench: framework start-up with the
     // GL library, the window and context, the loading steps, the first frame.
     const double mainAge = processAgeMs();
     DemoOpenWindow();
     const double windowAge = processAgeMs();
-    demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
+    demoScreen().demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
     GLuint query = 0;
-    if (demoCountSamples)
+    if (demoScreen().demoCountSamples)
         glGenQueries(1, &query);
     std::vector<double> covered; // samples passed per frame
     DemoLoadAssets();
@@ -487,8 +485,8 @@ int CaptureMain(void)
     std::vector<int> framePart; // timeline index of the part drawn, -1 for none
     double totalMs = 0, loadingMs = -1;
     const uint32_t startMs = static_cast<uint32_t>(start) * 1000u;
-    partStreamTiming = bench;
-    partStreamNs = 0;
+    streamState().partStreamTiming = bench;
+    streamState().partStreamNs = 0;
     uint64_t written = 0;
     constexpr size_t kWarmFrames = 10; // shaders compile and caches fill on the first frames
     uint64_t streamNsWarm = 0;
@@ -517,7 +515,7 @@ int CaptureMain(void)
         uint32_t t = 0;
         if (!CaptureFrameTime(startMs, static_cast<uint32_t>(fps), k, &t))
             break;
-        now = t;
+        demoClock().now = t;
         const auto t0 = Clock::now();
         if (query)
             glBeginQuery(GL_SAMPLES_PASSED, query);
@@ -569,7 +567,7 @@ int CaptureMain(void)
                 part = i;
         framePart.push_back(part);
         if (frameMs.size() == kWarmFrames)
-            streamNsWarm = partStreamNs;
+            streamNsWarm = streamState().partStreamNs;
         written++;
         if (!bench)
             progress.Step(written);
@@ -577,7 +575,7 @@ int CaptureMain(void)
             break;
     }
     progress.End();
-    partStreamTiming = false;
+    streamState().partStreamTiming = false;
     if (frameLog)
         std::fclose(frameLog);
     const uint32_t lengthMs = static_cast<uint32_t>(written * 1000u / static_cast<uint32_t>(fps));
@@ -590,7 +588,7 @@ int CaptureMain(void)
             totalMs += v;
         const double median = CapturePercentile(steady, 0.5);
         const double p99 = CapturePercentile(steady, 0.99);
-        const double streamMs = static_cast<double>(partStreamNs - streamNsWarm) / 1e6;
+        const double streamMs = static_cast<double>(streamState().partStreamNs - streamNsWarm) / 1e6;
         const double alone = assetsAloneMs();
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);

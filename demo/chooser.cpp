@@ -16,13 +16,14 @@
 #include "demo/settings.h"
 #include "demo/window.h"
 
-int32_t chosenWidth = 1280;
-int32_t chosenHeight = 720;
-int32_t chosenScreen = SCREEN_FULL;
-bool chosenVsync = true;
-int32_t chosenDisplay = 0;
-bool chosenRemember = false;
-int32_t chooserDisplays = 1;
+namespace {
+ChooserChoice choice;
+} // namespace
+
+ChooserChoice& chooserChoice(void)
+{
+    return choice;
+}
 
 int ChooserModeIndex(int32_t width, int32_t height)
 {
@@ -41,18 +42,18 @@ ChooserOutcome ChooserCommand(int32_t id)
     if (id == CHOOSER_ID_EXIT)
         return CHOOSER_EXIT_0;
     if (id >= CHOOSER_ID_FULL && id <= CHOOSER_ID_WINDOW)
-        chosenScreen = id - CHOOSER_ID_FULL;
+        choice.chosenScreen = id - CHOOSER_ID_FULL;
     if (id == CHOOSER_ID_VSYNC)
-        chosenVsync = !chosenVsync;
+        choice.chosenVsync = !choice.chosenVsync;
     if (id == CHOOSER_ID_REMEMBER)
-        chosenRemember = !chosenRemember;
+        choice.chosenRemember = !choice.chosenRemember;
     if (id == CHOOSER_ID_DISPLAY)
-        chosenDisplay = chooserDisplays > 1 ? (chosenDisplay + 1) % chooserDisplays : 0;
+        choice.chosenDisplay = choice.chooserDisplays > 1 ? (choice.chosenDisplay + 1) % choice.chooserDisplays : 0;
     if (id >= CHOOSER_ID_MODE && id < CHOOSER_ID_MODE + CHOOSER_MODES) {
         int w = 0, h = 0;
         if (std::sscanf(chooserLabels[id - CHOOSER_ID_MODE], "%dx%d ", &w, &h) == 2) {
-            chosenWidth = w;
-            chosenHeight = h;
+            choice.chosenWidth = w;
+            choice.chosenHeight = h;
         }
     }
     return CHOOSER_CONTINUE;
@@ -74,21 +75,21 @@ ChooserOutcome ChooserClose(void)
 
 void ChooserPreset(const DemoSettings& s)
 {
-    chosenWidth = s.width;
-    chosenHeight = s.height;
-    chosenScreen = s.screen;
-    chosenVsync = s.vsync;
-    chosenDisplay = s.display;
-    chosenRemember = true;
+    choice.chosenWidth = s.width;
+    choice.chosenHeight = s.height;
+    choice.chosenScreen = s.screen;
+    choice.chosenVsync = s.vsync;
+    choice.chosenDisplay = s.display;
+    choice.chosenRemember = true;
 }
 
 void ChooserSettings(DemoSettings* s)
 {
-    s->width = chosenWidth;
-    s->height = chosenHeight;
-    s->screen = static_cast<SettingsScreen>(chosenScreen);
-    s->vsync = chosenVsync;
-    s->display = chosenDisplay;
+    s->width = choice.chosenWidth;
+    s->height = choice.chosenHeight;
+    s->screen = static_cast<SettingsScreen>(choice.chosenScreen);
+    s->vsync = choice.chosenVsync;
+    s->display = choice.chosenDisplay;
 }
 
 namespace {
@@ -131,8 +132,8 @@ bool isOn(const Control& c, int selectedMode)
     if (c.id >= CHOOSER_ID_MODE)
         return c.id == selectedMode;
     if (c.id >= CHOOSER_ID_FULL && c.id <= CHOOSER_ID_WINDOW)
-        return c.id - CHOOSER_ID_FULL == chosenScreen;
-    return c.id == CHOOSER_ID_VSYNC ? chosenVsync : c.id == CHOOSER_ID_REMEMBER && chosenRemember;
+        return c.id - CHOOSER_ID_FULL == choice.chosenScreen;
+    return c.id == CHOOSER_ID_VSYNC ? choice.chosenVsync : c.id == CHOOSER_ID_REMEMBER && choice.chosenRemember;
 }
 
 [[noreturn]] void endProgram(int code)
@@ -178,7 +179,8 @@ void drawBox(SDL_Renderer* r, int x, int y, bool ticked)
 
 void draw(SDL_Renderer* r, TTF_Font* font, int selected, int pressed)
 {
-    std::snprintf(displayLabel, sizeof displayLabel, "display %d of %d  >", chosenDisplay + 1, chooserDisplays);
+    std::snprintf(displayLabel, sizeof displayLabel, "display %d of %d  >", choice.chosenDisplay + 1,
+                  choice.chooserDisplays);
     SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
     SDL_RenderClear(r);
     for (const Control& c : controls) {
@@ -289,29 +291,29 @@ void ChooseDisplayMode(void)
 {
     buildControls();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SYS_LOG(2, "[ombrl]", "no video for the chooser (%s): running at %dx%d\n", SDL_GetError(), chosenWidth,
-                chosenHeight);
+        SYS_LOG(2, "[ombrl]", "no video for the chooser (%s): running at %dx%d\n", SDL_GetError(), choice.chosenWidth,
+                choice.chosenHeight);
         return;
     }
     SDL_Window* window = SDL_CreateWindow("choose!", 100, 100, kWidth, kHeight, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!window || !renderer) {
         // Without a dialog the preset mode is taken, as if "[run]" had been pressed.
-        SYS_LOG(2, "[ombrl]", "chooser window not available (%s): running at %dx%d\n", SDL_GetError(), chosenWidth,
-                chosenHeight);
+        SYS_LOG(2, "[ombrl]", "chooser window not available (%s): running at %dx%d\n", SDL_GetError(),
+                choice.chosenWidth, choice.chosenHeight);
         if (window)
             SDL_DestroyWindow(window);
         return;
     }
     TTF_Font* font = openFont();
-    chooserDisplays = SDL_GetNumVideoDisplays() > 1 ? SDL_GetNumVideoDisplays() : 1;
-    if (chosenDisplay >= chooserDisplays) {
-        SYS_LOG(2, "[ombrl]", "display %d is not there (%d displays): display 1 instead\n", chosenDisplay + 1,
-                chooserDisplays);
-        chosenDisplay = 0;
+    choice.chooserDisplays = SDL_GetNumVideoDisplays() > 1 ? SDL_GetNumVideoDisplays() : 1;
+    if (choice.chosenDisplay >= choice.chooserDisplays) {
+        SYS_LOG(2, "[ombrl]", "display %d is not there (%d displays): display 1 instead\n", choice.chosenDisplay + 1,
+                choice.chooserDisplays);
+        choice.chosenDisplay = 0;
     }
     // The 1280x720 entry unless a remembered mode is preset; no command is sent.
-    const int preset = ChooserModeIndex(chosenWidth, chosenHeight);
+    const int preset = ChooserModeIndex(choice.chosenWidth, choice.chosenHeight);
     int selected = CHOOSER_ID_MODE + (preset >= 0 ? preset : 2);
     int pressed = 0;
     draw(renderer, font, selected, pressed);
@@ -319,7 +321,7 @@ void ChooseDisplayMode(void)
     DemoSettings shown;
     ChooserSettings(&shown);
     SYS_LOG(2, "[ombrl]", "chooser preset: %s%s\n", SettingsDescribe(shown).c_str(),
-            chosenRemember ? ", remember" : "");
+            choice.chosenRemember ? ", remember" : "");
     SYS_LOG(2, "[ombrl]", "chooser shown\n");
 
     ChooserOutcome outcome = CHOOSER_CONTINUE;
@@ -363,11 +365,12 @@ void ChooseDisplayMode(void)
         if (outcome == CHOOSER_CONTINUE)
             draw(renderer, font, selected, pressed);
     }
-    SYS_LOG(2, "[ombrl]", "chooser: %s, %dx%d\n", outcome == CHOOSER_RUN ? "run" : "leave", chosenWidth, chosenHeight);
+    SYS_LOG(2, "[ombrl]", "chooser: %s, %dx%d\n", outcome == CHOOSER_RUN ? "run" : "leave", choice.chosenWidth,
+            choice.chosenHeight);
     DemoSettings chosen;
     ChooserSettings(&chosen);
     SYS_LOG(2, "[ombrl]", "chooser options: %s%s\n", SettingsDescribe(chosen).c_str(),
-            chosenRemember ? ", remember" : "");
+            choice.chosenRemember ? ", remember" : "");
     if (outcome == CHOOSER_EXIT_0)
         endProgram(0);
     if (outcome == CHOOSER_EXIT_1)
@@ -412,7 +415,7 @@ void SettingsAfterChooser(void)
 {
     const std::string path = SettingsPath();
     std::string why;
-    if (chosenRemember) {
+    if (choice.chosenRemember) {
         DemoSettings s;
         ChooserSettings(&s);
         if (SettingsSave(path, s, &why)) {

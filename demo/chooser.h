@@ -7,15 +7,18 @@
 
 #include "demo/settings.h" // the ten modes, DemoSettings
 
-extern int32_t chosenWidth;  // 1280 until a mode is clicked
-extern int32_t chosenHeight; // 720
-
-// The choices below the buttons (their defaults are the demo's behaviour without them).
-extern int32_t chosenScreen;    // SettingsScreen: full screen, at the desktop's size, window
-extern bool chosenVsync;        // vertical sync on
-extern int32_t chosenDisplay;   // display index, 0 the first
-extern bool chosenRemember;     // store the choice for the next start
-extern int32_t chooserDisplays; // displays the choice cycles through (at least 1)
+// What the viewer chose.
+struct ChooserChoice {
+    int32_t chosenWidth = 1280; // 1280 until a mode is clicked
+    int32_t chosenHeight = 720; // 720
+    // The choices below the buttons (their defaults are the demo's behaviour without them).
+    int32_t chosenScreen = SCREEN_FULL; // SettingsScreen: full screen, at the desktop's size, window
+    bool chosenVsync = true;            // vertical sync on
+    int32_t chosenDisplay = 0;          // display index, 0 the first
+    bool chosenRemember = false;        // store the choice for the next start
+    int32_t chooserDisplays = 1;        // displays the choice cycles through (at least 1)
+};
+ChooserChoice& chooserChoice(void);
 
 // Control identifiers of the dialog.
 #define CHOOSER_ID_RUN      100

@@ -53,22 +53,22 @@ void note(const char* fmt, ...)
 
 void seekTo(uint32_t target)
 {
-    clockBase = SYS_TimerGet() - target;
+    demoClock().clockBase = SYS_TimerGet() - target;
     current = target;
     TimelineSeek(target);
     if (loopPart >= 0)
         loopPart = ControlsPartAt(target); // the part loop follows the viewer
     if (paused) {
         musicBehind = true;
-    } else if (demoMusic) {
-        FSS_JumpMusicTime(demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
+    } else if (demoAssets().demoMusic) {
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
     }
     landing = true;
 }
 
 bool musicEnded()
 {
-    return !demoMusic || FSS_GetMusicState(demoMusic) == FSS_MUSIC_FINISHED;
+    return !demoAssets().demoMusic || FSS_GetMusicState(demoAssets().demoMusic) == FSS_MUSIC_FINISHED;
 }
 
 void togglePause()
@@ -77,16 +77,16 @@ void togglePause()
         paused = true;
         musicPaused = !musicEnded();
         if (musicPaused)
-            FSS_PauseMusic(demoMusic);
-        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, lastFrame);
+            FSS_PauseMusic(demoAssets().demoMusic);
+        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, streamState().lastFrame);
         return;
     }
     paused = false;
-    clockBase = SYS_TimerGet() - current;
-    if (musicBehind && demoMusic)
-        FSS_JumpMusicTime(demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
+    demoClock().clockBase = SYS_TimerGet() - current;
+    if (musicBehind && demoAssets().demoMusic)
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
     if (musicPaused)
-        FSS_PauseMusic(demoMusic);
+        FSS_PauseMusic(demoAssets().demoMusic);
     musicBehind = musicPaused = false;
     SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", current);
 }
@@ -341,7 +341,7 @@ uint32_t ControlsFrameTime(uint32_t clockTime)
         return current;
     }
     if (landing)
-        clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
+        demoClock().clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
     else
         current = clockTime;
     if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {
@@ -370,7 +370,8 @@ void ControlsAfterFrame(uint32_t time)
     countFrame();
     if (landing) {
         landing = false;
-        SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, lastFrame, ControlsPartAt(time) + 1);
+        SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, streamState().lastFrame,
+                ControlsPartAt(time) + 1);
     }
     if (statusShown)
         drawStatus(statusLine(time));

@@ -10,16 +10,17 @@
 void RunFrameLoop(void)
 {
     uint8_t quit = 0;
+    DemoClock& clock = demoClock();
     ControlsStart();
     while (!quit) {
         // the controls hold or move the time the clock gives, slewed toward the music or not
-        now = ControlsFrameTime(AvSyncFrame(SYS_TimerGet() - clockBase));
-        if (DrawDemoFrame(now)) {
-            if (ControlsAtEnd(now))
+        clock.now = ControlsFrameTime(AvSyncFrame(SYS_TimerGet() - clock.clockBase));
+        if (DrawDemoFrame(clock.now)) {
+            if (ControlsAtEnd(clock.now))
                 continue; // -loop: again from the start
             break;        // the timeline has run out: this frame is not presented
         }
-        ControlsAfterFrame(now);
+        ControlsAfterFrame(clock.now);
         quit = PumpMessages();
     }
 }

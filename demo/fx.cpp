@@ -16,11 +16,6 @@
 #include "texture/txm.h"
 #include "wm/gl.h"
 
-int32_t progHDistort = -1;
-int32_t progVDistort = -1;
-int32_t progLib = -1;
-uint32_t noiseTexture = 0;
-
 namespace {
 
 // Scratch space reused for every compile.
@@ -128,14 +123,14 @@ int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile)
 
 void fxLoadShaders(void)
 {
-    progHDistort = fxBuildProgram("Shaders/horizontal_distort.fs", nullptr);
+    fxState().progHDistort = fxBuildProgram("Shaders/horizontal_distort.fs", nullptr);
     LoadingStep();
-    progVDistort = fxBuildProgram("Shaders/vertical_distort.fs", nullptr);
+    fxState().progVDistort = fxBuildProgram("Shaders/vertical_distort.fs", nullptr);
     LoadingStep();
-    progLib = fxVariantsInit(fxBuildProgram("Shaders/shaders_lib.fs", nullptr), "Shaders/shaders_lib.fs");
+    fxState().progLib = fxVariantsInit(fxBuildProgram("Shaders/shaders_lib.fs", nullptr), "Shaders/shaders_lib.fs");
     LoadingStep();
-    if (progLib == -1) {
-        std::printf("shader_lib: %d\n", progLib);
+    if (fxState().progLib == -1) {
+        std::printf("shader_lib: %d\n", fxState().progLib);
         DemoExit(1);
     }
 }
@@ -189,15 +184,15 @@ void fxDisableUnit(int32_t unit)
 void fxResetToggles(void)
 {
     const DemoTraced traced("fxResetToggles", nullptr);
-    if (fxVariantsOwn(progLib))
+    if (fxVariantsOwn(fxState().progLib))
         return fxVariantsResetToggles();
-    fxUseProgram(progLib);
-    fxSetInt(progLib, "toggle_distort_v", 0);
-    fxSetInt(progLib, "toggle_distort_h", 0);
-    fxSetInt(progLib, "toggle_dreams_filter", 0);
-    fxSetInt(progLib, "toggle_gamma", 0);
-    fxSetInt(progLib, "toggle_brsaco", 0);
-    fxSetInt(progLib, "toggle_move", 0);
+    fxUseProgram(fxState().progLib);
+    fxSetInt(fxState().progLib, "toggle_distort_v", 0);
+    fxSetInt(fxState().progLib, "toggle_distort_h", 0);
+    fxSetInt(fxState().progLib, "toggle_dreams_filter", 0);
+    fxSetInt(fxState().progLib, "toggle_gamma", 0);
+    fxSetInt(fxState().progLib, "toggle_brsaco", 0);
+    fxSetInt(fxState().progLib, "toggle_move", 0);
 }
 
 namespace {
@@ -206,11 +201,11 @@ void distort(const char* toggle, uint32_t image, uint32_t noise, float time, flo
 {
     if (effectsGated())
         return;
-    fxSetInt(progLib, toggle, 1);
-    fxSetFloat(progLib, "time", time);
-    fxSetFloat(progLib, "amplitude", amplitude);
-    fxSetSampler(progLib, "tex", 0, image);
-    fxSetSampler(progLib, "noise", 1, noise);
+    fxSetInt(fxState().progLib, toggle, 1);
+    fxSetFloat(fxState().progLib, "time", time);
+    fxSetFloat(fxState().progLib, "amplitude", amplitude);
+    fxSetSampler(fxState().progLib, "tex", 0, image);
+    fxSetSampler(fxState().progLib, "noise", 1, noise);
 }
 } // namespace
 
@@ -231,8 +226,8 @@ void fxDreams(float strength)
     const DemoTraced traced("fxDreams", nullptr, strength);
     if (effectsGated())
         return;
-    fxSetInt(progLib, "toggle_dreams_filter", 1);
-    fxSetFloat(progLib, "dreams", strength);
+    fxSetInt(fxState().progLib, "toggle_dreams_filter", 1);
+    fxSetFloat(fxState().progLib, "dreams", strength);
 }
 
 void fxBrSaCo(float brightness, float saturation, float contrast)
@@ -240,18 +235,18 @@ void fxBrSaCo(float brightness, float saturation, float contrast)
     const DemoTraced traced("fxBrSaCo", nullptr, brightness, saturation, contrast);
     if (effectsGated())
         return;
-    fxSetInt(progLib, "toggle_brsaco", 1);
-    fxSetFloat(progLib, "brightness", brightness);
-    fxSetFloat(progLib, "saturation", saturation);
-    fxSetFloat(progLib, "contrast", contrast);
+    fxSetInt(fxState().progLib, "toggle_brsaco", 1);
+    fxSetFloat(fxState().progLib, "brightness", brightness);
+    fxSetFloat(fxState().progLib, "saturation", saturation);
+    fxSetFloat(fxState().progLib, "contrast", contrast);
 }
 
 void fxMove(float x, float y)
 {
     const DemoTraced traced("fxMove", nullptr, x, y);
-    fxSetInt(progLib, "toggle_move", 1);
-    fxSetFloat(progLib, "move_x", x);
-    fxSetFloat(progLib, "move_y", y);
+    fxSetInt(fxState().progLib, "toggle_move", 1);
+    fxSetFloat(fxState().progLib, "move_x", x);
+    fxSetFloat(fxState().progLib, "move_y", y);
 }
 
 void fxEndFrame(void)

@@ -4,14 +4,7 @@
 
 #include <cstdint>
 
-#include "demo/fxvariant.h" // FX_SOURCE_MAX, FX_LOG_MAX
-
-// Program handles; -1 when not available.
-extern int32_t progHDistort;
-extern int32_t progVDistort;
-extern int32_t progLib;
-// The noise image of the distortions ("noise.png"), loaded by the main procedure.
-extern uint32_t noiseTexture;
+#include "demo/fxvariant.h" // FX_SOURCE_MAX, FX_LOG_MAX, FxState
 
 // Compiles one shader file (GL_FRAGMENT_SHADER_ARB or GL_VERTEX_SHADER_ARB): handle or -1.
 int32_t fxCompileShader(const char* fileName, uint32_t shaderType);

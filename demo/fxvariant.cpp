@@ -11,9 +11,9 @@
 #include "base/sys.h"
 #include "wm/gl.h"
 
-bool fxFastPath = true;
-
 namespace {
+
+FxState state;
 
 constexpr int kToggles = 6;
 constexpr int kVariants = 1 << kToggles;
@@ -186,10 +186,15 @@ void set(const char* name, Value v, bool isFloat)
 
 } // namespace
 
+FxState& fxState(void)
+{
+    return state;
+}
+
 int32_t fxVariantsInit(int32_t program, const char* fileName)
 {
     fxVariantsClear();
-    if (program == -1 || !fxFastPath || !glGetObjectParameterivARB || !glGetHandleARB || !glDeleteObjectARB)
+    if (program == -1 || !state.fxFastPath || !glGetObjectParameterivARB || !glGetHandleARB || !glDeleteObjectARB)
         return program;
     const char* name = fileName ? fileName : "";
     const long size = SYS_FileSize(name);

@@ -8,8 +8,25 @@
 #define FX_SOURCE_MAX 65536 // a shader source must be shorter than this
 #define FX_LOG_MAX    2048
 
-// The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
-extern bool fxFastPath;
+constexpr int FX_NOISE_TEXTURES = 10; // film-noise images the noise overlay picks from
+
+// The effects' state: the programs, the images they and the overlays sample, and the
+// fast-path switch. Kept in this, the lowest of the effect modules, so that fx, the
+// overlays and the layers reach the same one.
+struct FxState {
+    // Program handles; -1 when not available.
+    int32_t progHDistort = -1;
+    int32_t progVDistort = -1;
+    int32_t progLib = -1;
+    // The noise image of the distortions ("noise.png"), loaded by the main procedure.
+    uint32_t noiseTexture = 0;
+    uint32_t noiseTextures[FX_NOISE_TEXTURES] = {};
+    uint32_t screenTexture = 0; // 512 x 512 screen copy (created, not sampled)
+    uint32_t blurTexture = 0;   // 512 x 512 blur target (created, not sampled)
+    // The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
+    bool fxFastPath = true;
+};
+FxState& fxState(void);
 
 // Takes over the library program `generic`, built from `fileName`. When the source can
 // be specialised (it tests FX_VARIANT), builds the variants of the demo's toggle sets and

@@ -20,10 +20,6 @@
 #include "texture/txm.h"
 #include "wm/gl.h"
 
-uint32_t ifeBufTextures[IFE_BUF_TEXTURES] = {0, 0, 0, 0, 0, 0, 0, 0};
-uint32_t ifeRenderTarget = 0;
-uint32_t ifeGlowTexture = 0;
-
 namespace {
 
 constexpr size_t IFE_LINE_BUFFER = 512;
@@ -224,8 +220,8 @@ void releaseLayers(ifeAnim* anim)
     if (anim->layers) {
         for (int32_t i = 0; i < anim->layerCount; ++i) {
             ifeLayer& layer = anim->layers[i];
-            if (layer.texture != 0 && ifeTextures.release)
-                ifeTextures.release(static_cast<int32_t>(layer.texture));
+            if (layer.texture != 0 && ifeState().ifeTextures.release)
+                ifeState().ifeTextures.release(static_cast<int32_t>(layer.texture));
             if (layer.keys)
                 SYS_MemFree(&layer.keys);
         }
@@ -235,9 +231,14 @@ void releaseLayers(ifeAnim* anim)
     anim->layerCount = 0;
 }
 
+IfeState state = {{}, 0, 0, {defaultLoad, defaultClamp, defaultRelease}};
+
 } // namespace
 
-ifeTextureHooks ifeTextures = {defaultLoad, defaultClamp, defaultRelease};
+IfeState& ifeState(void)
+{
+    return state;
+}
 
 int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory, ifeReadLine_f readLine, void* source,
                  uint64_t sizeBytes, char* error, size_t errorSize)
@@ -307,22 +308,22 @@ int32_t ifeParse(ifeAnim* anim, const char* fileName, const char* directory, ife
         const bool buf = std::strncmp(name, "BUF", 3) == 0;
         if (!white && !rt && !glow && !buf) {
             std::string path = dir[0] ? std::string(dir) + "/" + name : std::string(name);
-            layer.texture = static_cast<uint32_t>(ifeTextures.load(path.c_str(), TXM_LINEAR));
+            layer.texture = static_cast<uint32_t>(state.ifeTextures.load(path.c_str(), TXM_LINEAR));
         }
         if (buf) {
             for (int b = 0; b < IFE_BUF_TEXTURES; ++b) {
                 char reserved[16];
                 std::snprintf(reserved, sizeof reserved, "BUF%d.JPG", b);
                 if (std::strcmp(name, reserved) == 0)
-                    layer.texture = ifeBufTextures[b];
+                    layer.texture = state.ifeBufTextures[b];
             }
         }
         if (rt)
-            layer.texture = ifeRenderTarget;
+            layer.texture = state.ifeRenderTarget;
         if (glow)
-            layer.texture = ifeGlowTexture;
-        if (ifeTextures.clamp)
-            ifeTextures.clamp();
+            layer.texture = state.ifeGlowTexture;
+        if (state.ifeTextures.clamp)
+            state.ifeTextures.clamp();
 
         if (!nextLine(r))
             return fail("Unexpected end of " + std::string(r.fileName) + " in layer " + std::to_string(i + 1));
@@ -383,7 +384,7 @@ void ifeFree(ifeAnim* anim)
         return;
     for (int32_t i = 0; i < anim->layerCount; ++i) {
         ifeLayer& layer = anim->layers[i];
-        ifeTextures.release(static_cast<int32_t>(layer.texture)); // txmRelease unless replaced
+        state.ifeTextures.release(static_cast<int32_t>(layer.texture)); // txmRelease unless replaced
         if (layer.keys)
             SYS_MemFree(&layer.keys);
     }
@@ -510,7 +511,7 @@ void ifeDraw(const ifeAnim* anim, float time)
             else
                 glEnable(GL_TEXTURE_2D);
 
-            if (fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
+            if (fxState().fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
                 continue; // the state is set as if drawn; only the pixels stay as they are
 
             const float w = width / 2.0f;

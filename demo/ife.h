@@ -33,14 +33,6 @@ struct ifeAnim {
     ifeLayer* layers;
 };
 
-// Texture names of the "BUF0.JPG" .. "BUF7.JPG" layers. Nothing writes it, so those
-// layers show texture 0 (the current image-stream frame).
-extern uint32_t ifeBufTextures[IFE_BUF_TEXTURES];
-// Textures of the 3D world engine's render target ("RT") and glow ("GLOW") layers; 0
-// while that engine is not running, as in the demo.
-extern uint32_t ifeRenderTarget;
-extern uint32_t ifeGlowTexture;
-
 // Fills `anim` from the file (previous contents are overwritten, not released). Texture
 // files are requested as directory + "/" + name, or by the bare name when `directory` is
 // empty. Needs a current GL context. An unreadable or malformed file stops the program
@@ -70,7 +62,19 @@ struct ifeTextureHooks {
     void (*clamp)(void);
     void (*release)(int32_t texture);
 };
-extern ifeTextureHooks ifeTextures;
+
+// What the loader resolves the special texture names and texture files through.
+struct IfeState {
+    // Texture names of the "BUF0.JPG" .. "BUF7.JPG" layers. Nothing writes it, so those
+    // layers show texture 0 (the current image-stream frame).
+    uint32_t ifeBufTextures[IFE_BUF_TEXTURES] = {};
+    // Textures of the 3D world engine's render target ("RT") and glow ("GLOW") layers; 0
+    // while that engine is not running, as in the demo.
+    uint32_t ifeRenderTarget = 0;
+    uint32_t ifeGlowTexture = 0;
+    ifeTextureHooks ifeTextures{};
+};
+IfeState& ifeState(void);
 
 // Parses an animation from a line source holding `sizeBytes` bytes (bounds every count).
 // 0 on success; -1 with a message in `error` (nothing is left allocated in `anim` then).

@@ -34,8 +34,8 @@ void loadAnim(ifeAnim* anim, const char* name)
 
 void DemoLoadingStep(void)
 {
-    loadingSteps++;
-    SYS_LOG(2, "[ombrl]", "loading step %d\n", loadingSteps);
+    demoAssets().loadingSteps++;
+    SYS_LOG(2, "[ombrl]", "loading step %d\n", demoAssets().loadingSteps);
     SetLetterboxViewport();
     // The bar's backdrop covers the whole frame, so a drawing that would be replaced
     // before the display could show it is left out: the bar is drawn and presented at
@@ -44,15 +44,15 @@ void DemoLoadingStep(void)
     using Clock = std::chrono::steady_clock;
     static Clock::time_point lastShown;
     const Clock::time_point t = Clock::now();
-    if (loadingSteps > 1 && t - lastShown < std::chrono::microseconds(1000000 / 60)) {
+    if (demoAssets().loadingSteps > 1 && t - lastShown < std::chrono::microseconds(1000000 / 60)) {
         if (PollMessages())
             endProgram(1);
         return;
     }
     lastShown = t;
     // Positions past 999 (more than 23 steps) are passed on as they are.
-    const long double position = static_cast<long double>(loadingSteps) / 23.0L * 999.0L;
-    ifeDraw(&loadingBarAnim, static_cast<float>(position));
+    const long double position = static_cast<long double>(demoAssets().loadingSteps) / 23.0L * 999.0L;
+    ifeDraw(&demoAssets().loadingBarAnim, static_cast<float>(position));
     if (PumpMessages())
         endProgram(1);
 }
@@ -69,8 +69,8 @@ void DemoOpenWindow(void)
         endProgram(1);
     glInitExt();
     if (wglSwapIntervalEXT)
-        wglSwapIntervalEXT(demoVsync ? 1 : 0);
-    if (!demoVsync)
+        wglSwapIntervalEXT(demoScreen().demoVsync ? 1 : 0);
+    if (!demoScreen().demoVsync)
         SYS_LOG(2, "[ombrl]", "vertical sync off\n");
     glClearColor(0, 0, 0, 0);
     for (int i = 0; i < 3; i++) {
@@ -85,14 +85,14 @@ void DemoLoadAssets(void)
     txmInit();
     LoadingSetHook(DemoLoadingStep);
 
-    noiseTexture = fxLoadTexture("noise.png");
+    fxState().noiseTexture = fxLoadTexture("noise.png");
     LoadingStep(); // the bar is not loaded yet: draws nothing
-    loadAnim(&loadingBarAnim, "loadingbar.ife");
-    loadAnim(&backgroundAnim, "background.ife");
-    loadAnim(&creditsAnim, "credits.ife");
-    loadAnim(&hBlurAnim, "h_blur.ife");
-    loadAnim(&vBlurAnim, "v_blur.ife");
-    loadAnim(&whiteFlashAnim, "whiteflash.ife");
+    loadAnim(&demoAssets().loadingBarAnim, "loadingbar.ife");
+    loadAnim(&demoAssets().backgroundAnim, "background.ife");
+    loadAnim(&demoAssets().creditsAnim, "credits.ife");
+    loadAnim(&demoAssets().hBlurAnim, "h_blur.ife");
+    loadAnim(&demoAssets().vBlurAnim, "v_blur.ife");
+    loadAnim(&demoAssets().whiteFlashAnim, "whiteflash.ife");
 
     glEnable(GL_NORMALIZE);
     glEnable(GL_TEXTURE_2D);
@@ -111,7 +111,7 @@ void DemoLoadAssets(void)
 
     TimelinePrepare(Timeline, TIMELINE_PARTS);
     PrepareDemoDrawing();
-    SYS_LOG(2, "[ombrl]", "loading done: %d steps\n", loadingSteps);
+    SYS_LOG(2, "[ombrl]", "loading done: %d steps\n", demoAssets().loadingSteps);
     if (SYS_CfgGet("watch", SYS_CFG_BOOL))
         ReloadWatch(ReloadDataDir());
 }

@@ -8,10 +8,9 @@
 #include <cstring>
 #include <strings.h>
 
-int32_t demoDebug = 0;
-char demoLaunchDir[4096] = "";
-
 namespace {
+DemoOptions optionState;
+
 // ---- command line -----------------------------------------------------------------------
 
 enum OptionValue { NO_VALUE, TEXT_VALUE, INT_VALUE, SIZE_VALUE };
@@ -97,6 +96,11 @@ bool isHelp(const char* a)
 }
 
 } // namespace
+
+DemoOptions& demoOptions(void)
+{
+    return optionState;
+}
 
 bool CaptureParseSize(const char* text, int32_t* width, int32_t* height)
 {

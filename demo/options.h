@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
-extern int32_t demoDebug; // the "debug" option
-// The current directory when the program was started (it then moves to its own).
-extern char demoLaunchDir[4096];
+// What the start-up learnt from the command line and before the program moved to its
+// own directory.
+struct DemoOptions {
+    int32_t demoDebug = 0; // the "debug" option
+    // The current directory when the program was started (it then moves to its own).
+    char demoLaunchDir[4096] = "";
+};
+DemoOptions& demoOptions(void);
 
 // Checks the command line against the options the program knows. Returns -1 when the
 // program may go on, otherwise the exit code (0 after the help text, 1 after a message).

@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "demo/assets.h"
+#include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "wm/gl.h"
-
-uint32_t noiseTextures[FX_NOISE_TEXTURES] = {};
-uint32_t screenTexture = 0;
-uint32_t blurTexture = 0;
-ifeAnim noiseAnim = {};
-ifeAnim oldTvAnim = {};
-ifeAnim blackFadeAnim = {};
-ifeAnim hBlurAnim = {};
-ifeAnim vBlurAnim = {};
 
 namespace {
 
@@ -79,7 +72,7 @@ void fxNoiseInit(void)
     glGenTextures(FX_NOISE_TEXTURES, names);
     std::vector<unsigned char> buffer(SCRATCH_BYTES);
     for (int i = 0; i < FX_NOISE_TEXTURES; ++i) {
-        noiseTextures[i] = names[i];
+        fxState().noiseTextures[i] = names[i];
         glBindTexture(GL_TEXTURE_2D, names[i]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -90,35 +83,35 @@ void fxNoiseInit(void)
         glTexImage2D(GL_TEXTURE_2D, 0, 1, 1024, 1024, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, buffer.data());
         LoadingStep();
     }
-    ifeLoad(&noiseAnim, "noise.ife", "");
+    ifeLoad(&demoAssets().noiseAnim, "noise.ife", "");
     LoadingStep();
 }
 
 void fxScreenTexInit(void)
 {
-    screenTexture = createScratchTexture();
+    fxState().screenTexture = createScratchTexture();
     LoadingStep();
 }
 
 void fxBlurInit(void)
 {
-    blurTexture = createScratchTexture();
+    fxState().blurTexture = createScratchTexture();
     LoadingStep();
-    ifeLoad(&hBlurAnim, "h_blur.ife", "");
+    ifeLoad(&demoAssets().hBlurAnim, "h_blur.ife", "");
     LoadingStep();
-    ifeLoad(&vBlurAnim, "v_blur.ife", "");
+    ifeLoad(&demoAssets().vBlurAnim, "v_blur.ife", "");
     LoadingStep();
 }
 
 void fxBlackFadeLoad(void)
 {
-    ifeLoad(&blackFadeAnim, "blackfade.ife", "");
+    ifeLoad(&demoAssets().blackFadeAnim, "blackfade.ife", "");
     LoadingStep();
 }
 
 void fxOldTvLoad(void)
 {
-    ifeLoad(&oldTvAnim, "oldtv.ife", "");
+    ifeLoad(&demoAssets().oldTvAnim, "oldtv.ife", "");
     LoadingStep();
 }
 
@@ -126,21 +119,21 @@ void fxNoiseDraw(int32_t phase, int32_t base)
 {
     const DemoTraced traced("fxNoiseDraw", nullptr, phase, base);
     const int32_t pick = demoRandom(FX_NOISE_TEXTURES);
-    if (noiseAnim.layerCount > 0 && noiseAnim.layers)
-        noiseAnim.layers[0].texture = noiseTextures[pick];
-    ifeDraw(&noiseAnim, static_cast<float>(200.0 * std::sin(static_cast<double>(phase)) + base));
+    if (demoAssets().noiseAnim.layerCount > 0 && demoAssets().noiseAnim.layers)
+        demoAssets().noiseAnim.layers[0].texture = fxState().noiseTextures[pick];
+    ifeDraw(&demoAssets().noiseAnim, static_cast<float>(200.0 * std::sin(static_cast<double>(phase)) + base));
 }
 
 void fxOldTvDraw(int32_t base, float x)
 {
     const DemoTraced traced("fxOldTvDraw", nullptr, base, x);
-    ifeDraw(&oldTvAnim, static_cast<float>(base + 1000.0 * std::sin(static_cast<double>(x) / 4.0)));
+    ifeDraw(&demoAssets().oldTvAnim, static_cast<float>(base + 1000.0 * std::sin(static_cast<double>(x) / 4.0)));
 }
 
 void fxBlackFadeDraw(int32_t time)
 {
     const DemoTraced traced("fxBlackFadeDraw", nullptr, time);
-    ifeDraw(&blackFadeAnim, static_cast<float>(time));
+    ifeDraw(&demoAssets().blackFadeAnim, static_cast<float>(time));
 }
 
 void fxOpenBox(void)

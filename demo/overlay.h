@@ -14,18 +14,6 @@ void demoRandomSeed(uint32_t seed);
 // Where the sequence stands: demoRandomSeed(demoRandomState()) continues it unchanged.
 uint32_t demoRandomState(void);
 
-#define FX_NOISE_TEXTURES 10
-extern uint32_t noiseTextures[FX_NOISE_TEXTURES];
-extern uint32_t screenTexture; // 512 x 512 screen copy (created, not sampled)
-extern uint32_t blurTexture;   // 512 x 512 blur target (created, not sampled)
-
-// Overlay animations. The blur animations are also loaded by the main procedure.
-extern ifeAnim noiseAnim;     // "noise.ife"
-extern ifeAnim oldTvAnim;     // "oldtv.ife"
-extern ifeAnim blackFadeAnim; // "blackfade.ife"
-extern ifeAnim hBlurAnim;     // "h_blur.ife"
-extern ifeAnim vBlurAnim;     // "v_blur.ife"
-
 // Start-up (loading steps: 11, 1, 3, 1, 1).
 void fxNoiseInit(void);
 void fxScreenTexInit(void);

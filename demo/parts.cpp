@@ -12,16 +12,6 @@
 #include "demo/stream.h"
 #include "wm/gl.h"
 
-uint32_t roadTexture = 0;
-ifeAnim titleAnim{};
-ifeAnim endAnim{};
-ifeAnim byeAnim{};
-ifeAnim mainTitleAnim{};
-
-bool partStreamHold = false;
-bool partStreamTiming = false;
-uint64_t partStreamNs = 0;
-
 namespace {
 // Started flag and first frame's time of parts 2 to 19 (index = part number).
 struct PartClock {
@@ -54,16 +44,17 @@ void jitter()
 
 void stream(uint32_t now)
 {
-    if (partStreamHold)
+    StreamState& player = streamState();
+    if (player.partStreamHold)
         return;
-    if (!partStreamTiming) {
+    if (!player.partStreamTiming) {
         streamUpdate(now);
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
     streamUpdate(now);
     glFinish(); // the upload counts too
-    partStreamNs += static_cast<uint64_t>(
+    player.partStreamNs += static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
 }
 
@@ -110,12 +101,12 @@ void plainPart(int part, uint32_t now, int noiseCount)
 
 void distortH(uint32_t now, uint32_t divisor, float amplitude)
 {
-    fxDistortH(0, noiseTexture, PartPhase(now, divisor), amplitude);
+    fxDistortH(0, fxState().noiseTexture, PartPhase(now, divisor), amplitude);
 }
 
 void distortV(uint32_t now, uint32_t divisor, float amplitude)
 {
-    fxDistortV(0, noiseTexture, PartPhase(now, divisor), amplitude);
+    fxDistortV(0, fxState().noiseTexture, PartPhase(now, divisor), amplitude);
 }
 } // namespace
 
@@ -240,23 +231,23 @@ bool Part19Fade(uint32_t local, int32_t* pos)
 
 void Part1Prepare(void)
 {
-    roadTexture = fxLoadTexture("ZirAdav.jpg");
+    demoAssets().roadTexture = fxLoadTexture("ZirAdav.jpg");
     LoadingStep();
-    ifeLoad(&titleAnim, "title.ife", "");
+    ifeLoad(&demoAssets().titleAnim, "title.ife", "");
     LoadingStep();
 }
 
 void Part18Prepare(void)
 {
-    ifeLoad(&endAnim, "end.ife", "");
+    ifeLoad(&demoAssets().endAnim, "end.ife", "");
     LoadingStep();
 }
 
 void Part19Prepare(void)
 {
-    ifeLoad(&byeAnim, "bye.ife", "");
+    ifeLoad(&demoAssets().byeAnim, "bye.ife", "");
     LoadingStep();
-    ifeLoad(&mainTitleAnim, "OmbrelMain5.ife", "");
+    ifeLoad(&demoAssets().mainTitleAnim, "OmbrelMain5.ife", "");
     LoadingStep();
 }
 
@@ -295,7 +286,7 @@ void Part1Render(uint32_t now)
     float title = 0;
     if (Part1Title(now, &title)) {
         beginLayerBlock();
-        ifeDraw(&titleAnim, title);
+        ifeDraw(&demoAssets().titleAnim, title);
         fxEndFrame();
     }
     overlays(now, 1);
@@ -407,7 +398,7 @@ void Part16Render(uint32_t now)
     fxDreams(Part16Dreams(local));
     drawFrameAndBoxes(now);
     overlays(now, 1);
-    ifeDraw(&whiteFlashAnim, 0.0f);
+    ifeDraw(&demoAssets().whiteFlashAnim, 0.0f);
 }
 
 void Part17Render(uint32_t now)
@@ -423,7 +414,7 @@ void Part18Render(uint32_t now)
     float pos = 0;
     if (Part18End(local, &pos)) {
         beginLayerBlock();
-        ifeDraw(&endAnim, pos);
+        ifeDraw(&demoAssets().endAnim, pos);
         fxEndFrame();
     }
     overlays(now, 1);
@@ -437,9 +428,9 @@ void Part19Render(uint32_t now)
     beginLayerBlock();
     float pos = 0;
     if (Part19Bye(local, &pos))
-        ifeDraw(&byeAnim, pos);
+        ifeDraw(&demoAssets().byeAnim, pos);
     if (Part19MainTitle(local, &pos))
-        ifeDraw(&mainTitleAnim, pos);
+        ifeDraw(&demoAssets().mainTitleAnim, pos);
     fxEndFrame();
     overlays(now, 1);
     int32_t fade = 0;

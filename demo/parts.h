@@ -31,25 +31,11 @@ void Part17Render(uint32_t now);
 void Part18Render(uint32_t now);
 void Part19Render(uint32_t now);
 
-// Assets of the part scripts.
-extern uint32_t roadTexture;  // "ZirAdav.jpg", loaded but not drawn
-extern ifeAnim titleAnim;     // "title.ife"
-extern ifeAnim endAnim;       // "end.ife"
-extern ifeAnim byeAnim;       // "bye.ife"
-extern ifeAnim mainTitleAnim; // "OmbrelMain5.ife"
-
 // Forgets every part's first frame (tests and capture runs).
 void PartsReset(void);
 // The clock of part `part` (2..19; part 1 counts in demo time) runs from `startMs`, as if
 // its first frame had been drawn then (a seek into the middle of that part).
 void PartsStartClock(int32_t part, uint32_t startMs);
-
-// While set, the parts draw the stream frame already uploaded instead of updating it.
-extern bool partStreamHold;
-
-// Time spent in the image stream's decode and upload, summed while timing is on.
-extern bool partStreamTiming;
-extern uint64_t partStreamNs;
 
 // ---- Decisions by time ---------------------------------------------------------------
 

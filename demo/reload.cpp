@@ -55,22 +55,22 @@ bool fontTried = false;
 
 struct NamedAnim {
     const char* name;
-    ifeAnim* anim;
+    ifeAnim DemoAssets::*anim;
 };
 const NamedAnim kAnims[] = {
-    {"loadingbar.ife", &loadingBarAnim},
-    {"background.ife", &backgroundAnim},
-    {"credits.ife", &creditsAnim},
-    {"whiteflash.ife", &whiteFlashAnim},
-    {"noise.ife", &noiseAnim},
-    {"oldtv.ife", &oldTvAnim},
-    {"blackfade.ife", &blackFadeAnim},
-    {"h_blur.ife", &hBlurAnim},
-    {"v_blur.ife", &vBlurAnim},
-    {"title.ife", &titleAnim},
-    {"end.ife", &endAnim},
-    {"bye.ife", &byeAnim},
-    {"OmbrelMain5.ife", &mainTitleAnim},
+    {"loadingbar.ife", &DemoAssets::loadingBarAnim},
+    {"background.ife", &DemoAssets::backgroundAnim},
+    {"credits.ife", &DemoAssets::creditsAnim},
+    {"whiteflash.ife", &DemoAssets::whiteFlashAnim},
+    {"noise.ife", &DemoAssets::noiseAnim},
+    {"oldtv.ife", &DemoAssets::oldTvAnim},
+    {"blackfade.ife", &DemoAssets::blackFadeAnim},
+    {"h_blur.ife", &DemoAssets::hBlurAnim},
+    {"v_blur.ife", &DemoAssets::vBlurAnim},
+    {"title.ife", &DemoAssets::titleAnim},
+    {"end.ife", &DemoAssets::endAnim},
+    {"bye.ife", &DemoAssets::byeAnim},
+    {"OmbrelMain5.ife", &DemoAssets::mainTitleAnim},
 };
 
 const char* const kLibrary = "Shaders/shaders_lib.fs";
@@ -207,12 +207,12 @@ void reloadShader(const std::string& name)
     if (name == kLibrary) {
         // The specialised builds come from the same file; where one fails the general
         // program stands in for it.
-        const int32_t old = fxVariantsOwn(progLib) ? fxVariantsGeneric() : progLib;
-        progLib = fxVariantsInit(static_cast<int32_t>(program), name.c_str());
+        const int32_t old = fxVariantsOwn(fxState().progLib) ? fxVariantsGeneric() : fxState().progLib;
+        fxState().progLib = fxVariantsInit(static_cast<int32_t>(program), name.c_str());
         if (old != -1)
             glDeleteObjectARB(static_cast<GLhandleARB>(old));
     } else {
-        int32_t& slot = name == kHDistort ? progHDistort : progVDistort;
+        int32_t& slot = name == kHDistort ? fxState().progHDistort : fxState().progVDistort;
         if (slot != -1)
             glDeleteObjectARB(static_cast<GLhandleARB>(slot));
         slot = static_cast<int32_t>(program);
@@ -253,7 +253,9 @@ bool reloadTexture(const std::string& name)
             users.push_back(n);
     }
     // Two textures live outside the manager.
-    const uint32_t own = name == "noise.png" ? noiseTexture : name == "ZirAdav.jpg" ? roadTexture : 0;
+    const uint32_t own = name == "noise.png"     ? fxState().noiseTexture
+                         : name == "ZirAdav.jpg" ? demoAssets().roadTexture
+                                                 : 0;
     if (users.empty() && !own)
         return false;
     txBitmap* bitmap = txLoad(name.c_str());
@@ -282,7 +284,7 @@ void apply(const std::string& name)
         return reloadShader(name);
     for (const NamedAnim& a : kAnims)
         if (name == a.name)
-            return reloadAnim(name, a.anim);
+            return reloadAnim(name, &(demoAssets().*a.anim));
     if (!reloadTexture(name))
         SYS_DbgMessage(SYS_DBG_INFO,
                        "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
@@ -403,8 +405,8 @@ std::string ReloadDataDir(void)
         return "";
     std::string dir = reinterpret_cast<const char*>(value);
     // Relative to where the program was started, not to the folder it moved to.
-    if (!dir.empty() && dir[0] != '/' && demoLaunchDir[0])
-        dir = std::string(demoLaunchDir) + "/" + dir;
+    if (!dir.empty() && dir[0] != '/' && demoOptions().demoLaunchDir[0])
+        dir = std::string(demoOptions().demoLaunchDir) + "/" + dir;
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     return dir;

@@ -90,8 +90,8 @@ int DemoMain(int argc, char** argv)
     if (check >= 0)
         return check;
 
-    if (!getcwd(demoLaunchDir, sizeof demoLaunchDir))
-        demoLaunchDir[0] = 0;
+    if (!getcwd(demoOptions().demoLaunchDir, sizeof demoOptions().demoLaunchDir))
+        demoOptions().demoLaunchDir[0] = 0;
     // Enter the program directory before the log opens, so that "debug.log" (banner
     // included) lands beside the program, where the start-up moves afterwards anyway.
     char exe[4096];
@@ -111,17 +111,17 @@ int DemoMain(int argc, char** argv)
     wmRegisterModules();
     txRegisterModule();
 
-    demoFullscreen = 1;
-    demoWidth = 1024;
-    demoHeight = 576;
+    demoScreen().demoFullscreen = 1;
+    demoScreen().demoWidth = 1024;
+    demoScreen().demoHeight = 576;
     SYS_RunInits();
 
     mountDataPack();
 
-    demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
-    fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
-    if (demoDebug)
-        demoFullscreen = SYS_CfgGet("fs", SYS_CFG_BOOL) != 0;
+    demoOptions().demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
+    fxState().fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
+    if (demoOptions().demoDebug)
+        demoScreen().demoFullscreen = SYS_CfgGet("fs", SYS_CFG_BOOL) != 0;
 
     if (SYS_CfgGet("capture", SYS_CFG_BOOL))
         return CaptureMain();
@@ -134,24 +134,27 @@ int DemoMain(int argc, char** argv)
     }
     AvSyncEnable(SYS_CfgGet("avsync", SYS_CFG_BOOL) != 0);
 
-    if (demoFullscreen && !demoDebug) {
+    if (demoScreen().demoFullscreen && !demoOptions().demoDebug) {
         SettingsBeforeChooser();
         ChooseDisplayMode();
         SettingsAfterChooser();
-        demoWidth = chosenWidth;
-        demoHeight = chosenHeight;
-        demoFullscreen = chosenScreen != SCREEN_WINDOW;
-        demoDesktopSize = chosenScreen == SCREEN_DESKTOP;
-        demoVsync = chosenVsync;
-        demoDisplay = chosenDisplay;
-    } else if (demoFullscreen) {
-        demoWidth = 1440;
-        demoHeight = 900;
+        demoScreen().demoWidth = chooserChoice().chosenWidth;
+        demoScreen().demoHeight = chooserChoice().chosenHeight;
+        demoScreen().demoFullscreen = chooserChoice().chosenScreen != SCREEN_WINDOW;
+        demoScreen().demoDesktopSize = chooserChoice().chosenScreen == SCREEN_DESKTOP;
+        demoScreen().demoVsync = chooserChoice().chosenVsync;
+        demoScreen().demoDisplay = chooserChoice().chosenDisplay;
+    } else if (demoScreen().demoFullscreen) {
+        demoScreen().demoWidth = 1440;
+        demoScreen().demoHeight = 900;
     }
-    const std::string display = demoDisplay > 0 ? " on display " + std::to_string(demoDisplay + 1) : "";
-    SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoWidth, demoHeight, demoFullscreen ? " full screen" : "",
-            demoDesktopSize ? " at the desktop's size" : "", display.c_str());
-    ControlsSetup(demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL), SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
+    const std::string display =
+        demoScreen().demoDisplay > 0 ? " on display " + std::to_string(demoScreen().demoDisplay + 1) : "";
+    SYS_LOG(2, "[ombrl]", "screen %dx%d%s%s%s\n", demoScreen().demoWidth, demoScreen().demoHeight,
+            demoScreen().demoFullscreen ? " full screen" : "",
+            demoScreen().demoDesktopSize ? " at the desktop's size" : "", display.c_str());
+    ControlsSetup(demoOptions().demoDebug || SYS_CfgGet("controls", SYS_CFG_BOOL),
+                  SYS_CfgGet("loop", SYS_CFG_BOOL) != 0);
     DemoSetKeyHandler(ControlsKey);
 
     DemoLoad();
@@ -159,26 +162,26 @@ int DemoMain(int argc, char** argv)
     const int32_t start = static_cast<int32_t>(SYS_CfgGet("start", SYS_CFG_INT));
     if (FSS_Init(515) != 0)
         endProgram(1);
-    demoMusic = FSS_NewMusic(0, "v01.ogg", 0);
-    if (!demoMusic)
+    demoAssets().demoMusic = FSS_NewMusic(0, "v01.ogg", 0);
+    if (!demoAssets().demoMusic)
         SYS_ErrorBox("Unable to load music.");
-    FSS_PlayMusic(demoMusic);
+    FSS_PlayMusic(demoAssets().demoMusic);
     if (SYS_CfgGet("airtunes", SYS_CFG_BOOL))
         SYS_Sleep(2000);
     SYS_TimerReset();
-    clockBase = SYS_TimerGet();
+    demoClock().clockBase = SYS_TimerGet();
     if (start > 0) {
         SYS_TimerSetAdjust(-start * 1000);
-        clockBase = 0;
-        FSS_SeekMusicTime(demoMusic, start * 1000);
+        demoClock().clockBase = 0;
+        FSS_SeekMusicTime(demoAssets().demoMusic, start * 1000);
     }
-    now = 0;
-    viewHeight = LetterboxHeight(DemoDrawableWidth());
+    demoClock().now = 0;
+    demoScreen().viewHeight = LetterboxHeight(DemoDrawableWidth());
 
     RunFrameLoop();
 
-    SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", now);
-    FSS_StopMusic(demoMusic);
+    SYS_LOG(2, "[ombrl]", "demo ended at %u ms\n", demoClock().now);
+    FSS_StopMusic(demoAssets().demoMusic);
     CloseDemoWindow();
     endProgram(0);
 }

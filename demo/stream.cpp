@@ -12,8 +12,15 @@
 #include "wm/gl.h"
 
 const int32_t streamFps = 17;
-int32_t lastFrame = -1;
-txBitmap* currentBitmap = nullptr;
+
+namespace {
+StreamState state;
+} // namespace
+
+StreamState& streamState(void)
+{
+    return state;
+}
 
 int32_t streamFrameIndex(uint32_t timeMs)
 {
@@ -37,21 +44,21 @@ void streamUpdate(uint32_t timeMs)
 bool streamTryUpdate(uint32_t timeMs)
 {
     const int32_t frame = streamFrameIndex(timeMs);
-    if (frame == lastFrame)
+    if (frame == state.lastFrame)
         return true;
-    if (currentBitmap)
-        txFree(&currentBitmap);
-    currentBitmap = nullptr;
-    currentBitmap = txLoad(streamFrames[frame]);
-    if (!currentBitmap)
+    if (state.currentBitmap)
+        txFree(&state.currentBitmap);
+    state.currentBitmap = nullptr;
+    state.currentBitmap = txLoad(streamFrames[frame]);
+    if (!state.currentBitmap)
         return false;
-    lastFrame = frame;
+    state.lastFrame = frame;
     glBindTexture(GL_TEXTURE_2D, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
-    txmUpload(currentBitmap, true);
+    txmUpload(state.currentBitmap, true);
     return true;
 }
 
@@ -82,8 +89,8 @@ void streamDraw(void)
 
 void streamReset(void)
 {
-    if (currentBitmap)
-        txFree(&currentBitmap);
-    currentBitmap = nullptr;
-    lastFrame = -1;
+    if (state.currentBitmap)
+        txFree(&state.currentBitmap);
+    state.currentBitmap = nullptr;
+    state.lastFrame = -1;
 }

@@ -7,8 +7,18 @@
 #include "texture/tx.h"
 
 extern const int32_t streamFps; // 17
-extern int32_t lastFrame;       // frame now in texture 0; -1 at start
-extern txBitmap* currentBitmap; // decoded bitmap of that frame, or none
+
+// The player's position, and how the parts drive it.
+struct StreamState {
+    int32_t lastFrame = -1;            // frame now in texture 0; -1 at start
+    txBitmap* currentBitmap = nullptr; // decoded bitmap of that frame, or none
+    // While set, the parts draw the stream frame already uploaded instead of updating it.
+    bool partStreamHold = false;
+    // Time spent in the decode and upload, summed while timing is on.
+    bool partStreamTiming = false;
+    uint64_t partStreamNs = 0;
+};
+StreamState& streamState(void);
 
 // Frame index for a demo time in ms (17 frames per second, clamped to 1930).
 int32_t streamFrameIndex(uint32_t timeMs);

@@ -18,19 +18,9 @@
 #include "wm/gl.h"
 #include "wm/wm.h"
 
-int32_t demoFullscreen = 1;
-int32_t demoWidth = 1024;
-int32_t demoHeight = 576;
-bool demoDesktopSize = false;
-bool demoVsync = true;
-int32_t demoDisplay = 0;
-int32_t viewHeight = 0;
-uint32_t now = 0;
-uint32_t clockBase = 0;
-uint8_t demoQuit = 0;
-bool demoCountSamples = false;
-
 namespace {
+DemoScreen screen;
+DemoClock clockState;
 SDL_Window* demoWindow = nullptr;
 SDL_GLContext demoContext = nullptr;
 int32_t drawableWidth = 0;
@@ -42,11 +32,11 @@ void readDrawableSize()
     if (demoWindow)
         SDL_GL_GetDrawableSize(demoWindow, &w, &h);
     if (w <= 0 || h <= 0) {
-        w = demoWidth;
-        h = demoHeight;
+        w = screen.demoWidth;
+        h = screen.demoHeight;
     }
     if (w != drawableWidth || h != drawableHeight)
-        SYS_LOG(2, "[ombrl]", "drawable %dx%d for a %dx%d window\n", w, h, demoWidth, demoHeight);
+        SYS_LOG(2, "[ombrl]", "drawable %dx%d for a %dx%d window\n", w, h, screen.demoWidth, screen.demoHeight);
     drawableWidth = w;
     drawableHeight = h;
 }
@@ -66,19 +56,29 @@ int32_t LetterboxOffset(int32_t height, int32_t viewportHeight)
 
 int32_t DemoDrawableWidth(void)
 {
-    return drawableWidth > 0 ? drawableWidth : demoWidth;
+    return drawableWidth > 0 ? drawableWidth : screen.demoWidth;
 }
 int32_t DemoDrawableHeight(void)
 {
-    return drawableHeight > 0 ? drawableHeight : demoHeight;
+    return drawableHeight > 0 ? drawableHeight : screen.demoHeight;
 }
 
 void SetLetterboxViewport(void)
 {
     const int32_t w = DemoDrawableWidth();
     const int32_t h = DemoDrawableHeight();
-    viewHeight = LetterboxHeight(w);
-    glViewport(0, LetterboxOffset(h, viewHeight), w, viewHeight);
+    screen.viewHeight = LetterboxHeight(w);
+    glViewport(0, LetterboxOffset(h, screen.viewHeight), w, screen.viewHeight);
+}
+
+DemoScreen& demoScreen(void)
+{
+    return screen;
+}
+
+DemoClock& demoClock(void)
+{
+    return clockState;
 }
 
 void* DemoWindowHandle(void)
@@ -103,7 +103,7 @@ bool CreateDemoWindow(void)
 
     // Another display than the first: the window goes to its top left corner (the first
     // keeps the desktop's origin). One that went away since the choice gives the first.
-    int display = demoDisplay;
+    int display = screen.demoDisplay;
     SDL_Rect bounds{0, 0, 0, 0};
     if (display != 0 &&
         (display < 0 || display >= SDL_GetNumVideoDisplays() || SDL_GetDisplayBounds(display, &bounds) != 0)) {
@@ -117,20 +117,21 @@ bool CreateDemoWindow(void)
     // letterboxed into the size that gives.
     SDL_DisplayMode mode{};
     mode.format = SDL_PIXELFORMAT_RGB888;
-    mode.w = demoWidth;
-    mode.h = demoHeight;
+    mode.w = screen.demoWidth;
+    mode.h = screen.demoHeight;
     SDL_DisplayMode closest{};
-    const bool modeAvailable =
-        SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == demoWidth && closest.h == demoHeight;
-    int createWidth = demoWidth, createHeight = demoHeight;
+    const bool modeAvailable = SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == screen.demoWidth &&
+                               closest.h == screen.demoHeight;
+    int createWidth = screen.demoWidth, createHeight = screen.demoHeight;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     SDL_DisplayMode desktop{};
-    if (demoFullscreen && (demoDesktopSize || !modeAvailable) && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
-        if (demoDesktopSize)
+    if (screen.demoFullscreen && (screen.demoDesktopSize || !modeAvailable) &&
+        SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+        if (screen.demoDesktopSize)
             SYS_LOG(2, "[ombrl]", "full screen at the desktop's %dx%d\n", desktop.w, desktop.h);
         else
             SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n",
-                    demoWidth, demoHeight, desktop.w, desktop.h);
+                    screen.demoWidth, screen.demoHeight, desktop.w, desktop.h);
         createWidth = desktop.w;
         createHeight = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -144,13 +145,14 @@ bool CreateDemoWindow(void)
     SDL_RaiseWindow(demoWindow);
     SDL_SetWindowInputFocus(demoWindow);
     SDL_ShowCursor(SDL_DISABLE);
-    if (demoFullscreen && !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    if (screen.demoFullscreen && !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
         // The result of the switch is ignored: the window keeps its size on a refusal.
         if (SDL_SetWindowDisplayMode(demoWindow, modeAvailable ? &closest : &mode) != 0 ||
             SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
-            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %s\n", demoWidth, demoHeight, SDL_GetError());
+            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %s\n", screen.demoWidth, screen.demoHeight,
+                    SDL_GetError());
     }
-    if (demoFullscreen)
+    if (screen.demoFullscreen)
         wmKeepVideoMode(demoWindow); // every exit from here on switches back
     demoContext = SDL_GL_CreateContext(demoWindow);
     if (!demoContext) {
@@ -164,14 +166,14 @@ bool CreateDemoWindow(void)
     // Let a pending fullscreen switch settle so the drawable size read is the real one.
     SDL_PumpEvents();
     readDrawableSize();
-    demoQuit = 0;
+    clockState.demoQuit = 0;
     return true;
 }
 
 void CloseDemoWindow(void)
 {
     if (demoWindow) {
-        if (demoFullscreen)
+        if (screen.demoFullscreen)
             SDL_SetWindowFullscreen(demoWindow, 0); // back to the desktop mode
         if (demoContext) {
             SDL_GL_MakeCurrent(demoWindow, nullptr);
@@ -182,7 +184,7 @@ void CloseDemoWindow(void)
         demoContext = nullptr;
         SDL_ShowCursor(SDL_ENABLE);
     }
-    demoQuit = 1;
+    clockState.demoQuit = 1;
 }
 
 uint8_t PumpMessages(void)
@@ -206,7 +208,7 @@ uint8_t PollMessages(void)
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: demoQuit = 1; break;
+        case SDL_QUIT: clockState.demoQuit = 1; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
@@ -223,7 +225,7 @@ uint8_t PollMessages(void)
         default: break;
         }
     }
-    return demoQuit;
+    return clockState.demoQuit;
 }
 
 namespace {
@@ -262,15 +264,15 @@ bool DrawDemoFrame(uint32_t time)
 
 void PrepareDemoDrawing(void)
 {
-    if (!fxFastPath)
+    if (!fxState().fxFastPath)
         return;
     const uint32_t random = demoRandomState();
     // One stream frame stands for all: what matters is its format, not its picture. A
     // pack without it is reported when (and if) the frame is played.
     streamTryUpdate(0);
-    partStreamHold = true;
+    streamState().partStreamHold = true;
     GLuint query = 0;
-    if (demoCountSamples && glGenQueries && glBeginQuery) {
+    if (screen.demoCountSamples && glGenQueries && glBeginQuery) {
         glGenQueries(1, &query);
         glBeginQuery(GL_SAMPLES_PASSED, query);
     }
@@ -286,7 +288,7 @@ void PrepareDemoDrawing(void)
         glDeleteQueries(1, &query);
     }
     glFinish();
-    partStreamHold = false;
+    streamState().partStreamHold = false;
     PartsReset();
     demoRandomSeed(random);
     glClearColor(0, 0, 0, 0);

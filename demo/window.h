@@ -6,17 +6,29 @@
 
 #include "demo/exit.h" // DemoExit
 
-// Process-wide state of the running demo.
-extern int32_t demoFullscreen; // 1: switch the display to W x H; 0: plain window
-extern int32_t demoWidth;      // W
-extern int32_t demoHeight;     // H
-extern bool demoDesktopSize;   // full screen at the desktop's mode instead of switching to W x H
-extern bool demoVsync;         // swap with the retrace wait
-extern int32_t demoDisplay;    // display the window goes to, 0 the first
-extern int32_t viewHeight;     // height of the letterbox viewport
-extern uint32_t now;           // demo time of the current frame, ms
-extern uint32_t clockBase;     // timer value that is demo time 0
-extern uint8_t demoQuit;       // quit flag
+// How the demo takes the screen.
+struct DemoScreen {
+    int32_t demoFullscreen = 1;   // 1: switch the display to W x H; 0: plain window
+    int32_t demoWidth = 1024;     // W
+    int32_t demoHeight = 576;     // H
+    bool demoDesktopSize = false; // full screen at the desktop's mode instead of switching to W x H
+    bool demoVsync = true;        // swap with the retrace wait
+    int32_t demoDisplay = 0;      // display the window goes to, 0 the first
+    int32_t viewHeight = 0;       // height of the letterbox viewport
+    // Set by the bench: frames are drawn inside a samples-passed query, which the
+    // renderer compiles into its code, so the preparation draws inside one too.
+    bool demoCountSamples = false;
+};
+DemoScreen& demoScreen(void);
+
+// The demo's clock: what the frame loop, the timeline, the controls, the sync and the
+// capture read and move.
+struct DemoClock {
+    uint32_t now = 0;       // demo time of the current frame, ms
+    uint32_t clockBase = 0; // timer value that is demo time 0
+    uint8_t demoQuit = 0;   // quit flag
+};
+DemoClock& demoClock(void);
 
 // Letterbox rule: W / 16 * 9 rounded to nearest (ties to even), and the row of the
 // viewport's bottom edge, (H - height) div 2 (negative for modes wider than 16:9).
@@ -45,9 +57,6 @@ bool DrawDemoFrame(uint32_t time);
 // blending and texture the parts use now instead of on their first frame. Part clocks,
 // the random sequence and the stream position are as before. Fast path only.
 void PrepareDemoDrawing(void);
-// Set by the bench: frames are drawn inside a samples-passed query, which the renderer
-// compiles into its code, so the preparation draws inside one too.
-extern bool demoCountSamples;
 // Key presses other than Escape go to this handler (the playback controls); none: ignored.
 // The return value tells whether the key was taken.
 using DemoKeyHandler = bool (*)(int32_t key, bool repeat);

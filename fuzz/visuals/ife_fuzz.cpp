@@ -79,9 +79,9 @@ void recordRelease(int32_t texture)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ifeTextures.load = recordLoad;
-    ifeTextures.clamp = recordClamp;
-    ifeTextures.release = recordRelease;
+    ifeState().ifeTextures.load = recordLoad;
+    ifeState().ifeTextures.clamp = recordClamp;
+    ifeState().ifeTextures.release = recordRelease;
     requested = released = 0;
 
     const bool onDisk = size > 0 && (data[0] & 2);

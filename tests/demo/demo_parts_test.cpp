@@ -205,11 +205,11 @@ bool close(double got, double want)
 // the exact values of F, G and J.
 ::testing::AssertionResult matches(const std::vector<Call>& calls, const std::vector<Want>& want)
 {
-    const std::map<std::string, const void*> anims = {{"title", &titleAnim},
-                                                      {"end", &endAnim},
-                                                      {"bye", &byeAnim},
-                                                      {"main", &mainTitleAnim},
-                                                      {"flash", &whiteFlashAnim}};
+    const std::map<std::string, const void*> anims = {{"title", &demoAssets().titleAnim},
+                                                      {"end", &demoAssets().endAnim},
+                                                      {"bye", &demoAssets().byeAnim},
+                                                      {"main", &demoAssets().mainTitleAnim},
+                                                      {"flash", &demoAssets().whiteFlashAnim}};
     std::vector<std::pair<int, int>> draws;
     size_t k = 0;
     for (const Call& c : calls) {
@@ -244,7 +244,7 @@ bool close(double got, double want)
                 values.push_back(draws[draws.size() - 2].second * 0.001);
                 values.push_back(draws.back().second * 0.001);
             } else if (a == "N") {
-                values.push_back(noiseTexture);
+                values.push_back(fxState().noiseTexture);
             } else {
                 values.push_back(std::stod(a));
             }
@@ -275,9 +275,9 @@ protected:
         gluModuleInit();
         txInit(nullptr);
         ASSERT_EQ(SYS_FilePackOpen(DEMO_PACK), 0);
-        demoFullscreen = 0;
-        demoWidth = 320;
-        demoHeight = 180;
+        demoScreen().demoFullscreen = 0;
+        demoScreen().demoWidth = 320;
+        demoScreen().demoHeight = 180;
         DemoOpenWindow(); // ends the process on failure
         DemoLoadAssets(); // the parts' own assets too
     }

@@ -190,7 +190,7 @@ TEST(Settings, ChooserChoices)
     DemoSettings s;
     s.width = 1680, s.height = 1050, s.screen = SCREEN_WINDOW, s.vsync = false, s.display = 1;
     ChooserPreset(s);
-    EXPECT_TRUE(chosenRemember);
+    EXPECT_TRUE(chooserChoice().chosenRemember);
     DemoSettings got;
     ChooserSettings(&got);
     EXPECT_EQ(SettingsFormat(got), SettingsFormat(s));
@@ -202,7 +202,7 @@ TEST(Settings, ChooserChoices)
         bool vsync, remember;
         int32_t display;
     };
-    chooserDisplays = 3;
+    chooserChoice().chooserDisplays = 3;
     const Step steps[] = {
         {CHOOSER_ID_FULL, SCREEN_FULL, false, true, 1},      {CHOOSER_ID_DESKTOP, SCREEN_DESKTOP, false, true, 1},
         {CHOOSER_ID_VSYNC, SCREEN_DESKTOP, true, true, 1},   {CHOOSER_ID_DISPLAY, SCREEN_DESKTOP, true, true, 2},
@@ -212,12 +212,12 @@ TEST(Settings, ChooserChoices)
     for (const Step& st : steps) {
         SCOPED_TRACE(st.id);
         EXPECT_EQ(ChooserCommand(st.id), CHOOSER_CONTINUE);
-        EXPECT_EQ(chosenScreen, st.screen);
-        EXPECT_EQ(chosenVsync, st.vsync);
-        EXPECT_EQ(chosenRemember, st.remember);
-        EXPECT_EQ(chosenDisplay, st.display);
+        EXPECT_EQ(chooserChoice().chosenScreen, st.screen);
+        EXPECT_EQ(chooserChoice().chosenVsync, st.vsync);
+        EXPECT_EQ(chooserChoice().chosenRemember, st.remember);
+        EXPECT_EQ(chooserChoice().chosenDisplay, st.display);
     }
-    chooserDisplays = 1;
+    chooserChoice().chooserDisplays = 1;
     EXPECT_EQ(ChooserCommand(CHOOSER_ID_DISPLAY), CHOOSER_CONTINUE);
-    EXPECT_EQ(chosenDisplay, 0) << "one display: nothing to cycle through";
+    EXPECT_EQ(chooserChoice().chosenDisplay, 0) << "one display: nothing to cycle through";
 }

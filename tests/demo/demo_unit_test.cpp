@@ -261,19 +261,19 @@ TEST(Layers, VisibleUnlessTransparentOrOutsideThePlane)
 
 TEST(Chooser, CommandsAndCharacters)
 {
-    EXPECT_EQ(chosenWidth, 1280); // the preset matches the entry selected at start
-    EXPECT_EQ(chosenHeight, 720);
+    EXPECT_EQ(chooserChoice().chosenWidth, 1280); // the preset matches the entry selected at start
+    EXPECT_EQ(chooserChoice().chosenHeight, 720);
     const int32_t sizes[CHOOSER_MODES][2] = {{800, 600},  {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024},
                                              {1440, 900}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
     for (int i = 0; i < CHOOSER_MODES; i++) {
         EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + i), CHOOSER_CONTINUE);
-        EXPECT_EQ(chosenWidth, sizes[i][0]) << chooserLabels[i];
-        EXPECT_EQ(chosenHeight, sizes[i][1]) << chooserLabels[i];
+        EXPECT_EQ(chooserChoice().chosenWidth, sizes[i][0]) << chooserLabels[i];
+        EXPECT_EQ(chooserChoice().chosenHeight, sizes[i][1]) << chooserLabels[i];
     }
     ChooserCommand(CHOOSER_ID_MODE + 1); // the last click wins
-    EXPECT_EQ(chosenWidth, 1024);
+    EXPECT_EQ(chooserChoice().chosenWidth, 1024);
     EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + CHOOSER_MODES), CHOOSER_CONTINUE);
-    EXPECT_EQ(chosenWidth, 1024);
+    EXPECT_EQ(chooserChoice().chosenWidth, 1024);
     EXPECT_EQ(ChooserCommand(CHOOSER_ID_RUN), CHOOSER_RUN);
     EXPECT_EQ(ChooserCommand(CHOOSER_ID_EXIT), CHOOSER_EXIT_0);
     EXPECT_EQ(ChooserCommand(7), CHOOSER_CONTINUE);

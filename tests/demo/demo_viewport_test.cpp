@@ -44,9 +44,9 @@ TEST_F(Viewport, FullScreenWithoutTheModeLetterboxesIntoTheScreen)
     glModuleInit();
     gluModuleInit();
 
-    demoFullscreen = 1;
-    demoWidth = 1440;
-    demoHeight = 900;
+    demoScreen().demoFullscreen = 1;
+    demoScreen().demoWidth = 1440;
+    demoScreen().demoHeight = 900;
     ASSERT_TRUE(CreateDemoWindow());
     ASSERT_EQ(DemoDrawableWidth(), kScreenW);
     ASSERT_EQ(DemoDrawableHeight(), kScreenH);
@@ -58,7 +58,7 @@ TEST_F(Viewport, FullScreenWithoutTheModeLetterboxesIntoTheScreen)
     GLint vp[4] = {};
     glGetIntegerv(GL_VIEWPORT, vp);
     EXPECT_EQ(std::vector<GLint>(vp, vp + 4), (std::vector<GLint>{0, 150, 1600, 900}));
-    EXPECT_EQ(viewHeight, 900);
+    EXPECT_EQ(demoScreen().viewHeight, 900);
 
     // The demo's whole 1280 x 720 plane in white: it must fill exactly the letterbox.
     glMatrixMode(GL_PROJECTION);

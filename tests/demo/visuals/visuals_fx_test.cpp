@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
@@ -56,9 +57,9 @@ protected:
         vt::writeFile("Shaders/horizontal_distort.fs", kPlainShader);
         vt::writeFile("Shaders/vertical_distort.fs", kPlainShader);
         LoadingSetHook(countStep);
-        if (progLib == -1) {
+        if (fxState().progLib == -1) {
             fxLoadShaders();
-            ASSERT_NE(progLib, -1);
+            ASSERT_NE(fxState().progLib, -1);
         }
         loadingSteps = 0;
         savedMax = maxTextureSize;
@@ -75,15 +76,15 @@ protected:
     static GLint uniformInt(const char* name)
     {
         GLint v = -7;
-        glGetUniformivARB(static_cast<GLhandleARB>(progLib),
-                          glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        glGetUniformivARB(static_cast<GLhandleARB>(fxState().progLib),
+                          glGetUniformLocationARB(static_cast<GLhandleARB>(fxState().progLib), name), &v);
         return v;
     }
     static GLfloat uniformFloat(const char* name)
     {
         GLfloat v = -7;
-        glGetUniformfvARB(static_cast<GLhandleARB>(progLib),
-                          glGetUniformLocationARB(static_cast<GLhandleARB>(progLib), name), &v);
+        glGetUniformfvARB(static_cast<GLhandleARB>(fxState().progLib),
+                          glGetUniformLocationARB(static_cast<GLhandleARB>(fxState().progLib), name), &v);
         return v;
     }
     static GLint activeUnit()
@@ -117,13 +118,13 @@ const char* kToggles[] = {"toggle_distort_v", "toggle_distort_h", "toggle_dreams
 
 TEST_F(FxTest, LoadShadersBuildsThreeProgramsInThreeSteps)
 {
-    progHDistort = progVDistort = progLib = -1;
+    fxState().progHDistort = fxState().progVDistort = fxState().progLib = -1;
     fxLoadShaders();
     EXPECT_EQ(loadingSteps, 3);
-    EXPECT_NE(progHDistort, -1);
-    EXPECT_NE(progVDistort, -1);
-    ASSERT_NE(progLib, -1);
-    EXPECT_TRUE(glIsProgram(static_cast<GLuint>(progLib)));
+    EXPECT_NE(fxState().progHDistort, -1);
+    EXPECT_NE(fxState().progVDistort, -1);
+    ASSERT_NE(fxState().progLib, -1);
+    EXPECT_TRUE(glIsProgram(static_cast<GLuint>(fxState().progLib)));
 }
 
 TEST_F(FxTest, ResetAndEffectSettersWriteTheUniforms)
@@ -195,7 +196,7 @@ TEST_F(FxTest, EndFrameLeavesUnitZeroActiveAndLibCurrent)
     ASSERT_EQ(activeUnit(), GL_TEXTURE3_ARB);
     fxEndFrame();
     EXPECT_EQ(activeUnit(), GL_TEXTURE0_ARB);
-    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(progLib));
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(fxState().progLib));
     for (const char* t : kToggles)
         EXPECT_EQ(uniformInt(t), 0) << t;
     GLint units = 0;
@@ -280,8 +281,8 @@ TEST_F(FxTest, MissingDistortionShaderOnlyLogs)
 {
     std::remove("Shaders/vertical_distort.fs");
     fxLoadShaders();
-    EXPECT_EQ(progVDistort, -1);
-    EXPECT_NE(progLib, -1);
+    EXPECT_EQ(fxState().progVDistort, -1);
+    EXPECT_NE(fxState().progLib, -1);
     EXPECT_NE(vt::readLog().find("file not found: Shaders/vertical_distort.fs"), std::string::npos);
 }
 
@@ -388,7 +389,7 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
             if (set & 4u)
                 fxDreams(4.0f + 20.0f * k);
             if (set & 8u)
-                fxSetInt(progLib, "toggle_gamma", 1);
+                fxSetInt(fxState().progLib, "toggle_gamma", 1);
             if (set & 16u)
                 fxBrSaCo(1.1f + k, 0.7f, 1.2f + k);
             if (set & 32u)
@@ -399,19 +400,19 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
             glReadPixels(0, 0, vt::kWidth, vt::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
             out.push_back(std::move(px));
             fxEndFrame();
-            EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(progLib)) << set;
+            EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), static_cast<GLhandleARB>(fxState().progLib)) << set;
             EXPECT_EQ(activeUnit(), GL_TEXTURE0_ARB) << set;
         }
         return out;
     };
 
-    fxFastPath = false;
+    fxState().fxFastPath = false;
     fxLoadShaders();
-    const int32_t general = progLib;
+    const int32_t general = fxState().progLib;
     const auto want = frames(4096, sets), wantGated = frames(1024, gatedSets);
-    fxFastPath = true;
+    fxState().fxFastPath = true;
     fxLoadShaders();
-    EXPECT_NE(progLib, general) << "the production's program was not specialised";
+    EXPECT_NE(fxState().progLib, general) << "the production's program was not specialised";
     EXPECT_GE(fxVariantsBuilt(), 8);
     const auto got = frames(4096, sets), gotGated = frames(1024, gatedSets);
 
@@ -601,9 +602,9 @@ TEST_F(FxTest, OverlayResourcesAndLoadingSteps)
         s.init();
         EXPECT_EQ(loadingSteps, s.steps);
     }
-    std::set<uint32_t> names(std::begin(noiseTextures), std::end(noiseTextures));
+    std::set<uint32_t> names(std::begin(fxState().noiseTextures), std::end(fxState().noiseTextures));
     EXPECT_EQ(names.size(), static_cast<size_t>(FX_NOISE_TEXTURES));
-    for (uint32_t t : noiseTextures) {
+    for (uint32_t t : fxState().noiseTextures) {
         glBindTexture(GL_TEXTURE_2D, t);
         GLint w = 0, format = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
@@ -611,20 +612,20 @@ TEST_F(FxTest, OverlayResourcesAndLoadingSteps)
         EXPECT_EQ(w, 1024);
         EXPECT_TRUE(format == GL_LUMINANCE || format == 1 || format == GL_LUMINANCE8) << format;
     }
-    for (uint32_t t : {screenTexture, blurTexture}) {
+    for (uint32_t t : {fxState().screenTexture, fxState().blurTexture}) {
         glBindTexture(GL_TEXTURE_2D, t);
         GLint w = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
         EXPECT_EQ(w, 512);
     }
-    EXPECT_EQ(hBlurAnim.layerCount, 1);
-    EXPECT_EQ(vBlurAnim.layerCount, 1);
+    EXPECT_EQ(demoAssets().hBlurAnim.layerCount, 1);
+    EXPECT_EQ(demoAssets().vBlurAnim.layerCount, 1);
 }
 
 TEST_F(FxTest, OverlayDrawPositions)
 {
     writeOverlayFiles();
-    if (oldTvAnim.layerCount == 0) {
+    if (demoAssets().oldTvAnim.layerCount == 0) {
         fxOldTvLoad();
         fxBlackFadeLoad();
         fxNoiseInit();
@@ -651,14 +652,14 @@ TEST_F(FxTest, OverlayDrawPositions)
 TEST_F(FxTest, NoisePicksAmongTheTenTexturesRepeatably)
 {
     writeOverlayFiles();
-    if (noiseAnim.layerCount == 0)
+    if (demoAssets().noiseAnim.layerCount == 0)
         fxNoiseInit();
     fxStopProgram();
     auto run = [] {
         std::vector<uint32_t> picks;
         for (int i = 0; i < 200; ++i) {
             fxNoiseDraw(i * 40, 0);
-            picks.push_back(noiseAnim.layers[0].texture);
+            picks.push_back(demoAssets().noiseAnim.layers[0].texture);
         }
         return picks;
     };
@@ -667,7 +668,7 @@ TEST_F(FxTest, NoisePicksAmongTheTenTexturesRepeatably)
     demoRandomSeed(7);
     EXPECT_EQ(run(), first);
     std::set<uint32_t> seen(first.begin(), first.end());
-    const std::set<uint32_t> all(std::begin(noiseTextures), std::end(noiseTextures));
+    const std::set<uint32_t> all(std::begin(fxState().noiseTextures), std::end(fxState().noiseTextures));
     EXPECT_EQ(seen, all);
     for (int n : {1, 7, 128})
         for (int i = 0; i < 100; ++i) {

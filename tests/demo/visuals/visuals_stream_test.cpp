@@ -56,8 +56,8 @@ TEST_F(StreamTest, FrameIndexForTimes)
     // The same through the player: the frame it holds afterwards.
     for (const Case& c : cases) {
         streamUpdate(c.time);
-        EXPECT_EQ(lastFrame, c.frame) << c.time;
-        ASSERT_NE(currentBitmap, nullptr);
+        EXPECT_EQ(streamState().lastFrame, c.frame) << c.time;
+        ASSERT_NE(streamState().currentBitmap, nullptr);
     }
 }
 
