@@ -42,7 +42,7 @@ const char* const kNames[kUniforms] = {
 const char* const kDefines[kToggles] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",
                                         "FX_GAMMA",     "FX_BRSACO",    "FX_MOVE"};
 
-constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, B = 1u << 4, M = 1u << 5;
+constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, G = 1u << 3, B = 1u << 4, M = 1u << 5;
 // The toggle sets the parts use (with the effect gate only move remains, a subset).
 const uint32_t kDemoSets[] = {0, B, B | H, B | V, B | D, B | V | D, B | M, M};
 
@@ -283,4 +283,18 @@ int32_t fxVariantsBuilt(void)
     for (const Build& b : variants)
         n += b.program ? 1 : 0;
     return n;
+}
+
+bool fxVariantsKeepZero(bool alphaOnly)
+{
+    if (!active || glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != buildFor(toggles)->program)
+        return false;
+    // Gamma and brightness/saturation leave 0 at 0 and never touch alpha; contrast
+    // other than 1 lifts black; the distortions, dreams and move sample elsewhere.
+    if (toggles & ~(G | B))
+        return false;
+    if (alphaOnly || !(toggles & B))
+        return true;
+    const Value& contrast = values[indexOf("contrast")];
+    return contrast.set && contrast.f == 1.0f;
 }

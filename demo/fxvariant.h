@@ -48,3 +48,9 @@ void fxVariantsSetFloat(const char* name, float value);
 void fxVariantsResetToggles(void);
 // Number of variants built so far (their programs are drawn once during loading).
 int32_t fxVariantsBuilt(void);
+
+// Whether the program in use leaves a texel of zero as zero where it is sampled: alpha
+// alone (`alphaOnly`) or all four channels. Then a layer's regions whose texels are all
+// zero cannot change a pixel under blends that add nothing for such a source. False
+// unless the specialised builds are in use and no effect moves or lifts the texels.
+bool fxVariantsKeepZero(bool alphaOnly);

@@ -4,8 +4,10 @@
 // frames; drawing interpolates every layer's quad between the keys around a time
 // position in a fixed 1280 x 720 plane.
 #include "demo/ife.h"
+#include "demo/ifecells.h"
 #include "demo/trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/sys.h"
 #include "demo/fxvariant.h"
@@ -382,6 +385,7 @@ void ifeFree(ifeAnim* anim)
 {
     if (!anim || anim->layerCount <= 0)
         return;
+    ifeCellsForget(); // a released texture's name may come back with another picture
     for (int32_t i = 0; i < anim->layerCount; ++i) {
         ifeLayer& layer = anim->layers[i];
         state.ifeTextures.release(static_cast<int32_t>(layer.texture)); // txmRelease unless replaced
@@ -423,6 +427,119 @@ float ifeInterpolate(uint8_t interp, float from, float to, float f)
     }
     return static_cast<float>(from + (static_cast<double>(to) - from) * factor);
 }
+
+namespace {
+void drawQuad(float w, float h, bool flipped)
+{
+    glBegin(GL_QUADS);
+    if (flipped) {
+        glTexCoord2f(1, 1);
+        glVertex2f(w, h);
+        glTexCoord2f(1, 0);
+        glVertex2f(w, -h);
+        glTexCoord2f(0, 0);
+        glVertex2f(-w, -h);
+        glTexCoord2f(0, 1);
+        glVertex2f(-w, h);
+    } else {
+        glTexCoord2f(1, 0);
+        glVertex2f(w, h);
+        glTexCoord2f(1, 1);
+        glVertex2f(w, -h);
+        glTexCoord2f(0, 1);
+        glVertex2f(-w, -h);
+        glTexCoord2f(0, 0);
+        glVertex2f(-w, h);
+    }
+    glEnd();
+}
+
+// Window position of a point of the layer's own (unturned) plane.
+void toWindow(const GLfloat* mv, const GLfloat* pr, const GLint* vp, double x, double y, double* wx, double* wy)
+{
+    double e[4], c[4];
+    for (int r = 0; r < 4; r++)
+        e[r] = mv[r] * x + mv[4 + r] * y + mv[12 + r];
+    for (int r = 0; r < 4; r++)
+        c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
+    *wx = vp[0] + (c[0] / c[3] + 1.0) / 2.0 * vp[2];
+    *wy = vp[1] + (c[1] / c[3] + 1.0) / 2.0 * vp[3];
+}
+
+// The unturned rectangle (half extents w, h; texture row 0 at the top) drawn as it is, once
+// for each block of live cells with the scissor around the pixels whose centres fall in
+// that block. The blocks split the pixels without overlap, and every pixel left out
+// samples only zero texels, so the frame comes out exactly as from one whole draw.
+void drawCells(float w, float h, const ifeCells& cells)
+{
+    GLfloat mv[16], pr[16];
+    GLint vp[4], box[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    glGetFloatv(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const int32_t n = cells.n;
+    // First pixel column (row) whose centre lies past each cell boundary.
+    std::vector<int32_t> colPix(n + 1), rowPix(n + 1);
+    for (int32_t i = 0; i <= n; i++) {
+        double wx, wy, unused;
+        toWindow(mv, pr, vp, -w + 2.0 * w * i / n, 0.0, &wx, &unused);
+        toWindow(mv, pr, vp, 0.0, h - 2.0 * h * i / n, &unused, &wy);
+        colPix[i] = static_cast<int32_t>(std::ceil(wx - 0.5));
+        rowPix[i] = static_cast<int32_t>(std::ceil(wy - 0.5));
+    }
+    auto draw = [&](int32_t cx0, int32_t cx1, int32_t cy0, int32_t cy1) {
+        int32_t x0 = std::min(colPix[cx0], colPix[cx1]), x1 = std::max(colPix[cx0], colPix[cx1]);
+        int32_t y0 = std::min(rowPix[cy0], rowPix[cy1]), y1 = std::max(rowPix[cy0], rowPix[cy1]);
+        if (scissored) {
+            x0 = std::max(x0, box[0]);
+            y0 = std::max(y0, box[1]);
+            x1 = std::min(x1, box[0] + box[2]);
+            y1 = std::min(y1, box[1] + box[3]);
+        }
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        drawQuad(w, h, false);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    // Runs of live cells in a row; a run the row below repeats grows down instead.
+    struct Run {
+        int32_t cx0, cx1, cy0;
+    };
+    std::vector<Run> open, next;
+    for (int32_t cy = 0; cy <= n; cy++) {
+        next.clear();
+        for (int32_t cx = 0; cy < n && cx < n;) {
+            if (!cells.live[cy * n + cx]) {
+                cx++;
+                continue;
+            }
+            const int32_t start = cx;
+            while (cx < n && cells.live[cy * n + cx])
+                cx++;
+            Run run{start, cx, cy};
+            for (const Run& o : open)
+                if (o.cx0 == start && o.cx1 == cx)
+                    run.cy0 = o.cy0;
+            next.push_back(run);
+        }
+        for (const Run& o : open) {
+            bool continues = false;
+            for (const Run& r : next)
+                continues = continues || (r.cx0 == o.cx0 && r.cx1 == o.cx1);
+            if (!continues)
+                draw(o.cx0, o.cx1, o.cy0, cy);
+        }
+        open.swap(next);
+    }
+    if (scissored)
+        glScissor(box[0], box[1], box[2], box[3]);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+} // namespace
 
 void ifeDraw(const ifeAnim* anim, float time)
 {
@@ -506,10 +623,11 @@ void ifeDraw(const ifeAnim* anim, float time)
             glTranslatef(x, y, 0.0f);
             glRotatef(angle, 0.0f, 0.0f, 1.0f);
 
-            if (std::strcmp(layer.texName, "white.tga") == 0)
-                glDisable(GL_TEXTURE_2D);
-            else
+            const bool textured = std::strcmp(layer.texName, "white.tga") != 0;
+            if (textured)
                 glEnable(GL_TEXTURE_2D);
+            else
+                glDisable(GL_TEXTURE_2D);
 
             if (fxState().fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
                 continue; // the state is set as if drawn; only the pixels stay as they are
@@ -517,27 +635,12 @@ void ifeDraw(const ifeAnim* anim, float time)
             const float w = width / 2.0f;
             const float h = height / 2.0f;
             const bool flipped = std::strcmp(layer.texName, "RT") == 0 || std::strcmp(layer.texName, "BUF0.JPG") == 0;
-            glBegin(GL_QUADS);
-            if (flipped) {
-                glTexCoord2f(1, 1);
-                glVertex2f(w, h);
-                glTexCoord2f(1, 0);
-                glVertex2f(w, -h);
-                glTexCoord2f(0, 0);
-                glVertex2f(-w, -h);
-                glTexCoord2f(0, 1);
-                glVertex2f(-w, h);
-            } else {
-                glTexCoord2f(1, 0);
-                glVertex2f(w, h);
-                glTexCoord2f(1, 1);
-                glVertex2f(w, -h);
-                glTexCoord2f(0, 1);
-                glVertex2f(-w, -h);
-                glTexCoord2f(0, 0);
-                glVertex2f(-w, h);
-            }
-            glEnd();
+            ifeCells cells{};
+            if (fxState().fxFastPath && !flipped && textured && angle == 0.0f &&
+                ifeCellsFor(layer.texture, layer.blend, &cells))
+                drawCells(w, h, cells);
+            else
+                drawQuad(w, h, flipped);
         }
     }
     glMatrixMode(GL_MODELVIEW);

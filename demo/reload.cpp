@@ -25,6 +25,7 @@
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
 #include "demo/ife.h"
+#include "demo/ifecells.h"
 #include "demo/options.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
@@ -273,6 +274,7 @@ bool reloadTexture(const std::string& name)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     txFree(&bitmap);
+    ifeCellsForget(); // the layers' empty regions are the new picture's
     SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
     clearNotice(name);
     return true;

@@ -1,0 +1,21 @@
+// Empty regions of interface-layer textures. A layer whose texture is mostly empty (the
+// film scratches: thin lines on transparency) would make a software rasteriser shade and
+// blend every pixel of its rectangle; drawn as the grid cells that hold something, it
+// changes the same pixels at a fraction of the cost.
+#pragma once
+
+#include <cstdint>
+
+struct ifeCells {
+    int32_t n;           // the texture's grid: n x n cells
+    const uint8_t* live; // n * n entries, row by row from texture row 0: 1 when a texel the
+                         // cell's samples can reach is not zero (alpha, or all channels)
+};
+
+// The cells of the bound 2D texture for a layer of blend mode `blend`, or false when the
+// whole rectangle must be drawn: a blend that changes the frame even for a zero source,
+// mipmapped filtering, a texture with no empty cell, or a program that does not keep zero
+// texels at zero. `texture` names the bound texture for the cache.
+bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells);
+// Forgets every texture's cells (textures were reloaded or released).
+void ifeCellsForget(void);
