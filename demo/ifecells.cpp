@@ -2,6 +2,7 @@
 #include "demo/ifecells.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -20,51 +21,57 @@ struct Entry {
 
 std::unordered_map<uint32_t, Entry> cache;
 
-// Whether any texel of `nonzero` (w x h) in the wrapped box [x0, x1] x [y0, y1] is set.
-bool anySet(const std::vector<uint8_t>& nonzero, int32_t w, int32_t h, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
+// The cells (at most two a side) whose samples reach texel `i` of `size`: a bilinear
+// sample inside a cell reaches one texel past each of its sides, wrapping around (which
+// covers both repeat and clamp).
+std::vector<std::array<int32_t, 2>> reach(int32_t size, int32_t n)
 {
-    for (int32_t y = y0; y <= y1; y++) {
-        const uint8_t* row = nonzero.data() + static_cast<size_t>((y % h + h) % h) * w;
-        for (int32_t x = x0; x <= x1; x++)
-            if (row[(x % w + w) % w])
-                return true;
-    }
-    return false;
+    std::vector<std::array<int32_t, 2>> cells(static_cast<size_t>(size), {-1, -1});
+    for (int32_t c = 0; c < n; c++)
+        for (int32_t i = c * size / n - 1; i <= (c + 1) * size / n; i++) {
+            auto& slot = cells[static_cast<size_t>((i % size + size) % size)];
+            if (slot[0] != c && slot[1] != c)
+                (slot[0] < 0 ? slot[0] : slot[1]) = c;
+        }
+    return cells;
 }
 
 Entry measure()
 {
     Entry e;
-    GLint minFilter = 0, w = 0, h = 0;
+    GLint minFilter = 0, w = 0, h = 0, compressed = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    // Reading compressed blocks back decodes them through the renderer, which costs more
+    // than the layer would save.
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
     // Mipmaps would sample coarser levels that mix whole regions.
-    if ((minFilter != GL_LINEAR && minFilter != GL_NEAREST) || w < 2 * kMinCellTexels || h < 2 * kMinCellTexels)
+    if ((minFilter != GL_LINEAR && minFilter != GL_NEAREST) || compressed || w < 2 * kMinCellTexels ||
+        h < 2 * kMinCellTexels)
         return e;
     const int32_t n = std::min(kMaxCells, std::min(w, h) / kMinCellTexels);
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    std::vector<uint8_t> alpha(static_cast<size_t>(w) * h), any(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < alpha.size(); i++) {
-        const uint8_t* p = &rgba[i * 4];
-        alpha[i] = p[3] != 0;
-        any[i] = (p[0] | p[1] | p[2] | p[3]) != 0;
-    }
-    e.alphaLive.resize(static_cast<size_t>(n) * n);
-    e.anyLive.resize(static_cast<size_t>(n) * n);
-    bool someEmpty = false;
-    for (int32_t cy = 0; cy < n; cy++)
-        for (int32_t cx = 0; cx < n; cx++) {
-            // A bilinear sample inside the cell reaches one texel past each side; the
-            // wrap covers both repeat and clamp.
-            const int32_t x0 = cx * w / n - 1, x1 = (cx + 1) * w / n;
-            const int32_t y0 = cy * h / n - 1, y1 = (cy + 1) * h / n;
-            const size_t at = static_cast<size_t>(cy) * n + cx;
-            e.alphaLive[at] = anySet(alpha, w, h, x0, x1, y0, y1);
-            e.anyLive[at] = e.alphaLive[at] || anySet(any, w, h, x0, x1, y0, y1);
-            someEmpty = someEmpty || !e.alphaLive[at] || !e.anyLive[at];
+    const auto columns = reach(w, n), rows = reach(h, n);
+    e.alphaLive.assign(static_cast<size_t>(n) * n, 0);
+    e.anyLive.assign(static_cast<size_t>(n) * n, 0);
+    for (int32_t y = 0; y < h; y++) {
+        const uint8_t* p = rgba.data() + static_cast<size_t>(y) * w * 4;
+        for (int32_t x = 0; x < w; x++, p += 4) {
+            if ((p[0] | p[1] | p[2] | p[3]) == 0)
+                continue;
+            for (int32_t cy : rows[static_cast<size_t>(y)])
+                for (int32_t cx : columns[static_cast<size_t>(x)])
+                    if (cy >= 0 && cx >= 0) {
+                        e.anyLive[static_cast<size_t>(cy) * n + cx] = 1;
+                        if (p[3])
+                            e.alphaLive[static_cast<size_t>(cy) * n + cx] = 1;
+                    }
         }
+    }
+    const bool someEmpty = std::find(e.anyLive.begin(), e.anyLive.end(), 0) != e.anyLive.end() ||
+                           std::find(e.alphaLive.begin(), e.alphaLive.end(), 0) != e.alphaLive.end();
     e.n = someEmpty ? n : 0;
     return e;
 }
