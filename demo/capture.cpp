@@ -22,6 +22,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/ifecells.h"
 #include "demo/load.h"
 #include "demo/options.h"
 #include "demo/parts.h"
@@ -473,7 +474,8 @@ int CaptureMain(void)
     GLuint query = 0;
     if (demoScreen().demoCountSamples)
         glGenQueries(1, &query);
-    std::vector<double> covered; // samples passed per frame
+    std::vector<double> covered; // pixels the frame's layers cover, per frame
+    std::vector<double> drawn;   // of those, the ones drawn (samples passed)
     DemoLoadAssets();
     const double loadedAge = processAgeMs();
     if (bench && wglSwapIntervalEXT)
@@ -517,6 +519,7 @@ int CaptureMain(void)
             break;
         demoClock().now = t;
         const auto t0 = Clock::now();
+        const uint64_t skippedBefore = ifeCellsSkipped();
         if (query)
             glBeginQuery(GL_SAMPLES_PASSED, query);
         const bool over = DrawDemoFrame(t);
@@ -529,7 +532,10 @@ int CaptureMain(void)
             GLuint samples = 0;
             if (query)
                 glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
-            covered.push_back(samples);
+            drawn.push_back(samples);
+            // Pixels of a layer left out because its texels there are empty are covered by
+            // the layer all the same.
+            covered.push_back(static_cast<double>(samples) + static_cast<double>(ifeCellsSkipped() - skippedBefore));
         } else {
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadBuffer(GL_BACK);
@@ -615,6 +621,13 @@ int CaptureMain(void)
                         medianCovered, medianCovered / screen, refMs);
             std::printf("ratio frame time/plain reference: %.2f (target <= 1.25)\n",
                         steadyCovered > 0 ? totalMs / (steadyCovered * msPerPixel) : 0.0);
+            double steadyDrawn = 0;
+            for (size_t k = kWarmFrames; k < drawn.size(); k++)
+                steadyDrawn += drawn[k];
+            std::printf("  of those pixels drawn: %.1f %% (empty regions of layers left out); frame time/plain "
+                        "reference over the drawn pixels only: %.2f\n",
+                        steadyCovered > 0 ? 100.0 * steadyDrawn / steadyCovered : 0.0,
+                        steadyDrawn > 0 ? totalMs / (steadyDrawn * msPerPixel) : 0.0);
         }
         std::printf("%-6s %-8s %-7s %-10s %-10s %-10s %-9s %-9s\n", "part", "from s", "frames", "median ms", "p99 ms",
                     "first ms", "screens", "ratio");

@@ -489,18 +489,28 @@ void drawCells(float w, float h, const ifeCells& cells)
         colPix[i] = static_cast<int32_t>(std::ceil(wx - 0.5));
         rowPix[i] = static_cast<int32_t>(std::ceil(wy - 0.5));
     }
-    auto draw = [&](int32_t cx0, int32_t cx1, int32_t cy0, int32_t cy1) {
-        int32_t x0 = std::min(colPix[cx0], colPix[cx1]), x1 = std::max(colPix[cx0], colPix[cx1]);
-        int32_t y0 = std::min(rowPix[cy0], rowPix[cy1]), y1 = std::max(rowPix[cy0], rowPix[cy1]);
+    // The pixels a block covers on screen (under the caller's scissor, if any).
+    auto area = [&](int32_t cx0, int32_t cx1, int32_t cy0, int32_t cy1, GLint* r) {
+        r[0] = std::max(std::min(colPix[cx0], colPix[cx1]), vp[0]);
+        r[1] = std::max(std::min(rowPix[cy0], rowPix[cy1]), vp[1]);
+        r[2] = std::min(std::max(colPix[cx0], colPix[cx1]), vp[0] + vp[2]);
+        r[3] = std::min(std::max(rowPix[cy0], rowPix[cy1]), vp[1] + vp[3]);
         if (scissored) {
-            x0 = std::max(x0, box[0]);
-            y0 = std::max(y0, box[1]);
-            x1 = std::min(x1, box[0] + box[2]);
-            y1 = std::min(y1, box[1] + box[3]);
+            r[0] = std::max(r[0], box[0]);
+            r[1] = std::max(r[1], box[1]);
+            r[2] = std::min(r[2], box[0] + box[2]);
+            r[3] = std::min(r[3], box[1] + box[3]);
         }
-        if (x1 <= x0 || y1 <= y0)
+        return r[2] > r[0] && r[3] > r[1] ? static_cast<int64_t>(r[2] - r[0]) * (r[3] - r[1]) : 0;
+    };
+    GLint r[4];
+    int64_t left = area(0, n, 0, n, r); // the whole rectangle's pixels, less each block drawn
+    auto draw = [&](int32_t cx0, int32_t cx1, int32_t cy0, int32_t cy1) {
+        const int64_t pixels = area(cx0, cx1, cy0, cy1, r);
+        if (pixels == 0)
             return;
-        glScissor(x0, y0, x1 - x0, y1 - y0);
+        left -= pixels;
+        glScissor(r[0], r[1], r[2] - r[0], r[3] - r[1]);
         drawQuad(w, h, false);
     };
     glEnable(GL_SCISSOR_TEST);
@@ -538,6 +548,7 @@ void drawCells(float w, float h, const ifeCells& cells)
         glScissor(box[0], box[1], box[2], box[3]);
     else
         glDisable(GL_SCISSOR_TEST);
+    ifeCellsAddSkipped(static_cast<uint64_t>(std::max<int64_t>(left, 0)));
 }
 } // namespace
 

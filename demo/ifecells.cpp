@@ -20,6 +20,7 @@ struct Entry {
 };
 
 std::unordered_map<uint32_t, Entry> cache;
+uint64_t skipped = 0;
 
 // The cells (at most two a side) whose samples reach texel `i` of `size`: a bilinear
 // sample inside a cell reaches one texel past each of its sides, wrapping around (which
@@ -102,4 +103,14 @@ bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells)
 void ifeCellsForget(void)
 {
     cache.clear();
+}
+
+void ifeCellsAddSkipped(uint64_t pixels)
+{
+    skipped += pixels;
+}
+
+uint64_t ifeCellsSkipped(void)
+{
+    return skipped;
 }

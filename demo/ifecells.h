@@ -19,3 +19,8 @@ struct ifeCells {
 bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells);
 // Forgets every texture's cells (textures were reloaded or released).
 void ifeCellsForget(void);
+
+// Pixels of layer rectangles left undrawn because their cells are empty, counted since
+// the start: the bench counts them as covered, as the whole rectangle would have been.
+void ifeCellsAddSkipped(uint64_t pixels);
+uint64_t ifeCellsSkipped(void);
