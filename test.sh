@@ -3,6 +3,9 @@
 # UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
 # short libFuzzer run of every fuzz target (long runs: tools/fuzz.sh --minutes N). Each
 # build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
+# While one stage's tests run (much of their time is spent waiting on a virtual display,
+# real-time sound and child programs), the next stages build beside them at the lowest
+# priority, so the tests keep the processors they ask for.
 # Environment: TVL_FUZZ_SECONDS (default 5) per fuzz target; TVL_SKIP="asan tsan fuzz"
 # to leave stages out while working.
 set -uo pipefail
@@ -44,28 +47,58 @@ build() { # preset
   (cd "$here" && cmake --build --preset "$1" -j"$jobs")
 }
 
+# Builds of later stages, in the background at the lowest priority: one job, its steps in
+# order, its output in a log shown if it fails.
+ahead_pid=""; ahead_log=""
+build_ahead() { # log steps (each a preset name, or "fuzz" for the fuzz targets)
+  ahead_log=$1; shift
+  (
+    for step in "$@"; do
+      if [ "$step" = fuzz ]; then
+        nice -n 19 "$here/tools/fuzz.sh" --build-only || exit 1
+      else
+        nice -n 19 "$here/tools/setup.sh" --preset "$step" && nice -n 19 bash -c "cd '$here' && cmake --build --preset '$step' -j'$jobs'" || exit 1
+      fi
+    done
+  ) >"$ahead_log" 2>&1 &
+  ahead_pid=$!
+}
+wait_ahead() {
+  [ -n "$ahead_pid" ] || return 0
+  if ! wait "$ahead_pid"; then
+    tail -60 "$ahead_log"; echo "build of the next stages failed; log: $ahead_log"; exit 1
+  fi
+  ahead_pid=""
+}
+wants() { [[ $skip != *" $1 "* ]]; }
+
 "$here/tools/setup.sh" --packages || exit 1
 stage_done packages
 "$here/tools/setup.sh" --preset normal || exit 1
 build normal || exit 1
+ahead=(); wants asan && ahead+=(asan)
+[ ${#ahead[@]} -eq 0 ] || build_ahead "$here/build/ahead-build.log" "${ahead[@]}"
 run_ctest "$here/build" normal
 stage_done normal
 
-if [[ $skip != *" asan "* ]]; then
-  "$here/tools/setup.sh" --preset asan || exit 1
-  build asan || exit 1
+ahead=(); wants tsan && ahead+=(tsan); wants fuzz && ahead+=(fuzz)
+if wants asan; then
+  wait_ahead
+  [ ${#ahead[@]} -eq 0 ] || build_ahead "$here/build-asan/ahead-build.log" "${ahead[@]}"
   ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" run_ctest "$here/build-asan" asan
   stage_done asan
+elif [ ${#ahead[@]} -gt 0 ]; then
+  build_ahead "$here/build/ahead-build2.log" "${ahead[@]}"
 fi
 
-if [[ $skip != *" tsan "* ]]; then
-  "$here/tools/setup.sh" --preset tsan || exit 1
-  build tsan || exit 1
+if wants tsan; then
+  wait_ahead
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
   stage_done tsan
 fi
 
-if [[ $skip != *" fuzz "* ]]; then
+if wants fuzz; then
+  wait_ahead
   fuzz_log=$(mktemp)
   "$here/tools/fuzz.sh" --seconds "$fuzz_seconds" 2>&1 | tee "$fuzz_log"
   line=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed' "$fuzz_log" | tail -1)

@@ -3,7 +3,7 @@
 # runs each from its committed seed corpus. A crash, a sanitizer finding, a hang of one
 # input (-timeout) or a memory blow-up (-rss_limit_mb) fails the run; its log and the
 # input that caused it are kept and their paths printed.
-# Usage: tools/fuzz.sh [--seconds N | --minutes N] [--jobs N] [--build DIR] [TARGET...]
+# Usage: tools/fuzz.sh [--seconds N | --minutes N] [--jobs N] [--build-only] [--build DIR] [TARGET...]
 #   default 15 s per target, every target, as many targets at once as there are cores
 #   (each libFuzzer run keeps one busy); the test command uses the short run, a long
 #   run (--minutes 30) belongs on a machine left alone for it.
@@ -12,6 +12,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=15
 jobs=$(nproc)
+build_only=""
 build=$here/build-fuzz
 only=()
 while [ $# -gt 0 ]; do
@@ -19,6 +20,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --minutes) seconds=$(($2 * 60)); shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --build-only) build_only=1; shift ;;
     --build) build=$2; shift 2 ;;
     -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) only+=("$1"); shift ;;
@@ -42,6 +44,7 @@ if [ ${#list[@]} -eq 0 ]; then
   exit 1
 fi
 cmake --build "$build" -j"$(nproc)" --target "${list[@]%%|*}" || exit 1
+[ -z "$build_only" ] || exit 0
 
 out="$build/runs"
 rm -rf "$out"; mkdir -p "$out"
