@@ -16,7 +16,10 @@ namespace {
 FxState state;
 
 constexpr int kToggles = 6;
-constexpr int kVariants = 1 << kToggles;
+// One more bit of a build's set, not a toggle: brightness/saturation/contrast with
+// saturation and contrast at 1, where the stage is a plain scale of the colour.
+constexpr int kSetBits = kToggles + 1;
+constexpr int kVariants = 1 << kSetBits;
 constexpr int kFirstSampler = 14;
 constexpr int kUniforms = 16;
 // The uniform interface: the six toggles in their order (bit i of a toggle set), the
@@ -39,12 +42,13 @@ const char* const kNames[kUniforms] = {
     "tex",
     "noise",
 };
-const char* const kDefines[kToggles] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",
-                                        "FX_GAMMA",     "FX_BRSACO",    "FX_MOVE"};
+const char* const kDefines[kSetBits] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",      "FX_GAMMA",
+                                        "FX_BRSACO",    "FX_MOVE",      "FX_BRSACO_PLAIN"};
 
-constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, G = 1u << 3, B = 1u << 4, M = 1u << 5;
+constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, G = 1u << 3, B = 1u << 4, M = 1u << 5, P = 1u << 6;
 // The toggle sets the parts use (with the effect gate only move remains, a subset).
-const uint32_t kDemoSets[] = {0, B, B | H, B | V, B | D, B | V | D, B | M, M};
+const uint32_t kDemoSets[] = {0,         B,         B | P, B | H, B | H | P, B | V,        B | V | P,
+                              B | D | P, B | V | D, B | M, M,     B | M | P, B | V | D | P};
 
 struct Value {
     float f;
@@ -102,7 +106,7 @@ void locate(Build& b)
 GLhandleARB compile(uint32_t set)
 {
     std::string defines = "#define FX_VARIANT 1\n";
-    for (int t = 0; t < kToggles; ++t)
+    for (int t = 0; t < kSetBits; ++t)
         defines += std::string("#define ") + kDefines[t] + ((set >> t) & 1u ? " 1\n" : " 0\n");
     const std::string head = source.substr(0, versionEnd);
     const std::string rest = source.substr(versionEnd);
@@ -151,6 +155,16 @@ void sendAll(Build& b)
             glUniform1iARB(b.location[i], v.i);
         s = v;
     }
+}
+
+// The build the values set so far call for.
+uint32_t currentSet()
+{
+    constexpr int kSaturation = 10, kContrast = 11; // their places in kNames
+    const Value& saturation = values[kSaturation];
+    const Value& contrast = values[kContrast];
+    const bool plain = (toggles & B) && saturation.set && saturation.f == 1.0f && contrast.set && contrast.f == 1.0f;
+    return toggles | (plain ? P : 0);
 }
 
 void use(Build& b)
@@ -256,7 +270,7 @@ int32_t fxVariantsGeneric(void)
 
 void fxVariantsUse(void)
 {
-    use(*buildFor(toggles));
+    use(*buildFor(currentSet()));
 }
 
 void fxVariantsResetToggles(void)
@@ -287,7 +301,7 @@ int32_t fxVariantsBuilt(void)
 
 bool fxVariantsKeepZero(bool alphaOnly)
 {
-    if (!active || glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != buildFor(toggles)->program)
+    if (!active || glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != buildFor(currentSet())->program)
         return false;
     // Gamma and brightness/saturation leave 0 at 0 and never touch alpha; contrast
     // other than 1 lifts black; the distortions, dreams and move sample elsewhere.

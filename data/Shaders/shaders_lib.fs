@@ -12,7 +12,8 @@ uniform sampler2D noise;
 
 // Built with FX_VARIANT defined, the toggles are the constants FX_DISTORT_V .. FX_MOVE
 // (0 or 1) and the compiler drops every stage that is off; the program then costs what
-// its own effects cost. Built as it is, the toggles are uniforms.
+// its own effects cost (FX_BRSACO_PLAIN 1: built for saturation and contrast at 1). Built
+// as it is, the toggles are uniforms.
 #ifdef FX_VARIANT
 #define toggle_distort_v FX_DISTORT_V
 #define toggle_distort_h FX_DISTORT_H
@@ -86,11 +87,16 @@ void main()
         c.rgb = pow(max(c.rgb, vec3(0.0)), vec3(1.0 / 1.4));
 
     if (toggle_brsaco != 0) {
+#if defined(FX_BRSACO_PLAIN) && FX_BRSACO_PLAIN
+        // Built for saturation and contrast at 1: what is left is the brightness scale.
+        c.rgb = clamp(c.rgb * brightness, 0.0, 1.0);
+#else
         vec3 rgb = c.rgb * brightness;
         float l = dot(rgb, lumaWeights);
         rgb = mix(vec3(l), rgb, saturation);
         rgb = (rgb - 0.5) * contrast + 0.5;
         c.rgb = clamp(rgb, 0.0, 1.0);
+#endif
     }
 
     gl_FragColor = c * gl_Color;

@@ -370,8 +370,9 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
 
-    // Bits in the toggles' order: distort_v, distort_h, dreams, gamma, brsaco, move.
-    const std::vector<uint32_t> sets = {0, 16, 18, 17, 20, 21, 48, 32, 8, 63, 3, 44};
+    // Bits in the toggles' order: distort_v, distort_h, dreams, gamma, brsaco, move; 64:
+    // brsaco with saturation and contrast at 1 (a build of its own).
+    const std::vector<uint32_t> sets = {0, 16, 18, 17, 20, 21, 48, 32, 8, 63, 3, 44, 80, 82, 81, 84, 112, 127};
     const std::vector<uint32_t> gatedSets = {63, 48};
     // Each set through the setters (gamma has none), values changing per set.
     auto frames = [&](int32_t maxSize, const std::vector<uint32_t>& which) {
@@ -381,7 +382,7 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
             vt::clearBlack();
             glDisable(GL_BLEND);
             fxResetToggles();
-            const float k = static_cast<float>(set) / 64.0f;
+            const float k = static_cast<float>(set & 63u) / 64.0f;
             if (set & 1u)
                 fxDistortV(0, noise, 3.7f + k, 2.0f + k);
             if (set & 2u)
@@ -391,7 +392,7 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
             if (set & 8u)
                 fxSetInt(fxState().progLib, "toggle_gamma", 1);
             if (set & 16u)
-                fxBrSaCo(1.1f + k, 0.7f, 1.2f + k);
+                fxBrSaCo(1.1f + k, set & 64u ? 1.0f : 0.7f, set & 64u ? 1.0f : 1.2f + k);
             if (set & 32u)
                 fxMove(0.01f + k * 0.1f, 0.02f);
             glActiveTextureARB(GL_TEXTURE0_ARB);
