@@ -31,6 +31,7 @@
 #include "demo/parts.h"
 #include "demo/playlist.h"
 #include "demo/screenpixels.h"
+#include "demo/streamahead.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
@@ -282,6 +283,7 @@ bool reloadTexture(const std::string& name)
 
 void apply(const std::string& name)
 {
+    StreamAheadDrop(); // the loaders' settings change below; the decode-ahead waits idle
     if (name == kLibrary || name == kHDistort || name == kVDistort)
         return reloadShader(name);
     for (const NamedAnim& a : kAnims)

@@ -1,5 +1,6 @@
 // Image-stream player: the playlist's frames are decoded one at a time, when the frame
-// index for the demo time changes, and uploaded into GL's default texture (name 0).
+// index for the demo time changes, and uploaded into GL's default texture (name 0). The
+// fast path has the next frame decoded ahead on a worker (streamahead.cpp).
 #include "demo/stream.h"
 #include "demo/trace.h"
 
@@ -7,7 +8,9 @@
 #include <cstdlib>
 
 #include "demo/exit.h"
+#include "demo/fxvariant.h"
 #include "demo/playlist.h"
+#include "demo/streamahead.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
 
@@ -49,10 +52,18 @@ bool streamTryUpdate(uint32_t timeMs)
     if (state.currentBitmap)
         txFree(&state.currentBitmap);
     state.currentBitmap = nullptr;
-    state.currentBitmap = txLoad(streamFrames[frame]);
+    // The fast path decodes the next frame ahead on a worker; what it has not got (a
+    // jump, a frame that failed there) is decoded here as before.
+    const bool ahead = fxState().fxFastPath;
+    if (ahead)
+        state.currentBitmap = StreamAheadTake(frame);
+    if (!state.currentBitmap)
+        state.currentBitmap = txLoad(streamFrames[frame]);
     if (!state.currentBitmap)
         return false;
     state.lastFrame = frame;
+    if (ahead)
+        StreamAheadRequest(frame + 1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -89,6 +100,7 @@ void streamDraw(void)
 
 void streamReset(void)
 {
+    StreamAheadDrop();
     if (state.currentBitmap)
         txFree(&state.currentBitmap);
     state.currentBitmap = nullptr;
