@@ -3,12 +3,14 @@
 // after a frame, drawing through the program, the overlay animations, the boxes as the
 // camera sees them, and the vector helpers.
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
+#include "demo/ifecells.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
 #include "demo/stream.h"
@@ -680,3 +682,87 @@ TEST_F(FxTest, NoisePicksAmongTheTenTexturesRepeatably)
 }
 
 } // namespace
+
+namespace {
+// The live cells of `texture` for a blend, as "cx,cy" strings; "whole" when the layer would
+// be drawn whole.
+std::set<std::string> liveCells(GLuint texture, uint8_t blend)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ifeCells cells{};
+    if (!ifeCellsFor(texture, blend, &cells))
+        return {"whole"};
+    std::set<std::string> live;
+    for (int32_t cy = 0; cy < cells.n; cy++)
+        for (int32_t cx = 0; cx < cells.n; cx++)
+            if (cells.live[cy * cells.n + cx])
+                live.insert(std::to_string(cx) + "," + std::to_string(cy));
+    return live;
+}
+} // namespace
+
+TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
+{
+    const char* src = std::getenv("TVL_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    vt::writeFile("Shaders/shaders_lib.fs", vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs"));
+    fxState().fxFastPath = true;
+    fxLoadShaders();
+    ifeCellsForget();
+    // 64 x 64 texels, cells of 8: one opaque texel in the corner (its bilinear reach wraps
+    // to the far cells) and one coloured but transparent texel inside.
+    std::vector<unsigned char> texels(64 * 64 * 4, 0);
+    auto at = [&](int x, int y) { return &texels[(static_cast<size_t>(y) * 64 + x) * 4]; };
+    std::fill(at(0, 0), at(0, 0) + 4, 255);
+    at(40, 20)[0] = 9;
+    GLuint layer = 0, mipmapped = 0;
+    for (GLuint* t : {&layer, &mipmapped}) {
+        glGenTextures(1, t);
+        glBindTexture(GL_TEXTURE_2D, *t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, *t == layer ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    }
+    const std::set<std::string> corner = {"0,0", "7,0", "0,7", "7,7"};
+    std::set<std::string> cornerAndInside = corner;
+    cornerAndInside.insert({"4,2", "5,2"});
+    const std::set<std::string> whole = {"whole"};
+
+    struct Case {
+        const char* what;
+        std::function<void()> effects;
+        GLuint texture;
+        uint8_t blend;
+        std::set<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"source alpha", [] {}, layer, 2, corner},
+        {"source alpha, additive", [] {}, layer, 5, corner},
+        {"additive: every channel", [] {}, layer, 1, cornerAndInside},
+        {"source colour: every channel", [] {}, layer, 4, cornerAndInside},
+        {"no blending", [] {}, layer, 0, whole},
+        {"one minus source alpha", [] {}, layer, 3, whole},
+        {"brightness with contrast 1", [] { fxBrSaCo(1.3f, 0.5f, 1.0f); }, layer, 1, cornerAndInside},
+        {"contrast lifts black", [] { fxBrSaCo(1.0f, 1.0f, 2.0f); }, layer, 1, whole},
+        {"contrast keeps alpha", [] { fxBrSaCo(1.0f, 1.0f, 2.0f); }, layer, 2, corner},
+        {"a distortion samples elsewhere", [] { fxDistortH(0, 0, 1.0f, 1.0f); }, layer, 2, whole},
+        {"moved", [] { fxMove(0.1f, 0.0f); }, layer, 2, whole},
+        {"mipmaps", [] {}, mipmapped, 2, whole},
+    };
+    for (const Case& c : cases) {
+        fxResetToggles();
+        c.effects();
+        EXPECT_EQ(liveCells(c.texture, c.blend), c.want) << c.what;
+    }
+    fxResetToggles();
+    fxState().fxFastPath = false;
+    fxLoadShaders();
+    EXPECT_EQ(liveCells(layer, 2), whole) << "the general program";
+
+    glDeleteTextures(1, &layer);
+    glDeleteTextures(1, &mipmapped);
+    ifeCellsForget();
+    fxState().fxFastPath = true;
+    vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
+    fxLoadShaders();
+}
