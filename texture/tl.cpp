@@ -3,6 +3,7 @@
  */
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "texture/tx_int.h"
 
@@ -44,6 +45,9 @@ txFunctions gFn{};        /* all null until txInit: the defaults */
 bool gAlphaSearch = true; /* off while an alpha map itself is loaded */
 bool gDisable1 = false, gDisable3 = false, gDisable5 = false;
 char gName[1024]; /* file being loaded, for the filters' log lines */
+/* The loader's state above is shared by every load: loads, saves and settings from
+ * several threads take turns (re-entrant: a load reads its alpha map through txLoad). */
+std::recursive_mutex gLock;
 int32_t gAlphaMerged = 0;
 
 int32_t* slot(int32_t key)
@@ -191,6 +195,7 @@ const char* txFourccName(uint32_t fourcc)
 
 int32_t txInit(const txFunctions* functions)
 {
+    std::lock_guard<std::recursive_mutex> hold(gLock);
     errClear();
     gFn = functions ? *functions : txDefaultFunctions;
     gSet.debug = SYS_CfgGet("debug-tl", SYS_CFG_BOOL) > 0 ? 1 : 0;
@@ -217,6 +222,7 @@ void txRegisterModule(void)
 
 int32_t txSetParam(int32_t key, int32_t value)
 {
+    std::lock_guard<std::recursive_mutex> hold(gLock);
     errClear();
     if (key == TX_PARAM_GET_ORDER)
         return gSet.order;
@@ -230,6 +236,7 @@ int32_t txSetParam(int32_t key, int32_t value)
 
 int32_t txGetParam(int32_t key)
 {
+    std::lock_guard<std::recursive_mutex> hold(gLock);
     if (key == TX_PARAM_GET_ORDER)
         return gSet.order;
     const int32_t* p = slot(key);
@@ -257,6 +264,7 @@ const txFilter* txFilterById(int32_t id)
 
 txBitmap* txLoad(const char* name)
 {
+    std::lock_guard<std::recursive_mutex> hold(gLock);
     errClear();
     SYS_BAIL_IF(!name, SYS_ERR_ARGUMENT, nullptr);
     const bool topLevel = gAlphaSearch;
@@ -336,6 +344,7 @@ txBitmap* txLoad(const char* name)
 
 int32_t txSave(int32_t filterId, const char* name, txBitmap* bitmap)
 {
+    std::lock_guard<std::recursive_mutex> hold(gLock);
     errClear();
     const txFilter* f = txFilterById(filterId);
     SYS_BAIL_IF_DO(!f || !f->write, TX_ERR_UNKNOWN_FORMAT, -1, TXDBG("[TL]  ! unknown format.\n"));

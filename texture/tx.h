@@ -121,7 +121,9 @@ struct txFilter {
     int32_t (*write)(const char* name, txBitmap* bitmap);    /* 0 ok; null = read-only */
 };
 
-/* ---- loader core ---- */
+/* ---- loader core ----
+ * Loads, saves and the settings may come from several threads: they take turns. What a
+ * load leaves behind for its caller (the last error, txAlphaMerged) is the last load's. */
 int32_t txInit(const txFunctions* functions);
 /* Registers the loader's start ("Texture loader ...", txInit with the default callbacks)
  * and shutdown ("Uninit texture loader ...") in slot 4 of the subsystem registry. */
