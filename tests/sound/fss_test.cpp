@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 using namespace sndtest;
@@ -248,6 +249,9 @@ ALCint currentRate()
 
 TEST(Fss, SecondInitReplacesTheFirst)
 {
+    /* ThreadSanitizer's runtime starts a helper thread of its own at the first thread a
+     * process creates: let that be before counting (this case may run first). */
+    std::thread([] {}).join();
     const auto before = threadsAndFiles();
     ASSERT_EQ(FSS_Init(515), 0);
     const auto one = threadsAndFiles();
