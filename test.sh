@@ -48,10 +48,11 @@ build() { # preset
 }
 
 # Builds of later stages, in the background at the lowest priority: one job, its steps in
-# order, its output in a log shown if it fails.
-ahead_pid=""; ahead_log=""
+# order, each marking itself done, its output in a log shown if it fails.
+ahead_pid=""; ahead_log=""; ahead_marks=""
 build_ahead() { # log steps (each a preset name, or "fuzz" for the fuzz targets)
   ahead_log=$1; shift
+  ahead_marks=$(mktemp -d)
   (
     for step in "$@"; do
       if [ "$step" = fuzz ]; then
@@ -59,16 +60,17 @@ build_ahead() { # log steps (each a preset name, or "fuzz" for the fuzz targets)
       else
         nice -n 19 "$here/tools/setup.sh" --preset "$step" && nice -n 19 bash -c "cd '$here' && cmake --build --preset '$step' -j'$jobs'" || exit 1
       fi
+      touch "$ahead_marks/$step"
     done
   ) >"$ahead_log" 2>&1 &
   ahead_pid=$!
 }
-wait_ahead() {
+wait_ahead() { # step: returns once that step of the job is built; a failed job ends the run
   [ -n "$ahead_pid" ] || return 0
-  if ! wait "$ahead_pid"; then
-    tail -60 "$ahead_log"; echo "build of the next stages failed; log: $ahead_log"; exit 1
+  while [ ! -e "$ahead_marks/$1" ] && kill -0 "$ahead_pid" 2>/dev/null; do sleep 1; done
+  if [ ! -e "$ahead_marks/$1" ]; then
+    tail -60 "$ahead_log"; echo "build of $1 failed; log: $ahead_log"; exit 1
   fi
-  ahead_pid=""
 }
 wants() { [[ $skip != *" $1 "* ]]; }
 
@@ -83,7 +85,7 @@ stage_done normal
 
 ahead=(); wants tsan && ahead+=(tsan); wants fuzz && ahead+=(fuzz)
 if wants asan; then
-  wait_ahead
+  wait_ahead asan
   [ ${#ahead[@]} -eq 0 ] || build_ahead "$here/build-asan/ahead-build.log" "${ahead[@]}"
   ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" run_ctest "$here/build-asan" asan
   stage_done asan
@@ -92,13 +94,13 @@ elif [ ${#ahead[@]} -gt 0 ]; then
 fi
 
 if wants tsan; then
-  wait_ahead
+  wait_ahead tsan
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
   stage_done tsan
 fi
 
 if wants fuzz; then
-  wait_ahead
+  wait_ahead fuzz
   fuzz_log=$(mktemp)
   "$here/tools/fuzz.sh" --seconds "$fuzz_seconds" 2>&1 | tee "$fuzz_log"
   line=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed' "$fuzz_log" | tail -1)
