@@ -3,9 +3,10 @@
 # UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
 # short libFuzzer run of every fuzz target (long runs: tools/fuzz.sh --minutes N). Each
 # build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
-# While one stage's tests run (much of their time is spent waiting on a virtual display,
-# real-time sound and child programs), the next stages build beside them at the lowest
-# priority, so the tests keep the processors they ask for.
+# The sanitizer and fuzz builds run from the start in the background at the lowest
+# priority, one after the other: they take the processors whenever the normal build and
+# the tests leave them idle (the tests spend much of their time waiting on a virtual
+# display, real-time sound and child programs), and each stage waits only for its own.
 # Environment: TVL_FUZZ_SECONDS (default 5) per fuzz target; TVL_SKIP="asan tsan fuzz"
 # to leave stages out while working.
 set -uo pipefail
@@ -76,21 +77,18 @@ wants() { [[ $skip != *" $1 "* ]]; }
 
 "$here/tools/setup.sh" --packages || exit 1
 stage_done packages
+ahead=()
+for stage in asan tsan fuzz; do wants $stage && ahead+=($stage); done
+[ ${#ahead[@]} -eq 0 ] || build_ahead "$(mktemp --suffix=-ahead-build.log)" "${ahead[@]}"
 "$here/tools/setup.sh" --preset normal || exit 1
 build normal || exit 1
-ahead=(); wants asan && ahead+=(asan)
-[ ${#ahead[@]} -eq 0 ] || build_ahead "$here/build/ahead-build.log" "${ahead[@]}"
 run_ctest "$here/build" normal
 stage_done normal
 
-ahead=(); wants tsan && ahead+=(tsan); wants fuzz && ahead+=(fuzz)
 if wants asan; then
   wait_ahead asan
-  [ ${#ahead[@]} -eq 0 ] || build_ahead "$here/build-asan/ahead-build.log" "${ahead[@]}"
   ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" run_ctest "$here/build-asan" asan
   stage_done asan
-elif [ ${#ahead[@]} -gt 0 ]; then
-  build_ahead "$here/build/ahead-build2.log" "${ahead[@]}"
 fi
 
 if wants tsan; then
