@@ -4,6 +4,7 @@
 #include "demo/stream.h"
 #include "demo/trace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +48,8 @@ void streamUpdate(uint32_t timeMs)
 bool streamTryUpdate(uint32_t timeMs)
 {
     const int32_t frame = streamFrameIndex(timeMs);
+    const int64_t previousMs = state.lastTimeMs;
+    state.lastTimeMs = timeMs;
     if (frame == state.lastFrame)
         return true;
     if (state.currentBitmap)
@@ -62,8 +65,15 @@ bool streamTryUpdate(uint32_t timeMs)
     if (!state.currentBitmap)
         return false;
     state.lastFrame = frame;
-    if (ahead)
-        StreamAheadRequest(frame + 1);
+    if (ahead) {
+        // The frame the next update will want: one step of the caller's pace later (a
+        // capture at 10 frames a second skips stream frames), at least the next frame.
+        const int64_t frameMs = (1000 + streamFps / 2) / streamFps;
+        const int64_t step = previousMs >= 0 && timeMs > previousMs && timeMs - previousMs < 1000
+                                 ? std::max<int64_t>(timeMs - previousMs, frameMs)
+                                 : frameMs;
+        StreamAheadRequest(std::max(streamFrameIndex(static_cast<uint32_t>(timeMs + step)), frame + 1));
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -101,6 +111,7 @@ void streamDraw(void)
 void streamReset(void)
 {
     StreamAheadDrop();
+    state.lastTimeMs = -1;
     if (state.currentBitmap)
         txFree(&state.currentBitmap);
     state.currentBitmap = nullptr;

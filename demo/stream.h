@@ -17,6 +17,7 @@ struct StreamState {
     // Time spent in the decode and upload, summed while timing is on.
     bool partStreamTiming = false;
     uint64_t partStreamNs = 0;
+    int64_t lastTimeMs = -1; // time of the last update: the caller's pace, for the decode-ahead
 };
 StreamState& streamState(void);
 

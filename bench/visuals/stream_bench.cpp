@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/sys.h"
+#include "demo/fxvariant.h"
 #include "demo/playlist.h"
 #include "demo/stream.h"
 #include "texture/tx.h"
@@ -63,6 +64,10 @@ bool prepare(const char* argv0)
     txInit(nullptr);
     txSetParam(TX_PARAM_ORDER, TX_TYPE_RGB);
     txmInit();
+    // The step itself, decode and upload in line: the demo's fast path decodes the next
+    // frame ahead on a worker, which takes the decode off the frame but not off the
+    // machine; the demo's own -bench shows that side.
+    fxState().fxFastPath = false;
 
     for (int k = 0; k < kFrames; ++k) {
         const int32_t index = k * (STREAM_FRAME_COUNT - 1) / (kFrames - 1);
