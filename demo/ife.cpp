@@ -431,25 +431,13 @@ float ifeInterpolate(uint8_t interp, float from, float to, float f)
 namespace {
 void drawQuad(float w, float h, bool flipped)
 {
+    // Corners in drawing order as signs of the half extents; texture row 0 at the top,
+    // at the bottom when flipped.
+    static const float corners[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     glBegin(GL_QUADS);
-    if (flipped) {
-        glTexCoord2f(1, 1);
-        glVertex2f(w, h);
-        glTexCoord2f(1, 0);
-        glVertex2f(w, -h);
-        glTexCoord2f(0, 0);
-        glVertex2f(-w, -h);
-        glTexCoord2f(0, 1);
-        glVertex2f(-w, h);
-    } else {
-        glTexCoord2f(1, 0);
-        glVertex2f(w, h);
-        glTexCoord2f(1, 1);
-        glVertex2f(w, -h);
-        glTexCoord2f(0, 1);
-        glVertex2f(-w, -h);
-        glTexCoord2f(0, 0);
-        glVertex2f(-w, h);
+    for (const auto& c : corners) {
+        glTexCoord2f((c[0] + 1) / 2, flipped ? (c[1] + 1) / 2 : (1 - c[1]) / 2);
+        glVertex2f(c[0] * w, c[1] * h);
     }
     glEnd();
 }
