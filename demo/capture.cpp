@@ -3,7 +3,6 @@
 // no sound device is opened. "-bench" times the same run instead of writing files.
 #include "demo/capture.h"
 
-#include <SDL.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -22,6 +21,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/bare/read_assets.h"
 #include "demo/ifecells.h"
 #include "demo/load.h"
 #include "demo/options.h"
@@ -258,21 +258,7 @@ double assetsAloneMs()
 {
     const BenchAssets assets = benchAssets();
     const auto t0 = Clock::now();
-    std::vector<char> buffer;
-    for (const std::string& name : assets.texts) {
-        const long size = SYS_FileSize(name.c_str());
-        SYS_File_t* f = SYS_FileOpen(name.c_str(), SYS_FILE_READ);
-        if (!f)
-            continue;
-        buffer.resize(size > 0 ? static_cast<size_t>(size) : 1);
-        SYS_FileRead(f, buffer.data(), buffer.size());
-        SYS_FileClose(f);
-    }
-    for (const std::string& name : assets.images) {
-        txBitmap* b = txLoad(name.c_str());
-        if (b)
-            txFree(&b);
-    }
+    BenchReadAssets(assets.texts, assets.images);
     return msSince(t0);
 }
 

@@ -20,6 +20,7 @@ constexpr int kToggles = 6;
 // saturation and contrast at 1, where the stage is a plain scale of the colour.
 constexpr int kSetBits = kToggles + 1;
 constexpr int kVariants = 1 << kSetBits;
+constexpr int kSaturation = 10, kContrast = 11; // their places in kNames
 constexpr int kFirstSampler = 14;
 constexpr int kUniforms = 16;
 // The uniform interface: the six toggles in their order (bit i of a toggle set), the
@@ -160,7 +161,6 @@ void sendAll(Build& b)
 // The build the values set so far call for.
 uint32_t currentSet()
 {
-    constexpr int kSaturation = 10, kContrast = 11; // their places in kNames
     const Value& saturation = values[kSaturation];
     const Value& contrast = values[kContrast];
     const bool plain = (toggles & B) && saturation.set && saturation.f == 1.0f && contrast.set && contrast.f == 1.0f;
@@ -309,6 +309,5 @@ bool fxVariantsKeepZero(bool alphaOnly)
         return false;
     if (alphaOnly || !(toggles & B))
         return true;
-    const Value& contrast = values[indexOf("contrast")];
-    return contrast.set && contrast.f == 1.0f;
+    return values[kContrast].set && values[kContrast].f == 1.0f;
 }

@@ -19,6 +19,9 @@ const int32_t streamFps = 17;
 
 namespace {
 StreamState state;
+
+// 1000 / 17 rounded: every second holds exactly 17 frames, the last one shorter.
+constexpr uint32_t kFrameMs = static_cast<uint32_t>((1000 + streamFps / 2) / streamFps);
 } // namespace
 
 StreamState& streamState(void)
@@ -29,9 +32,7 @@ StreamState& streamState(void)
 int32_t streamFrameIndex(uint32_t timeMs)
 {
     const uint32_t seconds = timeMs / 1000;
-    // 1000 / 17 rounded: every second holds exactly 17 frames, the last one shorter.
-    const uint32_t frameLength = static_cast<uint32_t>((1000 + streamFps / 2) / streamFps);
-    const uint64_t frame = (timeMs - 1000u * seconds) / frameLength + static_cast<uint64_t>(streamFps) * seconds;
+    const uint64_t frame = (timeMs - 1000u * seconds) / kFrameMs + static_cast<uint64_t>(streamFps) * seconds;
     return frame > STREAM_FRAME_COUNT - 1 ? STREAM_FRAME_COUNT - 1 : static_cast<int32_t>(frame);
 }
 
@@ -68,10 +69,9 @@ bool streamTryUpdate(uint32_t timeMs)
     if (ahead) {
         // The frame the next update will want: one step of the caller's pace later (a
         // capture at 10 frames a second skips stream frames), at least the next frame.
-        const int64_t frameMs = (1000 + streamFps / 2) / streamFps;
         const int64_t step = previousMs >= 0 && timeMs > previousMs && timeMs - previousMs < 1000
-                                 ? std::max<int64_t>(timeMs - previousMs, frameMs)
-                                 : frameMs;
+                                 ? std::max<int64_t>(timeMs - previousMs, kFrameMs)
+                                 : kFrameMs;
         StreamAheadRequest(std::max(streamFrameIndex(static_cast<uint32_t>(timeMs + step)), frame + 1));
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/sys.h"
+#include "demo/bare/read_assets.h"
 #include "demo/process_age.h"
 #include "texture/tx.h"
 
@@ -53,27 +55,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ombrel_bare: cannot open %s\n", argv[1]);
         return 1;
     }
-    std::vector<char> buffer;
-    int missing = 0;
-    for (int i = 4; i < argc; i++) {
-        const char* name = argv[i] + 2;
-        if (std::strncmp(argv[i], "i:", 2) == 0) {
-            txBitmap* b = txLoad(name);
-            missing += b ? 0 : 1;
-            if (b)
-                txFree(&b);
-            continue;
-        }
-        const long size = SYS_FileSize(name);
-        SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_READ);
-        if (!f) {
-            missing++;
-            continue;
-        }
-        buffer.resize(size > 0 ? static_cast<size_t>(size) : 1);
-        SYS_FileRead(f, buffer.data(), buffer.size());
-        SYS_FileClose(f);
-    }
+    std::vector<std::string> texts, images;
+    for (int i = 4; i < argc; i++)
+        (std::strncmp(argv[i], "i:", 2) == 0 ? images : texts).push_back(argv[i] + 2);
+    const int missing = BenchReadAssets(texts, images);
     const double age = processAgeMs();
     std::printf("bare start: %.1f ms, %d assets, %d missing\n", age, argc - 4, missing);
     SDL_GL_DeleteContext(context);
