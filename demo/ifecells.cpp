@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "demo/fxvariant.h"
@@ -16,10 +17,13 @@ constexpr int32_t kMinCellTexels = 8; // smaller cells would cost more in primit
 
 struct Entry {
     int32_t n = 0; // 0: no cell is empty, or the texture cannot be split
+    int32_t width = 0, height = 0;
+    bool mipmapped = false;
     std::vector<uint8_t> alphaLive, anyLive;
 };
 
 std::unordered_map<uint32_t, Entry> cache;
+std::unordered_set<uint32_t> prepared;
 uint64_t skipped = 0;
 
 // The cells (at most two a side) whose samples reach texel `i` of `size`: a bilinear
@@ -40,17 +44,16 @@ std::vector<std::array<int32_t, 2>> reach(int32_t size, int32_t n)
 Entry measure()
 {
     Entry e;
-    GLint minFilter = 0, w = 0, h = 0, compressed = 0;
+    GLint minFilter = 0, w = 0, h = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-    // Reading compressed blocks back decodes them through the renderer, which costs more
-    // than the layer would save.
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    // Mipmaps would sample coarser levels that mix whole regions.
-    if ((minFilter != GL_LINEAR && minFilter != GL_NEAREST) || compressed || w < 2 * kMinCellTexels ||
-        h < 2 * kMinCellTexels)
+    if (w < 2 * kMinCellTexels || h < 2 * kMinCellTexels)
         return e;
+    // Mipmaps sample coarser levels that mix whole regions, unless the layer is magnified.
+    e.mipmapped = minFilter != GL_LINEAR && minFilter != GL_NEAREST;
+    e.width = w;
+    e.height = h;
     const int32_t n = std::min(kMaxCells, std::min(w, h) / kMinCellTexels);
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -97,12 +100,40 @@ bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells)
         return false;
     cells->n = e.n;
     cells->live = live.data();
+    cells->width = e.width;
+    cells->height = e.height;
+    cells->mipmapped = e.mipmapped;
     return true;
+}
+
+void ifeTexturePrepare(uint32_t texture)
+{
+    if (texture == 0 || !prepared.insert(texture).second)
+        return;
+    GLint compressed = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
+    if (!compressed)
+        return;
+    // Every level, decoded once by the renderer itself, stored as the texels it would decode
+    // on each sample.
+    for (GLint level = 0;; level++) {
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+        if (w <= 0 || h <= 0)
+            break;
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (w == 1 && h == 1)
+            break;
+    }
 }
 
 void ifeCellsForget(void)
 {
     cache.clear();
+    prepared.clear();
 }
 
 void ifeCellsAddSkipped(uint64_t pixels)

@@ -7,16 +7,20 @@
 #include <cstdint>
 
 struct ifeCells {
-    int32_t n;           // the texture's grid: n x n cells
-    const uint8_t* live; // n * n entries, row by row from texture row 0: 1 when a texel the
-                         // cell's samples can reach is not zero (alpha, or all channels)
+    int32_t n;             // the texture's grid: n x n cells
+    const uint8_t* live;   // n * n entries, row by row from texture row 0: 1 when a texel the
+                           // cell's samples can reach is not zero (alpha, or all channels)
+    int32_t width, height; // of the texture's first level
+    bool mipmapped;        // the cells hold only where the layer is magnified (no coarser level sampled)
 };
 
 // The cells of the bound 2D texture for a layer of blend mode `blend`, or false when the
 // whole rectangle must be drawn: a blend that changes the frame even for a zero source,
-// mipmapped filtering, a texture with no empty cell, or a program that does not keep zero
-// texels at zero. `texture` names the bound texture for the cache.
+// a texture with no empty cell, or a program that does not keep zero texels at zero. `texture` names the bound texture for the cache.
 bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells);
+// The bound texture `texture` made cheap to sample, once: compressed blocks, which a
+// software renderer decodes on every sample, are stored decoded.
+void ifeTexturePrepare(uint32_t texture);
 // Forgets every texture's cells (textures were reloaded or released).
 void ifeCellsForget(void);
 

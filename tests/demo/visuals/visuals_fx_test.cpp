@@ -10,6 +10,7 @@
 #include "demo/assets.h"
 #include "demo/fx.h"
 #include "demo/fxvariant.h"
+#include "demo/ife.h"
 #include "demo/ifecells.h"
 #include "demo/loading.h"
 #include "demo/overlay.h"
@@ -693,6 +694,8 @@ std::set<std::string> liveCells(GLuint texture, uint8_t blend)
     if (!ifeCellsFor(texture, blend, &cells))
         return {"whole"};
     std::set<std::string> live;
+    if (cells.mipmapped)
+        live.insert("mipmapped");
     for (int32_t cy = 0; cy < cells.n; cy++)
         for (int32_t cx = 0; cx < cells.n; cx++)
             if (cells.live[cy * cells.n + cx])
@@ -727,6 +730,8 @@ TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
     std::set<std::string> cornerAndInside = corner;
     cornerAndInside.insert({"4,2", "5,2"});
     const std::set<std::string> whole = {"whole"};
+    std::set<std::string> cornerMipmapped = corner;
+    cornerMipmapped.insert("mipmapped");
 
     struct Case {
         const char* what;
@@ -747,7 +752,7 @@ TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
         {"contrast keeps alpha", [] { fxBrSaCo(1.0f, 1.0f, 2.0f); }, layer, 2, corner},
         {"a distortion samples elsewhere", [] { fxDistortH(0, 0, 1.0f, 1.0f); }, layer, 2, whole},
         {"moved", [] { fxMove(0.1f, 0.0f); }, layer, 2, whole},
-        {"mipmaps", [] {}, mipmapped, 2, whole},
+        {"mipmaps: only where magnified", [] {}, mipmapped, 2, cornerMipmapped},
     };
     for (const Case& c : cases) {
         fxResetToggles();
@@ -762,6 +767,73 @@ TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
     glDeleteTextures(1, &layer);
     glDeleteTextures(1, &mipmapped);
     ifeCellsForget();
+    fxState().fxFastPath = true;
+    vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
+    fxLoadShaders();
+}
+
+// A mipmapped layer is split around its empty cells only where it is magnified (a smaller
+// one samples coarser levels that spread the live texels), and a compressed texture is
+// drawn from its decoded texels: both give the picture of one whole draw.
+TEST_F(FxTest, LayerSplitOnlyWhereMagnifiedAndSameAsWhole)
+{
+    const char* src = std::getenv("TVL_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    vt::writeFile("Shaders/shaders_lib.fs", vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs"));
+    vt::writeTga("cells.tga", 4, 4, 0, 0, 0);
+    // 128 x 128, one opaque texel in a corner, the rest empty; every level of it.
+    std::vector<unsigned char> texels(128 * 128 * 4, 0);
+    std::fill(texels.begin(), texels.begin() + 4, 255);
+    auto readAll = [] {
+        std::vector<unsigned char> rgba(static_cast<size_t>(vt::kWidth) * vt::kHeight * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, vt::kWidth, vt::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    struct Case {
+        const char* what;
+        const char* key; // the layer's place and size on the 1280 x 720 plane
+        bool compressed;
+        bool split;
+    };
+    const Case cases[] = {
+        {"magnified", "0 640 360 0 0 1280 720 255 255 255 255\n", false, true},
+        {"minified", "0 100 100 0 0 160 160 255 255 255 255\n", false, false},
+        {"compressed, magnified", "0 640 360 0 0 1280 720 255 255 255 255\n", true, true},
+    };
+    for (const Case& c : cases) {
+        vt::writeFile("cells.ife", std::string("1\n0\ncells.tga\n\n\n1\n2\n") + c.key);
+        ifeAnim anim{};
+        ifeLoad(&anim, "cells.ife", "");
+        ASSERT_EQ(anim.layerCount, 1);
+        glBindTexture(GL_TEXTURE_2D, anim.layers[0].texture);
+        for (int level = 0, size = 128; size >= 1; level++, size /= 2)
+            glTexImage2D(GL_TEXTURE_2D, level, c.compressed ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA, size, size, 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE,
+                         level == 0 ? texels.data() : std::vector<unsigned char>(size * size * 4, 0).data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        std::vector<unsigned char> pictures[2];
+        uint64_t skipped[2] = {0, 0};
+        for (const bool fast : {false, true}) {
+            fxState().fxFastPath = fast;
+            fxLoadShaders();
+            ifeCellsForget();
+            vt::clearBlack();
+            fxResetToggles();
+            const uint64_t before = ifeCellsSkipped();
+            ifeDraw(&anim, 0.0f);
+            skipped[fast] = ifeCellsSkipped() - before;
+            pictures[fast] = readAll();
+        }
+        EXPECT_EQ(skipped[0], 0u) << c.what;
+        EXPECT_EQ(skipped[1] > 0, c.split) << c.what;
+        int worst = 0;
+        for (size_t k = 0; k < pictures[0].size(); k++)
+            worst = std::max(worst, std::abs(pictures[0][k] - pictures[1][k]));
+        EXPECT_EQ(worst, 0) << c.what;
+        ifeFree(&anim);
+    }
+    fxStopProgram();
     fxState().fxFastPath = true;
     vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
     fxLoadShaders();
