@@ -16,12 +16,13 @@ struct ifeCells {
 
 // The cells of the bound 2D texture for a layer of blend mode `blend`, or false when the
 // whole rectangle must be drawn: a blend that changes the frame even for a zero source,
-// a texture with no empty cell, or a program that does not keep zero texels at zero. `texture` names the bound texture for the cache.
+// a texture with no empty cell, or a program that does not keep zero texels at zero.
+// `texture` names the bound texture for the cache.
 bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells);
 // The bound texture `texture` made cheap to sample, once: compressed blocks, which a
 // software renderer decodes on every sample, are stored decoded.
 void ifeTexturePrepare(uint32_t texture);
-// Forgets every texture's cells (textures were reloaded or released).
+// Forgets every texture's cells and preparation (textures were reloaded or released).
 void ifeCellsForget(void);
 
 // Pixels of layer rectangles left undrawn because their cells are empty, counted since
