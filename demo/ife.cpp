@@ -8,7 +8,6 @@
 #include "demo/trace.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -444,10 +443,9 @@ void drawQuad(float w, float h, bool flipped)
 }
 
 // The layer's rectangle (half extents w, h; texture row 0 at the top), turned or not, drawn
-// as it is once for each block of window tiles whose pixels can sample a live cell, with
-// the scissor around that block. The blocks split the pixels without overlap and every
-// pixel left out samples only zero texels, so the frame comes out exactly as from one
-// whole draw. False (nothing drawn) when the transform is not a plain 2D one.
+// as it is once for each block of the screen whose pixels can sample a live cell, with the
+// scissor around that block: the frame comes out exactly as from one whole draw. False
+// (nothing drawn) when it has to be drawn whole.
 bool drawCells(float w, float h, const ifeCells& cells)
 {
     GLfloat mv[16], pr[16];
@@ -457,8 +455,7 @@ bool drawCells(float w, float h, const ifeCells& cells)
     glGetIntegerv(GL_VIEWPORT, vp);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_SCISSOR_BOX, box);
-    // Window = origin + ax * plane x + ay * plane y, for the orthographic 2D set-up of the layers.
-    double m[16];
+    double m[16]; // projection x modelview
     for (int c = 0; c < 4; c++)
         for (int r = 0; r < 4; r++) {
             m[c * 4 + r] = 0.0;
@@ -466,131 +463,32 @@ bool drawCells(float w, float h, const ifeCells& cells)
                 m[c * 4 + r] += static_cast<double>(pr[k * 4 + r]) * mv[c * 4 + k];
         }
     if (m[3] != 0.0 || m[7] != 0.0 || m[15] == 0.0)
-        return false; // a perspective: tiles would not map to cells this simply
+        return false; // a perspective: the layers are set up orthographic
     const double sx = vp[2] / 2.0 / m[15], sy = vp[3] / 2.0 / m[15];
-    const double ox = vp[0] + (m[12] / m[15] + 1.0) * vp[2] / 2.0, oy = vp[1] + (m[13] / m[15] + 1.0) * vp[3] / 2.0;
-    const double axx = m[0] * sx, axy = m[1] * sy, ayx = m[4] * sx, ayy = m[5] * sy;
-    const double det = axx * ayy - ayx * axy;
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12 || w <= 0.0f || h <= 0.0f)
-        return false;
-    if (cells.mipmapped) {
-        // Texels per pixel along the window's axes; under 1 every sample takes the first
-        // level (the margin covers renderers' estimates of it).
-        const double su = cells.width / (2.0 * w) / det, sv = cells.height / (2.0 * h) / det;
-        const double rho = std::max(std::hypot(su * ayy, sv * axy), std::hypot(su * ayx, sv * axx));
-        if (!(rho <= 0.9))
-            return false;
-    }
-    const int32_t n = cells.n;
-    // Cell coordinates (0..n across the texture, row 0 at the top) of a window point.
-    auto toCell = [&](double X, double Y, double* cx, double* cy) {
-        const double dx = X - ox, dy = Y - oy;
-        const double px = (ayy * dx - ayx * dy) / det, py = (axx * dy - axy * dx) / det;
-        *cx = (px / w + 1.0) / 2.0 * n;
-        *cy = (1.0 - py / h) / 2.0 * n;
-    };
-    // Live cells counted over every rectangle from cell (0, 0): any live cell in a range in O(1).
-    std::vector<int32_t> sum(static_cast<size_t>(n + 1) * (n + 1), 0);
-    for (int32_t y = 0; y < n; y++)
-        for (int32_t x = 0; x < n; x++)
-            sum[(y + 1) * (n + 1) + x + 1] =
-                cells.live[y * n + x] + sum[y * (n + 1) + x + 1] + sum[(y + 1) * (n + 1) + x] - sum[y * (n + 1) + x];
-    // Pixels the rectangle can touch: its corners' bounds, within the viewport and scissor.
-    double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
-    for (const auto& c : {std::array<double, 2>{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
-        const double X = ox + axx * c[0] * w + ayx * c[1] * h, Y = oy + axy * c[0] * w + ayy * c[1] * h;
-        lo[0] = std::min(lo[0], X), hi[0] = std::max(hi[0], X);
-        lo[1] = std::min(lo[1], Y), hi[1] = std::max(hi[1], Y);
-    }
-    int32_t x0 = vp[0], y0 = vp[1], x1 = vp[0] + vp[2], y1 = vp[1] + vp[3];
+    ifeLayerPlace place{};
+    place.ox = vp[0] + (m[12] / m[15] + 1.0) * vp[2] / 2.0;
+    place.oy = vp[1] + (m[13] / m[15] + 1.0) * vp[3] / 2.0;
+    place.axx = m[0] * sx, place.axy = m[1] * sy, place.ayx = m[4] * sx, place.ayy = m[5] * sy;
+    place.w = w, place.h = h;
+    place.x0 = vp[0], place.y0 = vp[1], place.x1 = vp[0] + vp[2], place.y1 = vp[1] + vp[3];
     if (scissored) {
-        x0 = std::max(x0, box[0]), y0 = std::max(y0, box[1]);
-        x1 = std::min(x1, box[0] + box[2]), y1 = std::min(y1, box[1] + box[3]);
+        place.x0 = std::max(place.x0, box[0]), place.y0 = std::max(place.y0, box[1]);
+        place.x1 = std::min(place.x1, box[0] + box[2]), place.y1 = std::min(place.y1, box[1] + box[3]);
     }
-    if (!(std::isfinite(lo[0]) && std::isfinite(lo[1]) && std::isfinite(hi[0]) && std::isfinite(hi[1])))
+    std::vector<ifeRect> rects;
+    uint64_t skipped = 0;
+    if (!ifeCellsRects(cells, place, &rects, &skipped))
         return false;
-    x0 = std::max<int32_t>(x0, static_cast<int32_t>(std::max(std::floor(lo[0]) - 1.0, -1e9)));
-    y0 = std::max<int32_t>(y0, static_cast<int32_t>(std::max(std::floor(lo[1]) - 1.0, -1e9)));
-    x1 = std::min<int32_t>(x1, static_cast<int32_t>(std::min(std::ceil(hi[0]) + 1.0, 1e9)));
-    y1 = std::min<int32_t>(y1, static_cast<int32_t>(std::min(std::ceil(hi[1]) + 1.0, 1e9)));
-    if (x1 <= x0 || y1 <= y0)
-        return true; // nothing of it is on screen
-    constexpr int32_t kTile = 16;
-    const int32_t tw = (x1 - x0 + kTile - 1) / kTile, th = (y1 - y0 + kTile - 1) / kTile;
-    // A tile is live when the bounds of its pixel centres' cell positions (a margin for the
-    // rasteriser's rounding) meet a live cell; cells already reach a texel past their sides.
-    constexpr double kMargin = 1e-3;
-    std::vector<uint8_t> live(static_cast<size_t>(tw) * th);
-    uint64_t skippedPixels = 0;
-    for (int32_t ty = 0; ty < th; ty++)
-        for (int32_t tx = 0; tx < tw; tx++) {
-            const int32_t px0 = x0 + tx * kTile, py0 = y0 + ty * kTile;
-            const int32_t px1 = std::min(px0 + kTile, x1), py1 = std::min(py0 + kTile, y1);
-            double clo[2] = {1e30, 1e30}, chi[2] = {-1e30, -1e30};
-            bool inside = true;
-            for (const double X : {px0 + 0.5, px1 - 0.5})
-                for (const double Y : {py0 + 0.5, py1 - 0.5}) {
-                    double cx, cy;
-                    toCell(X, Y, &cx, &cy);
-                    clo[0] = std::min(clo[0], cx), chi[0] = std::max(chi[0], cx);
-                    clo[1] = std::min(clo[1], cy), chi[1] = std::max(chi[1], cy);
-                    inside = inside && cx >= 0.0 && cx <= n && cy >= 0.0 && cy <= n;
-                }
-            // Only pixel centres inside the rectangle are drawn, and those sample inside it.
-            const int32_t cx0 = static_cast<int32_t>(std::clamp(std::floor(clo[0] - kMargin), 0.0, double(n)));
-            const int32_t cy0 = static_cast<int32_t>(std::clamp(std::floor(clo[1] - kMargin), 0.0, double(n)));
-            const int32_t cx1 = static_cast<int32_t>(std::clamp(std::floor(chi[0] + kMargin) + 1.0, 0.0, double(n)));
-            const int32_t cy1 = static_cast<int32_t>(std::clamp(std::floor(chi[1] + kMargin) + 1.0, 0.0, double(n)));
-            const bool any = cx1 > cx0 && cy1 > cy0 &&
-                             sum[cy1 * (n + 1) + cx1] - sum[cy0 * (n + 1) + cx1] - sum[cy1 * (n + 1) + cx0] +
-                                     sum[cy0 * (n + 1) + cx0] >
-                                 0;
-            live[static_cast<size_t>(ty) * tw + tx] = any;
-            // A tile left out wholly inside the rectangle counts as covered (the bench's figure).
-            if (!any && inside)
-                skippedPixels += static_cast<uint64_t>(px1 - px0) * (py1 - py0);
-        }
     glEnable(GL_SCISSOR_TEST);
-    auto draw = [&](int32_t tx0, int32_t tx1, int32_t ty0, int32_t ty1) {
-        const int32_t px0 = x0 + tx0 * kTile, py0 = y0 + ty0 * kTile;
-        glScissor(px0, py0, std::min(x0 + tx1 * kTile, x1) - px0, std::min(y0 + ty1 * kTile, y1) - py0);
+    for (const ifeRect& r : rects) {
+        glScissor(r.x, r.y, r.w, r.h);
         drawQuad(w, h, false);
-    };
-    // Runs of live tiles in a row; a run the row above repeats grows up instead.
-    struct Run {
-        int32_t tx0, tx1, ty0;
-    };
-    std::vector<Run> open, next;
-    for (int32_t ty = 0; ty <= th; ty++) {
-        next.clear();
-        for (int32_t tx = 0; ty < th && tx < tw;) {
-            if (!live[static_cast<size_t>(ty) * tw + tx]) {
-                tx++;
-                continue;
-            }
-            const int32_t start = tx;
-            while (tx < tw && live[static_cast<size_t>(ty) * tw + tx])
-                tx++;
-            Run run{start, tx, ty};
-            for (const Run& o : open)
-                if (o.tx0 == start && o.tx1 == tx)
-                    run.ty0 = o.ty0;
-            next.push_back(run);
-        }
-        for (const Run& o : open) {
-            bool continues = false;
-            for (const Run& r : next)
-                continues = continues || (r.tx0 == o.tx0 && r.tx1 == o.tx1);
-            if (!continues)
-                draw(o.tx0, o.tx1, o.ty0, ty);
-        }
-        open.swap(next);
     }
     if (scissored)
         glScissor(box[0], box[1], box[2], box[3]);
     else
         glDisable(GL_SCISSOR_TEST);
-    ifeCellsAddSkipped(skippedPixels);
+    ifeCellsAddSkipped(skipped);
     return true;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct ifeCells {
     int32_t n;             // the texture's grid: n x n cells
@@ -19,6 +20,22 @@ struct ifeCells {
 // a texture with no empty cell, or a program that does not keep zero texels at zero.
 // `texture` names the bound texture for the cache.
 bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells);
+// Where a layer lies on the screen: window = origin + ax * x + ay * y for a point (x, y) of
+// its own plane, where it spans [-w, w] x [-h, h] (texture row 0 at y = h); pixels it may
+// change: [x0, x1) x [y0, y1).
+struct ifeLayerPlace {
+    double ox, oy, axx, axy, ayx, ayy;
+    double w, h;
+    int32_t x0, y0, x1, y1;
+};
+struct ifeRect {
+    int32_t x, y, w, h;
+};
+// The window rectangles, apart from one another, outside which every pixel of the layer
+// samples only empty texels, and the pixels of the layer left out (the bench counts them
+// as covered); false when the layer must be drawn whole (its transform is degenerate, or
+// it is mipmapped and not magnified).
+bool ifeCellsRects(const ifeCells& cells, const ifeLayerPlace& place, std::vector<ifeRect>* rects, uint64_t* skipped);
 // The bound texture `texture` made cheap to sample, once: compressed blocks, which a
 // software renderer decodes on every sample, are stored decoded.
 void ifeTexturePrepare(uint32_t texture);

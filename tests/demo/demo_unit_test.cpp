@@ -14,6 +14,7 @@
 #include "demo/capture.h"
 #include "demo/chooser.h"
 #include "demo/ife.h"
+#include "demo/ifecells.h"
 #include "demo/parts.h"
 #include "demo/startup.h"
 #include "demo/timeline.h"
@@ -441,6 +442,92 @@ TEST(Capture, WavHeaderAndSamples)
     EXPECT_EQ(static_cast<uint8_t>(b[53]), 0x12);
     EXPECT_FALSE(CaptureWriteWav(name.c_str(), samples, 1, 0, 44100));
     std::remove(name.c_str());
+}
+
+// A layer split around its empty cells: every pixel whose centre falls on a live cell of
+// the layer lies in exactly one rectangle (so it is drawn once, as by one whole draw), no
+// rectangle leaves the allowed pixels, and the pixels counted as left out are really not
+// drawn; a mipmapped layer is split only where it is magnified.
+TEST(LayerCells, RectanglesHoldEveryPixelOnALiveCellOnce)
+{
+    constexpr int32_t n = 16;
+    std::vector<uint8_t> live(n * n, 0);
+    live[0] = 1;                     // a corner
+    live[5 * n + 9] = 1;             // one alone inside
+    for (int32_t i = 3; i < 12; i++) // a diagonal streak
+        live[static_cast<size_t>(i) * n + i] = 1;
+    struct Case {
+        const char* what;
+        double degrees, scale; // turn, and pixels per unit of the layer's plane
+        double ox, oy, w, h;
+        int32_t x0, y0, x1, y1; // pixels the layer may change
+        bool mipmapped;
+        bool split;
+    };
+    const Case cases[] = {
+        {"upright, the whole screen", 0, 1, 160, 90, 160, 90, 0, 0, 320, 180, false, true},
+        {"turned a little", 0.25, 1, 160, 90, 164, 92, 0, 0, 320, 180, false, true},
+        {"turned 30 degrees, partly off screen", 30, 1.3, 200, 60, 150, 80, 0, 0, 320, 180, false, true},
+        {"turned upside down", 180, 0.8, 150, 100, 120, 90, 0, 0, 320, 180, false, true},
+        {"under a scissor", 10, 1, 160, 90, 160, 90, 40, 30, 250, 120, false, true},
+        {"mipmapped, magnified", 0, 1, 160, 90, 160, 90, 0, 0, 320, 180, true, true},
+        {"mipmapped, minified", 0, 0.2, 160, 90, 160, 90, 0, 0, 320, 180, true, false},
+        {"wholly off screen", 0, 1, 900, 90, 50, 50, 0, 0, 320, 180, false, true},
+        {"degenerate", 0, 0, 160, 90, 160, 90, 0, 0, 320, 180, false, false},
+    };
+    for (const Case& c : cases) {
+        const double a = c.degrees * 3.14159265358979323846 / 180.0;
+        const ifeLayerPlace place{c.ox,
+                                  c.oy,
+                                  std::cos(a) * c.scale,
+                                  std::sin(a) * c.scale,
+                                  -std::sin(a) * c.scale,
+                                  std::cos(a) * c.scale,
+                                  c.w,
+                                  c.h,
+                                  c.x0,
+                                  c.y0,
+                                  c.x1,
+                                  c.y1};
+        // 64 x 64 texels: magnified above a scale of 64 / (2 w) pixels per unit.
+        const ifeCells cells{n, live.data(), 64, 64, c.mipmapped};
+        std::vector<ifeRect> rects;
+        uint64_t skipped = 0;
+        ASSERT_EQ(ifeCellsRects(cells, place, &rects, &skipped), c.split) << c.what;
+        if (!c.split)
+            continue;
+        std::vector<int> drawn(320 * 180, 0);
+        for (const ifeRect& r : rects) {
+            ASSERT_TRUE(r.w > 0 && r.h > 0 && r.x >= c.x0 && r.y >= c.y0 && r.x + r.w <= c.x1 && r.y + r.h <= c.y1)
+                << c.what;
+            for (int32_t y = r.y; y < r.y + r.h; y++)
+                for (int32_t x = r.x; x < r.x + r.w; x++)
+                    drawn[static_cast<size_t>(y) * 320 + x]++;
+        }
+        const double det = place.axx * place.ayy - place.ayx * place.axy;
+        uint64_t inside = 0, insideDrawn = 0;
+        int missed = 0, twice = 0;
+        for (int32_t y = c.y0; y < c.y1; y++)
+            for (int32_t x = c.x0; x < c.x1; x++) {
+                const double dx = x + 0.5 - place.ox, dy = y + 0.5 - place.oy;
+                const double px = (place.ayy * dx - place.ayx * dy) / det, py = (place.axx * dy - place.axy * dx) / det;
+                const int d = drawn[static_cast<size_t>(y) * 320 + x];
+                twice += d > 1;
+                if (std::fabs(px) >= c.w || std::fabs(py) >= c.h)
+                    continue;
+                inside++;
+                insideDrawn += d > 0;
+                const int32_t cx = static_cast<int32_t>((px / c.w + 1.0) / 2.0 * n);
+                const int32_t cy = static_cast<int32_t>((1.0 - py / c.h) / 2.0 * n);
+                missed += live[static_cast<size_t>(cy) * n + cx] && d == 0;
+            }
+        EXPECT_EQ(missed, 0) << c.what;
+        EXPECT_EQ(twice, 0) << c.what;
+        EXPECT_LE(skipped, inside - insideDrawn) << c.what;
+        if (inside > 0) {
+            EXPECT_LT(insideDrawn, inside) << c.what << ": nothing left out";
+        }
+    }
 }
 
 } // namespace
