@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kMaxCells = 32;     // per side
 constexpr int32_t kMinCellTexels = 8; // smaller cells would cost more in primitives than they save
+constexpr GLint kMaxDecoded = 2048;   // texels a side of the largest compressed texture kept decoded
 
 struct Entry {
     int32_t n = 0; // 0: no cell is empty, or the texture cannot be split
@@ -237,9 +238,12 @@ void ifeTexturePrepare(uint32_t texture)
 {
     if (texture == 0 || !prepared.insert(texture).second)
         return;
-    GLint compressed = 0;
+    GLint compressed = 0, width = 0, height = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
-    if (!compressed)
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    // Decoded, a texture takes four to eight times the memory: large ones stay as they are.
+    if (!compressed || width > kMaxDecoded || height > kMaxDecoded)
         return;
     // Every level, decoded once by the renderer itself, stored as the texels it would decode
     // on each sample.
