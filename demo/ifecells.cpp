@@ -1,4 +1,5 @@
-// Empty regions of interface-layer textures: read back once per texture, kept per GL name.
+// Empty regions of interface-layer textures (read back once per texture, kept per GL name),
+// the screen rectangles a layer is drawn in around them, and compressed textures decoded.
 #include "demo/ifecells.h"
 
 #include <algorithm>
