@@ -52,7 +52,10 @@ float soundtrack(long i, int channel)
 /* The stream, made once and kept beside the benchmark between runs. */
 void prepare()
 {
-    const std::string dir = (std::filesystem::current_path() / "sound_bench").string();
+    // Beside the program, not in the caller's directory (a run from a checkout left it there).
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string dir = ((ec ? std::filesystem::current_path() : exe.parent_path()) / "sound_bench").string();
     std::filesystem::create_directories(dir);
     plainPath = dir + "/v01.ogg";
     const Pcm existing = std::filesystem::exists(plainPath) ? decodeOgg(plainPath) : Pcm{};
