@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "demo/fxvariant.h"
@@ -19,7 +18,10 @@ constexpr int32_t kMaxCells = 32;     // per side
 constexpr int32_t kMinCellTexels = 8; // smaller cells would cost more in primitives than they save
 constexpr GLint kMaxDecoded = 2048;   // texels a side of the largest compressed texture kept decoded
 
+// What is known of one texture: seen once, its compressed blocks are decoded; its cells are
+// read back when a layer first asks for them.
 struct Entry {
+    bool measured = false;
     int32_t n = 0; // 0: no cell is empty, or the texture cannot be split
     int32_t width = 0, height = 0;
     bool mipmapped = false;
@@ -27,7 +29,6 @@ struct Entry {
 };
 
 std::unordered_map<uint32_t, Entry> cache;
-std::unordered_set<uint32_t> prepared;
 uint64_t skipped = 0;
 
 // The cells (at most two a side) whose samples reach texel `i` of `size`: a bilinear
@@ -48,6 +49,7 @@ std::vector<std::array<int32_t, 2>> reach(int32_t size, int32_t n)
 Entry measure()
 {
     Entry e;
+    e.measured = true;
     GLint minFilter = 0, w = 0, h = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
@@ -84,6 +86,38 @@ Entry measure()
     return e;
 }
 
+// The bound texture's compressed blocks, every level decoded once by the renderer itself,
+// stored as the texels it would decode on each sample.
+void decodeCompressed()
+{
+    GLint compressed = 0, width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    // Decoded, a texture takes four to eight times the memory: large ones stay as they are.
+    if (!compressed || width > kMaxDecoded || height > kMaxDecoded)
+        return;
+    for (GLint level = 0;; level++) {
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+        if (w <= 0 || h <= 0)
+            break;
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (w == 1 && h == 1)
+            break;
+    }
+}
+
+Entry& entryFor(uint32_t texture)
+{
+    const auto [it, added] = cache.try_emplace(texture);
+    if (added)
+        decodeCompressed();
+    return it->second;
+}
 } // namespace
 
 bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells)
@@ -93,10 +127,9 @@ bool ifeCellsFor(uint32_t texture, uint8_t blend, ifeCells* cells)
     const bool alphaOnly = blend == 2 || blend == 5;
     if (!(alphaOnly || blend == 1 || blend == 4) || texture == 0 || !cells || !fxVariantsKeepZero(alphaOnly))
         return false;
-    auto it = cache.find(texture);
-    if (it == cache.end())
-        it = cache.emplace(texture, measure()).first;
-    const Entry& e = it->second;
+    Entry& e = entryFor(texture);
+    if (!e.measured)
+        e = measure();
     if (e.n == 0)
         return false;
     const std::vector<uint8_t>& live = alphaOnly ? e.alphaLive : e.anyLive;
@@ -237,35 +270,13 @@ bool ifeCellsRects(const ifeCells& cells, const ifeLayerPlace& p, std::vector<if
 
 void ifeTexturePrepare(uint32_t texture)
 {
-    if (texture == 0 || !prepared.insert(texture).second)
-        return;
-    GLint compressed = 0, width = 0, height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    // Decoded, a texture takes four to eight times the memory: large ones stay as they are.
-    if (!compressed || width > kMaxDecoded || height > kMaxDecoded)
-        return;
-    // Every level, decoded once by the renderer itself, stored as the texels it would decode
-    // on each sample.
-    for (GLint level = 0;; level++) {
-        GLint w = 0, h = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
-        if (w <= 0 || h <= 0)
-            break;
-        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        if (w == 1 && h == 1)
-            break;
-    }
+    if (texture != 0)
+        entryFor(texture);
 }
 
 void ifeCellsForget(void)
 {
     cache.clear();
-    prepared.clear();
 }
 
 void ifeCellsAddSkipped(uint64_t pixels)
