@@ -50,7 +50,9 @@ build() { # preset
 
 # Builds of later stages, in the background at the lowest priority: one job, its steps in
 # order, each marking itself done, its output in a log shown if it fails.
-ahead_pid=""; ahead_log=""; ahead_marks=""
+ahead_pid=""; ahead_log=""; ahead_marks=""; ahead_failed=""
+# The marks always go at the end; the build log stays only when a build failed.
+trap '[ -z "$ahead_marks" ] || rm -rf "$ahead_marks"; [ -n "$ahead_failed" ] || [ -z "$ahead_log" ] || rm -f "$ahead_log"' EXIT
 build_ahead() { # log steps (each a preset name, or "fuzz" for the fuzz targets)
   ahead_log=$1; shift
   ahead_marks=$(mktemp -d)
@@ -70,7 +72,7 @@ wait_ahead() { # step: returns once that step of the job is built; a failed job 
   [ -n "$ahead_pid" ] || return 0
   while [ ! -e "$ahead_marks/$1" ] && kill -0 "$ahead_pid" 2>/dev/null; do sleep 1; done
   if [ ! -e "$ahead_marks/$1" ]; then
-    tail -60 "$ahead_log"; echo "build of $1 failed; log: $ahead_log"; exit 1
+    ahead_failed=1; tail -60 "$ahead_log"; echo "build of $1 failed; log: $ahead_log"; exit 1
   fi
 }
 wants() { [[ $skip != *" $1 "* ]]; }
