@@ -23,7 +23,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TVL_BENCH_XVFB:-}" ]; then
 fi
 
 # program|line pattern (extended regex)|where the ratio stands in that line (extended
-# regex; its first number is the ratio)|target|label
+# regex; its first number is the ratio)|target|label[|zero: an amount, where 0 is a result]
 checks=(
   "bench_zblock|^ratio ours/reference \(compress\):|: [0-9.]+|1.05|Z block compress / zlib compress2"
   "bench_zblock|^ratio ours/reference \(uncompress\):|: [0-9.]+|1.05|Z block uncompress / zlib uncompress"
@@ -35,7 +35,7 @@ checks=(
   "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|1.5|demo frame time p99 / median, warm-up included"
   "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
   "ombrel|ratio process start to first frame/that:|that: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
-  "avsync|^ratio abs A/V drift at the end, ms:|: [0-9.]+|59|A/V drift at the end (ms), both cores loaded"
+  "avsync|^ratio abs A/V drift at the end, ms:|: [0-9.]+|59|A/V drift at the end (ms), both cores loaded|zero"
 )
 
 run_program() { # name -> writes $logs/name.log, returns the program's exit status
@@ -55,7 +55,7 @@ run_program() { # name -> writes $logs/name.log, returns the program's exit stat
 
 declare -A ran=()
 for c in "${checks[@]}"; do
-  IFS='|' read -r prog pattern where target label <<<"$c"
+  IFS='|' read -r prog pattern where target label kind <<<"$c"
   if [ -n "${BENCH_ONLY:-}" ] && [[ " $BENCH_ONLY " != *" $prog "* ]]; then continue; fi
   if [ -z "${ran[$prog]:-}" ]; then
     echo "running $prog ..." >&2
@@ -69,7 +69,7 @@ for c in "${checks[@]}"; do
     value=$(grep -oE -- "$where" <<<"$line" | head -1 | grep -oE '[0-9]+(\.[0-9]+)?' | head -1)
     if ! [[ $value =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
       verdict="NO RATIO PRINTED (log $logs/$prog.log)"; value=""
-    elif awk -v v="$value" 'BEGIN { exit !(v <= 0) }'; then
+    elif [ "$kind" != zero ] && awk -v v="$value" 'BEGIN { exit !(v <= 0) }'; then
       # A ratio of zero means one side measured nothing: a missing input, not a result.
       verdict="NOTHING MEASURED (log $logs/$prog.log)"
     elif awk -v v="$value" -v t="$target" 'BEGIN { exit !(v <= t) }'; then
