@@ -214,11 +214,28 @@ long SYS_FileSize(const char* name)
     SYS_BAIL(SYS_ERR_NOT_FOUND, -1);
 }
 
+/* Closes the open files that the handler serves (all of them for null). */
+static void closeLeftOpen(const SYS_FileHandler_t* handler)
+{
+    SYS_List_p node = fileOpenList;
+    while (node) {
+        SYS_File_t* file = static_cast<SYS_File_t*>(node->data);
+        node = node->next;
+        if (handler && file->handler != handler)
+            continue;
+        SYS_LOG(2, "[file]", "still open at shutdown, closed: \"%s\"\n", file->name ? file->name : "");
+        SYS_FileClose(file);
+    }
+}
+
 void SYS_FileDone(void)
 {
-    /* Mounts whose files are all closed are released so that the memory report shows
-     * only what callers left open; mounts still in use stay, as do open files. */
+    /* The memory manager's shutdown hands every block back, so nothing of the layer may
+     * survive it: files still open are closed (those read from packs first, so that every
+     * pack is free to go and closes its own file), then every mount is released. */
+    closeLeftOpen(&SYS_FileHandlerPack);
     SYS_FileUnmountAll();
+    closeLeftOpen(nullptr);
     errClear();
 }
 

@@ -204,14 +204,19 @@ void SYS_RunInits(void)
     SYS_LogLine("[init] --- end");
 }
 
-void SYS_Exit(int code)
+/* The fatal report whose box waits for the shutdown procedures (they put the display
+ * mode and the screen saver back first, so the box is not hidden behind a full-screen
+ * window); null when none is pending. */
+static const char* pendingBox = nullptr;
+
+static void showErrorBox(const char* text)
 {
-    /* A shutdown procedure that ends in a fatal error must not start the shutdown again. */
-    if (exiting) {
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    exiting = true;
+    SYS_MessageBox("Error!", text, SYS_MB_ICONERROR);
+    SYS_LogLine(text);
+}
+
+static void runShutdownProcedures()
+{
     SYS_LogLine("[exit] --- subsystems");
     /* The framework's threads (the music player among them) end before any shutdown
      * procedure releases what they use. */
@@ -225,17 +230,49 @@ void SYS_Exit(int code)
             exitSlots[i].proc();
     }
     SYS_LogLine("[exit]");
-    SYS_BaseDone();
+}
+
+[[noreturn]] static void endProcess(int code)
+{
     /* Like the system's process end: no static destructors racing threads still running. */
     std::fflush(nullptr);
     std::_Exit(code);
 }
 
+void SYS_Exit(int code)
+{
+    /* A shutdown procedure that ends in a fatal error must not start the shutdown again;
+     * a report still waiting for its box is shown before the process ends. */
+    if (exiting) {
+        if (const char* text = pendingBox) {
+            pendingBox = nullptr;
+            showErrorBox(text);
+        }
+        endProcess(code);
+    }
+    exiting = true;
+    runShutdownProcedures();
+    if (const char* text = pendingBox) {
+        pendingBox = nullptr;
+        showErrorBox(text);
+    }
+    SYS_BaseDone();
+    endProcess(code);
+}
+
 void SYS_ErrorBox(const char* message)
 {
     const char* text = message ? message : "";
-    SYS_MessageBox("Error!", text, SYS_MB_ICONERROR);
-    SYS_LogLine(text);
+    if (exiting) {
+        /* Raised by a shutdown procedure: the first report is shown first. */
+        if (const char* first = pendingBox) {
+            pendingBox = nullptr;
+            showErrorBox(first);
+        }
+        showErrorBox(text);
+        endProcess(1);
+    }
+    pendingBox = text;
     /* A fatal failure must not read as success to whatever started the program. */
     SYS_Exit(1);
 }

@@ -130,7 +130,8 @@ int SYS_MkDir(const char* path);
 int SYS_Glob(const char* pattern, SYS_Glob_t** result);
 int SYS_GlobFree(SYS_Glob_t** result);
 
-/* Shutdown of the file layer (part of SYS_BaseDone). */
+/* Shutdown of the file layer (part of SYS_BaseDone): closes the files still open and
+ * releases every mount, since the memory they use is handed back right after. */
 void SYS_FileDone(void);
 
 #ifdef __cplusplus

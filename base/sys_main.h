@@ -42,7 +42,8 @@ void SYS_RunInits(void);
 /* Runs the active shutdown procedures, slot 31 to 0, then SYS_BaseDone, then ends the
  * process with the code. */
 [[noreturn]] void SYS_Exit(int code);
-/* Fatal-error report: "Error!" message box, log line, SYS_Exit(1). */
+/* Fatal-error report: SYS_Exit(1) with an "Error!" message box and its log line shown
+ * after the shutdown procedures, once the display mode and screen saver are back. */
 [[noreturn]] void SYS_ErrorBox(const char* message);
 
 /* The options of the log and the memory manager, read from the option store and handed

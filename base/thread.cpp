@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -78,9 +79,13 @@ void applyPriority(SYS_Thread_p t)
     }
 }
 
+/* The record of the thread that runs this code, so that SYS_ThreadSelf needs no lock. */
+thread_local SYS_Thread_p currentThread = nullptr;
+
 void* threadStart(void* arg)
 {
     SYS_Thread_p t = static_cast<SYS_Thread_p>(arg);
+    currentThread = t;
     /* under the lock, so that SYS_ThreadSelf in other threads reads it safely */
     SYS_Thread_Mutex_p lock = registryLock.load();
     SYS_MutexLock(lock);
@@ -295,23 +300,29 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void* data, int priority, co
 
 SYS_Thread_p SYS_ThreadSelf(void)
 {
-    SYS_Thread_p found = nullptr;
-    const pthread_t me = pthread_self();
-    SYS_Thread_Mutex_p lock = registryLock.load();
-    SYS_MutexLock(lock);
-    /* held on purpose: every caller's polling cycle rests on this wait */
+    /* Every caller's polling cycle rests on this wait; it is taken without the registry
+     * lock, which thread starts and the shutdown need meanwhile. */
     SYS_Sleep(25);
-    for (SYS_List_p n = registry; n; n = n->next) {
-        SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
-        if (pthread_equal(t->id, me)) {
-            found = t;
-            break;
+    SYS_Thread_p found = currentThread;
+    if (!found) {
+        /* not started through SYS_ThreadCreate: look for a record that names it */
+        const pthread_t me = pthread_self();
+        SYS_Thread_Mutex_p lock = registryLock.load();
+        SYS_MutexLock(lock);
+        for (SYS_List_p n = registry; n; n = n->next) {
+            SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
+            if (pthread_equal(t->id, me)) {
+                found = t;
+                break;
+            }
         }
+        SYS_MutexUnlock(lock);
     }
-    SYS_MutexUnlock(lock);
     if (!found) {
         SYS_DbgPrintf(1, "[thread] (%s:%d) !!! list is NULL\n", SYS_DbgBaseName(__FILE__), __LINE__);
-        exit(1);
+        /* Other threads may still run: no library teardown under them. */
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
     return found;
 }

@@ -19,6 +19,7 @@
 #include "base/file-internal.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
+#include "base/sys_main.h"
 #include "base/sys_mem.h"
 #include "tests/support/pack_builder.h"
 #include "tests/support/tracked_memory.h"
@@ -348,20 +349,51 @@ TEST_F(FileLayer, PackRefusesWrites)
     EXPECT_EQ(readAll(f), "read only");
 }
 
-/* Shutdown releases the mounts nobody reads from; a pack with an open entry stays. */
-TEST_F(FileLayer, ShutdownKeepsPacksInUse)
+/* The memory manager hands every block back after the file layer's shutdown, so that
+ * shutdown leaves nothing behind: files still open are closed, every mount released. */
+TEST_F(FileLayer, ShutdownClosesWhatIsLeftOpen)
 {
     mountPack("idle.dat", {{"idle.txt", "idle"}});
     mountPack("busy.dat", {{"busy.txt", "busy"}});
-    SYS_File_t* f = open("busy.txt");
-    ASSERT_NE(f, nullptr);
+    ASSERT_NE(SYS_FileOpen("busy.txt", 0), nullptr);
+    ASSERT_NE(SYS_FileOpen("disk.txt", SYS_FILE_WRITE), nullptr);
     errSetLastError(SYS_ERR_DAMAGED);
     SYS_FileDone();
     EXPECT_EQ(errGetLastError(), 0);
     EXPECT_EQ(SYS_FileExist("idle.txt"), -1);
-    EXPECT_EQ(SYS_FileExist("busy.txt"), 0);
+    EXPECT_EQ(SYS_FileExist("busy.txt"), -1);
+    EXPECT_EQ(SYS_FileUnmountAll(), 0);
+    /* the layer serves again once mounted again */
+    ASSERT_EQ(SYS_FilePackOpen("busy.dat"), 0);
+    SYS_File_t* f = open("busy.txt");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(readAll(f), "busy");
-    close(f);
+}
+
+/* A library started again after a shutdown that found files open walks no freed memory
+ * (the AddressSanitizer build tells). */
+/* In a child: 0 when the library started again walks nothing the shutdown freed. */
+[[noreturn]] void restartWithFilesOpen()
+{
+    char prog[] = "prog";
+    char* argv[] = {prog, nullptr};
+    SYS_BaseInit(nullptr, 1, argv, nullptr);
+    if (SYS_FilePackOpen("busy.dat") != 0 || !SYS_FileOpen("busy.txt", 0) || !SYS_FileOpen("disk.txt", SYS_FILE_WRITE))
+        std::_Exit(2);
+    SYS_BaseDone();
+    SYS_BaseInit(nullptr, 1, argv, nullptr);
+    if (SYS_FileExist("busy.txt") != -1)
+        std::_Exit(3);
+    SYS_File_t* f = SYS_FileOpen("disk.txt", 0);
+    if (!f || SYS_FileClose(f) != 0)
+        std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(FileLayer, RestartAfterShutdownWithFilesOpen)
+{
+    ASSERT_TRUE(writeFile("busy.dat", build({{"busy.txt", "busy"}})));
+    EXPECT_EXIT(restartWithFilesOpen(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileLayer, EmptyPackMountsAndServesNothing)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -148,26 +149,32 @@ TEST(RegistryDeath, ExitRunsShutdownSlotsDownwardsThenStopsTheLibrary)
     }
 }
 
-TEST(RegistryDeath, ErrorBoxReportsRunsTheShutdownAndEndsWithCode1)
+// The box comes after the shutdown procedures (the window manager's puts the display
+// mode and the screen saver back), so it is never hidden behind a full-screen window.
+TEST(RegistryDeath, ErrorBoxShowsAfterTheShutdownAndEndsWithCode1)
 {
     freshDeathTests();
     ScratchDir dir("errorbox");
     const std::string log = dir.file("debug.log");
-    // TVL_NONINTERACTIVE sends the box to standard error.
+    // TVL_NONINTERACTIVE sends the box to standard error, after what the shutdown wrote there.
     EXPECT_EXIT(
         {
             CommandLine cl = logCommandLine(log);
             SYS_BaseInit(nullptr, cl.argc(), cl.data(), nullptr);
-            SYS_RegisterExit("Uninit window manager ...", 1, [] { SYS_LogLine("shutdown ran"); });
+            SYS_RegisterExit("Uninit window manager ...", 1, [] {
+                SYS_LogLine("screen restored");
+                std::fputs("screen restored\n", stderr);
+            });
             SYS_ErrorBox("WM initialization error.");
         },
-        ::testing::ExitedWithCode(1), "WM initialization error\\.");
+        ::testing::ExitedWithCode(1), "screen restored\n(.|\n)*WM initialization error\\.");
     const std::string text = readText(log);
-    size_t at = text.find("WM initialization error.\n");
+    size_t at = text.find("[exit] --- subsystems\n");
     ASSERT_NE(at, std::string::npos) << text;
-    at = findFrom(text, "[exit] --- subsystems\n", at);
     at = findFrom(text, "[exit] call : Uninit window manager ...\n", at);
-    at = findFrom(text, "shutdown ran\n", at);
+    at = findFrom(text, "screen restored\n", at);
+    at = findFrom(text, "[exit]\n", at);
+    at = findFrom(text, "WM initialization error.\n", at);
     at = findFrom(text, "--- End of log.", at);
     EXPECT_NE(at, std::string::npos) << text;
 }
@@ -182,7 +189,7 @@ TEST(RegistryDeath, ErrorBoxInsideAShutdownProcedureStillEnds)
             SYS_RegisterExit("Uninit GL unit ...", 2, [] { SYS_ErrorBox("second failure"); });
             SYS_ErrorBox("first failure");
         },
-        ::testing::ExitedWithCode(1), "first failure");
+        ::testing::ExitedWithCode(1), "first failure(.|\n)*second failure");
 }
 
 TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)

@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -288,6 +291,74 @@ TEST_F(Thread, NewestFirstAndSelfFindsEachThread)
     b.open = 1;
     EXPECT_EQ(SYS_ThreadKill(ta), 0);
     EXPECT_EQ(SYS_ThreadKill(tb), 0);
+}
+
+/* A worker that paces itself by SYS_ThreadSelf (as the music player does) must not keep
+ * other threads from starting: its wait holds no lock they need. The worker is caught
+ * inside that wait by a signal whose handler holds it there; meanwhile another thread
+ * starts a thread. */
+std::atomic<bool> pacerHeld{false};
+std::atomic<bool> pacerRelease{false};
+
+void holdPacer(int)
+{
+    pacerHeld = true;
+    while (!pacerRelease.load()) {
+        timespec ms{0, 1000000};
+        nanosleep(&ms, nullptr);
+    }
+}
+
+struct SelfPacer {
+    std::atomic<pthread_t> id{};
+    std::atomic<bool> started{false};
+};
+
+int paceBySelf(void* arg)
+{
+    auto* p = static_cast<SelfPacer*>(arg);
+    p->id = pthread_self();
+    p->started = true;
+    while (SYS_ThreadExit(SYS_ThreadSelf()) == 0) {}
+    return 0;
+}
+
+int endAtOnce(void*)
+{
+    return 0;
+}
+
+TEST_F(Thread, AnotherStartsWhileAWorkerWaitsInSelf)
+{
+    struct sigaction act {
+    }, old{};
+    act.sa_handler = holdPacer;
+    ASSERT_EQ(sigaction(SIGUSR1, &act, &old), 0);
+    pacerHeld = false;
+    pacerRelease = false;
+    SelfPacer p;
+    SYS_Thread_p pacer = SYS_ThreadCreate(paceBySelf, &p, 0, "pacer");
+    ASSERT_NE(pacer, nullptr);
+    waitFor([&] { return p.started.load(); });
+    SYS_Sleep(50); /* inside its 25 ms waits nearly all the time from now on */
+    ASSERT_EQ(pthread_kill(p.id.load(), SIGUSR1), 0);
+    waitFor([&] { return pacerHeld.load(); });
+
+    std::atomic<bool> created{false};
+    std::thread starter([&] {
+        SYS_Thread_p t = SYS_ThreadCreate(endAtOnce, nullptr, 0, "short");
+        if (t)
+            SYS_ThreadKill(t);
+        created = t != nullptr;
+    });
+    for (int i = 0; i < 2000 && !created.load(); i++)
+        SYS_Sleep(1);
+    const bool startedMeanwhile = created.load();
+    pacerRelease = true;
+    starter.join();
+    EXPECT_EQ(SYS_ThreadKill(pacer), 0);
+    sigaction(SIGUSR1, &old, nullptr);
+    EXPECT_TRUE(startedMeanwhile) << "the start waited for the worker's wait in SYS_ThreadSelf";
 }
 
 TEST(ThreadDeath, SelfFromAnUnknownThreadEndsTheProcess)
