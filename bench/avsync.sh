@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The picture clock against the music heard over the whole production: the demo plays
-# in real time through OpenAL Soft's wave output (a file) while busy loops keep both
-# cores loaded, writes its sync log (-avlog), and the drift at the end is set against
-# one stream frame (59 ms). Plots the drift and the frame times of a -bench run as an
-# SVG beside the figures.
+# in real time through OpenAL Soft's wave output (a file) while a busy loop keeps one
+# core loaded, writes its sync log (-avlog), and the largest drift from 2 s to the end is
+# set against 20 ms. Plots the drift and the frame times of a -bench run as an SVG beside
+# the figures.
 # Usage: bench/avsync.sh [BUILD_DIR [OUT_DIR]]   (defaults: build/, BUILD_DIR/bench-out)
 # Environment: AVSYNC_FRAMES=FILE the -frame-log of a -bench run to plot (else one is
-# made first, without load); AVSYNC_ARGS="..." the demo's sync options (default
-# "-avsync", the picture clock held to the music; "" measures the timer alone);
-# AVSYNC_LOAD=N busy loops (default 2).
+# made first, without load); AVSYNC_ARGS="..." the demo's sync options (default none:
+# the picture aligned with the music where it starts, then on the timer; "-avsync" also
+# holds it to the music); AVSYNC_LOAD=N busy loops (default 1).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -36,16 +36,16 @@ printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$out/avsync.wav" >"$con
 loads=()
 stop_loads() { for p in "${loads[@]}"; do kill "$p" 2>/dev/null; done; loads=(); }
 trap stop_loads EXIT
-for _ in $(seq "${AVSYNC_LOAD:-2}"); do
+for _ in $(seq "${AVSYNC_LOAD:-1}"); do
   bash -c 'while :; do :; done' &
   loads+=($!)
 done
 
 log=$out/avsync.txt
 rm -f "$log"
-echo "avsync: the whole production with ${#loads[@]} busy loops, options: ${AVSYNC_ARGS--avsync} ..." >&2
+echo "avsync: the whole production with ${#loads[@]} busy loops, options: ${AVSYNC_ARGS-} ..." >&2
 # shellcheck disable=SC2086
-ALSOFT_CONF=$conf ALSOFT_DRIVERS=wave TVL_NONINTERACTIVE=1 display "$exe" -debug -avlog "$log" ${AVSYNC_ARGS--avsync} \
+ALSOFT_CONF=$conf ALSOFT_DRIVERS=wave TVL_NONINTERACTIVE=1 display "$exe" -debug -avlog "$log" ${AVSYNC_ARGS-} \
   >"$out/avsync-demo.log" 2>&1
 code=$?
 stop_loads
@@ -54,11 +54,12 @@ rm -f "$out/avsync.wav"
 [ -s "$log" ] || { echo "the demo wrote no sync log" >&2; exit 1; }
 
 # Drift = picture minus heard, in ms; positive: the picture is ahead of the sound.
-awk -v opts="${AVSYNC_ARGS--avsync}" '{ d = ($1 - $2) * 1000; n++; if (n == 1) first = d; a = d < 0 ? -d : d; if (a > big) { big = a; at = $1 } last = d; lt = $1 }
+# The first second is left out: the picture holds there until the music is heard.
+awk -v opts="${AVSYNC_ARGS-}" '{ d = ($1 - $2) * 1000; n++; if (n == 1) first = d; a = d < 0 ? -d : d; if ($1 >= 2 && a > big) { big = a; at = $1 } last = d; lt = $1; sum += d }
   END {
-    printf "A/V sync (options: %s): %d samples over %.0f s of picture time; drift (picture - heard) at the start %+.1f ms, largest %.1f ms at %.0f s\n", opts == "" ? "none" : opts, n, lt, first, big, at
+    printf "A/V sync (options: %s): %d samples over %.0f s of picture time; drift (picture - heard) at the start %+.1f ms, mean %+.1f ms, largest from 2 s %.1f ms at %.0f s\n", opts == "" ? "none" : opts, n, lt, first, n ? sum / n : 0, big, at
     printf "A/V drift at the end (picture - heard, at %.0f s): %+.1f ms\n", lt, last
-    printf "ratio abs A/V drift at the end, ms: %.2f (target <= 59)\n", last < 0 ? -last : last
+    printf "ratio largest abs A/V drift from 2 s, ms: %.2f (target <= 20)\n", big
   }' "$log"
 
 # The plot: drift over the picture time above, the -bench frame times below.
@@ -79,12 +80,12 @@ awk -v title="$(basename "$exe") $(date -u +%Y-%m-%dT%H:%MZ)" '
   }
   END {
     if (tmax <= 0) tmax = 1
-    span = dmax > 59 ? dmax * 1.1 : 65
+    span = dmax > 20 ? dmax * 1.1 : 25
     if (fmax < 34) fmax = 34
     printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"560\" font-family=\"sans-serif\">\n"
     printf "<rect width=\"900\" height=\"560\" fill=\"#fff\"/>\n<text x=\"450\" y=\"20\" font-size=\"14\" text-anchor=\"middle\">A/V drift and frame times (%s)</text>\n", title
-    axis(50, "drift, picture minus heard (ms), both cores loaded")
-    hline(50, 150 - 59 / span * 100, "+59", "#c00"); hline(50, 150, "0", "#888"); hline(50, 150 + 59 / span * 100, "-59", "#c00")
+    axis(50, "drift, picture minus heard (ms), one core loaded")
+    hline(50, 150 - 20 / span * 100, "+20", "#c00"); hline(50, 150, "0", "#888"); hline(50, 150 + 20 / span * 100, "-20", "#c00")
     printf "<polyline fill=\"none\" stroke=\"#06c\" stroke-width=\"1.5\" points=\""
     for (i = 1; i <= n; i++) printf "%.1f,%.1f ", x(dt[i]), 150 - dv[i] / span * 100
     printf "\"/>\n"

@@ -35,7 +35,8 @@ checks=(
   "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|1.5|demo frame time p99 / median, warm-up included"
   "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
   "ombrel|ratio process start to first frame/that:|that: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
-  "avsync|^ratio abs A/V drift at the end, ms:|: [0-9.]+|59|A/V drift at the end (ms), both cores loaded|zero"
+  "avsync|^ratio largest abs A/V drift from 2 s, ms:|: [0-9.]+|20|A/V drift, largest from 2 s (ms), default options|zero"
+  "avsync_slew|^ratio largest abs A/V drift from 2 s, ms:|: [0-9.]+|20|A/V drift, largest from 2 s (ms), -avsync|zero"
 )
 
 run_program() { # name -> writes $logs/name.log, returns the program's exit status
@@ -46,7 +47,10 @@ run_program() { # name -> writes $logs/name.log, returns the program's exit stat
       ALSOFT_DRIVERS=null TVL_NONINTERACTIVE=1 "$build/bin/ombrel" -capture "$logs/capture" -bench -fps 10 \
         -frame-log "$logs/frames.txt" >"$logs/$name.log" 2>&1 ;;
     avsync) # plots the frame times of the run above when there was one
-      AVSYNC_FRAMES=$logs/frames.txt "$here/bench/avsync.sh" "$build" "$logs" >"$logs/$name.log" 2>&1 ;;
+      AVSYNC_ARGS="" AVSYNC_FRAMES=$logs/frames.txt "$here/bench/avsync.sh" "$build" "$logs" >"$logs/$name.log" 2>&1 ;;
+    avsync_slew) # the same with the slew, its plot and log in a folder of its own
+      AVSYNC_ARGS="-avsync" AVSYNC_FRAMES=$logs/frames.txt "$here/bench/avsync.sh" "$build" "$logs/slew" \
+        >"$logs/$name.log" 2>&1 ;;
     *)
       [ -x "$build/bench/$name" ] || { echo "missing: $build/bench/$name" >"$logs/$name.log"; return 127; }
       TVL_DATA_PACK=${TVL_DATA_PACK:-$build/bin/ombrel.dat} "$build/bench/$name" >"$logs/$name.log" 2>&1 ;;

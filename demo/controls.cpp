@@ -15,6 +15,7 @@
 
 #include "base/sys.h"
 #include "demo/assets.h"
+#include "demo/avsync.h"
 #include "demo/overlay.h"
 #include "demo/parts.h"
 #include "demo/screenpixels.h"
@@ -62,6 +63,7 @@ void seekTo(uint32_t target)
         musicBehind = true;
     } else if (demoAssets().demoMusic) {
         FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
+        AvSyncAlign(target);
     }
     landing = true;
 }
@@ -87,6 +89,8 @@ void togglePause()
         FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
     if (musicPaused)
         FSS_PauseMusic(demoAssets().demoMusic);
+    if (musicBehind || musicPaused)
+        AvSyncAlign(current);
     musicBehind = musicPaused = false;
     SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", current);
 }
@@ -340,9 +344,11 @@ uint32_t ControlsFrameTime(uint32_t clockTime)
         SYS_Sleep(10);
         return current;
     }
-    if (landing)
+    if (landing) {
         demoClock().clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
-    else
+        if (AvSyncAligning())
+            AvSyncAlign(current); // the hold counts from the frame that shows it
+    } else
         current = clockTime;
     if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {
         SYS_LOG(2, "[ombrl]", "part %d again\n", loopPart + 1);

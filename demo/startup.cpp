@@ -165,16 +165,22 @@ int DemoMain(int argc, char** argv)
     demoAssets().demoMusic = FSS_NewMusic(0, "v01.ogg", 0);
     if (!demoAssets().demoMusic)
         SYS_ErrorBox("Unable to load music.");
+    // The seek is asked for first, so that the player's prefill already starts there.
+    if (start > 0)
+        FSS_SeekMusicTime(demoAssets().demoMusic, start * 1000);
     FSS_PlayMusic(demoAssets().demoMusic);
-    if (SYS_CfgGet("airtunes", SYS_CFG_BOOL))
+    const bool airtunes = SYS_CfgGet("airtunes", SYS_CFG_BOOL) != 0;
+    if (airtunes)
         SYS_Sleep(2000);
     SYS_TimerReset();
     demoClock().clockBase = SYS_TimerGet();
     if (start > 0) {
         SYS_TimerSetAdjust(-start * 1000);
         demoClock().clockBase = 0;
-        FSS_SeekMusicTime(demoAssets().demoMusic, start * 1000);
     }
+    // A remote speaker's delay is what the airtunes wait stands for: no alignment then.
+    if (!airtunes)
+        AvSyncAlign(start > 0 ? static_cast<uint32_t>(start) * 1000u : 0u);
     demoClock().now = 0;
     demoScreen().viewHeight = LetterboxHeight(DemoDrawableWidth());
 

@@ -124,7 +124,8 @@ int FSS_GetMusicLoop(FSS_Music_t* music);
  * queue, less the device's latency where OpenAL gives it (AL_SOFT_source_latency; else
  * 0), which goes to *latency when given. Unlike FSS_GetMusicTime it does not run ahead
  * by the queued buffers, and it follows seeks, rewinds and a source that ran dry. -1
- * with error 10 for no handle, -1 with error 6 while nothing is queued. */
+ * with error 10 for no handle, -1 with error 6 while nothing is queued or a jump is
+ * still to be carried out. */
 int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency);
 /* How often the player restarted a source that had run dry. */
 int FSS_GetMusicRestarts(FSS_Music_t* music);

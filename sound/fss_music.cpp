@@ -151,9 +151,12 @@ static bool musicRestartDry(FSS_Music_t* music)
  * source plays on from there, or stays paused when it was. Under the mutex, so that a
  * pause cannot fall between the state test and the restart. false: nothing is left to
  * play (the time lies past the end of the stream). */
-static bool musicJump(FSS_Music_t* music, int32_t milliseconds)
+static bool musicJump(FSS_Music_t* music)
 {
     SYS_MutexLock(music->mutex);
+    /* taken under the mutex, so that a position query never sees the old queue as the
+     * jump's; a newer jump posted meanwhile stays for the next cycle */
+    const int32_t milliseconds = music->jumpMs.exchange(-1);
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
     alSourceStop(music->source);
@@ -186,8 +189,7 @@ static bool musicRefill(FSS_Music_t* music)
         SYS_Thread_p self = SYS_ThreadSelf(); /* waits 25 ms: the polling cycle */
         if (self->stop.load())
             return false;
-        int32_t jump = music->jumpMs.exchange(-1);
-        if (jump >= 0 && !musicJump(music, jump))
+        if (music->jumpMs.load() >= 0 && !musicJump(music))
             return true;
 
         ALint processed = 0;
@@ -226,8 +228,7 @@ static bool musicDrain(FSS_Music_t* music)
         SYS_Thread_p self = SYS_ThreadSelf();
         if (self->stop.load())
             return false;
-        int32_t jump = music->jumpMs.exchange(-1);
-        if (jump >= 0 && musicJump(music, jump))
+        if (music->jumpMs.load() >= 0 && musicJump(music))
             return true;
         ALint state = 0;
         alGetSourcei(music->source, AL_SOURCE_STATE, &state);
@@ -472,7 +473,8 @@ int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
         return -1;
     SYS_BAIL_IF(music->kind != FSS_MUSIC_STREAM || !seconds, SYS_ERR_ARGUMENT, -1);
     SYS_MutexLock(music->mutex);
-    SYS_BAIL_IF_DO(music->queued == 0, SYS_ERR_RANGE, -1, SYS_MutexUnlock(music->mutex));
+    /* a jump not yet carried out: what is queued is about to be dropped */
+    SYS_BAIL_IF_DO(music->queued == 0 || music->jumpMs.load() >= 0, SYS_ERR_RANGE, -1, SYS_MutexUnlock(music->mutex));
     ALint state = 0;
     alGetSourcei(music->source, AL_SOURCE_STATE, &state);
     int64_t into = 0;

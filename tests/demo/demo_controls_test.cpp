@@ -359,4 +359,43 @@ TEST_F(Controls, PauseHoldsTheFrameAndSilencesTheSound)
     EXPECT_EQ(run.finish(60), 0) << run.err();
 }
 
+// The picture against the music heard (the sync log's "t_picture t_audio" lines) where the
+// music starts: at -start and after a seek back, on the wave output, which plays in real
+// time after the player's prefill and its own latency. Timed from the music asked for,
+// the picture ran about 80 ms ahead of what was heard.
+TEST_F(Controls, PictureMeetsTheMusicHeardAtTheStartAndAfterASeek)
+{
+    const char* b = std::getenv("TVL_BINARY_DIR");
+    const std::string base = std::string(b ? b : ".") + "/tests/demo_controls_files";
+    fs::create_directories(base);
+    const std::string wav = fs::absolute(base + "/sync.wav").string(), conf = base + "/alsoft-sync.conf";
+    std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";
+    const std::string syncLog = fs::absolute(base + "/sync.txt").string();
+    fs::remove(syncLog);
+    DemoRun run("sync", {"-debug", "-start", "100", "-v", "-avlog", syncLog}, conf);
+    ASSERT_TRUE(run.waitFor("loading done", 0, 120)) << run.err();
+    ASSERT_TRUE(run.waitFor("until the music was heard there", 0, 30)) << run.log();
+    ASSERT_TRUE(run.findWindow());
+    pause(3500);
+    const size_t before = run.log().size();
+    run.key("Left"); // 5 s back: about 98 s
+    ASSERT_TRUE(run.waitFor("seek to ", before, 30)) << run.log().substr(before);
+    ASSERT_TRUE(run.waitFor("until the music was heard there", before, 30)) << run.log().substr(before);
+    EXPECT_EQ(run.finish(60), 0) << run.err();
+
+    // Each logged second, but the first after a start or a seek (the picture holds there).
+    std::istringstream lines(readFile(syncLog));
+    double picture = 0, heard = 0, previous = -10;
+    int checked = 0;
+    while (lines >> picture >> heard) {
+        const bool settled = picture >= previous && picture - previous < 1.5;
+        previous = picture;
+        if (!settled)
+            continue;
+        EXPECT_LT(std::fabs(picture - heard) * 1000.0, 45.0) << "picture " << picture << " s, heard " << heard << " s";
+        checked++;
+    }
+    EXPECT_GE(checked, 10) << readFile(syncLog);
+}
+
 } // namespace
