@@ -114,10 +114,20 @@ std::string windowOf(const std::string& title, pid_t pid)
     return id;
 }
 
+// A click lands on whatever lies under the pointer: it is sent only once the pointer is
+// seen over the dialog (on a busy machine the window may not be there yet), else lost.
 void clickAt(const std::string& id, int x, int y)
 {
-    shell("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
-          " click 1 2>/dev/null");
+    const std::string move =
+        "xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " 2>/dev/null";
+    waitUntil(
+        [&] {
+            shell(move);
+            const std::string where = shell("xdotool getmouselocation --shell 2>/dev/null");
+            return where.find("WINDOW=" + id + "\n") != std::string::npos;
+        },
+        30);
+    shell("xdotool click 1 2>/dev/null");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
