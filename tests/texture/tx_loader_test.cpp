@@ -285,6 +285,7 @@ TEST_F(Loader, TgaWriterRefusesDepthsItsLayoutCannotHold)
         SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + std::to_string(c.bits) + " bits");
         txBitmap* b = txCreateDummy(c.kind, 2, 2);
         ASSERT_NE(b, nullptr);
+        b->type = c.kind == 1 ? TX_TYPE_RGB : TX_TYPE_BGR; // a channel order the writer takes
         b->bits = c.bits;
         if (c.imageBytes)
             b->imagesize[0] = c.imageBytes;
