@@ -119,15 +119,14 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
 
     /* Uncompressed rows lie at the format's 4-byte stride, the last one perhaps without
      * its padding; a run of 2 bytes gives at most 255 pixels. */
+    const auto need = [&](uint64_t w, uint64_t h) {
+        if (rle)
+            return txAtLeast(w * h * 2, 255);
+        const uint64_t stride = (w * bitCount + 31) / 32 * 4;
+        return stride * (h - 1) + w * (bits / 8);
+    };
     uint32_t bytes;
-    if (!txCheckPicture(width, rows, bits, size - dataOffset,
-                        [&](uint64_t w, uint64_t h) {
-                            if (rle)
-                                return txAtLeast(w * h * 2, 255);
-                            const uint64_t stride = (w * bitCount + 31) / 32 * 4;
-                            return stride * (h - 1) + w * (bits / 8);
-                        },
-                        &bytes))
+    if (!txCheckPicture(width, rows, bits, size - dataOffset, need, &bytes))
         return nullptr;
     const int32_t height = static_cast<int32_t>(rows);
     const uint32_t rowBytes = static_cast<uint32_t>(width) * (bits / 8);

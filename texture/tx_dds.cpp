@@ -178,9 +178,8 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     const uint32_t blockBytes = format.blockBytes;
     const auto decoder = format.decoder;
     /* Level 0's blocks at least must be in the file. */
-    if (!txCheckPicture(width, height, 32, size - 128, [&](uint64_t w, uint64_t h) {
-            return (w + 3) / 4 * ((h + 3) / 4) * blockBytes;
-        }))
+    if (!txCheckPicture(width, height, 32, size - 128,
+                        [&](uint64_t w, uint64_t h) { return (w + 3) / 4 * ((h + 3) / 4) * blockBytes; }))
         return nullptr;
     /* The chain ends where both sizes reach 0, whatever the header promises; the bitmap
      * holds 13 levels at most, so larger chains keep their first 13. */

@@ -67,8 +67,9 @@ txBitmap* dicomRead(const uint8_t* buffer, uint32_t size)
      * and the upload take width x height from the record. */
     SYS_BAIL_IF(!pixels, TX_ERR_UNKNOWN_FORMAT, nullptr);
     uint32_t bytes;
-    if (!txCheckPicture(width, height, bits, pixelBytes,
-                        [&](uint64_t w, uint64_t h) { return w * h * static_cast<uint64_t>(bits) / 8; }, &bytes))
+    if (!txCheckPicture(
+            width, height, bits, pixelBytes,
+            [&](uint64_t w, uint64_t h) { return w * h * static_cast<uint64_t>(bits) / 8; }, &bytes))
         return nullptr;
     txBitmap* b = txNewBitmap("dicomRead: struct");
     if (!b)

@@ -65,10 +65,6 @@ inline bool txPixelBytes(int64_t width, int64_t height, int64_t bits, uint32_t* 
     return true;
 }
 
-/* The largest width and height of a picture any reader accepts: the GL's maximum
- * texture size on the drivers we meet. */
-constexpr int64_t TX_MAX_SIDE = 16384;
-
 /* The one check every reader makes of the picture its header declares, before anything is
  * allocated for it: width and height at least 1 (else TX_ERR_UNKNOWN_FORMAT) and at most
  * TX_MAX_SIDE (else SYS_ERR_NO_MEMORY, the code of a picture too large to hold), then
@@ -87,7 +83,8 @@ bool txCheckPicture(int64_t width, int64_t height, int64_t bits, uint64_t have, 
         errSetLastError(SYS_ERR_NO_MEMORY);
         return false;
     }
-    const uint64_t total = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * static_cast<uint64_t>(bits) / 8;
+    const uint64_t total =
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * static_cast<uint64_t>(bits) / 8;
     if (total > 0xFFFFFFFFull) {
         errSetLastError(SYS_ERR_NO_MEMORY);
         return false;

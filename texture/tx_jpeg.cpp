@@ -106,8 +106,7 @@ constexpr uint64_t kMaxPixelsPerByte = 4096;
 
 /* Writes one JPEG of 1 or 3 components from rows of width x components bytes into an
  * open output; the caller puts it in place. */
-int32_t writeOne(txOutFile* out, const char* name, const uint8_t* pixels, int32_t width, int32_t height,
-                 int components)
+int32_t writeOne(txOutFile* out, const char* name, const uint8_t* pixels, int32_t width, int32_t height, int components)
 {
     jpeg_compress_struct cinfo;
     JpegError jerr;
@@ -219,8 +218,8 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     const int comps = cinfo.output_components;
     const int32_t bits = comps * 8;
     uint32_t bytes;
-    if (!txCheckPicture(cinfo.output_width, cinfo.output_height, bits, size,
-                        [](uint64_t w, uint64_t h) { return txAtLeast(w * h, kMaxPixelsPerByte); }, &bytes) ||
+    const auto need = [](uint64_t w, uint64_t h) { return txAtLeast(w * h, kMaxPixelsPerByte); };
+    if (!txCheckPicture(cinfo.output_width, cinfo.output_height, bits, size, need, &bytes) ||
         cinfo.image_width != cinfo.output_width || cinfo.image_height != cinfo.output_height) {
         jerr.code = errGetLastError();
         if (jerr.code == 0)

@@ -121,8 +121,9 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
 
     const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
     const uint64_t total = static_cast<uint64_t>(rowBytes) * height;
-    if (!txCheckPicture(width, height, bits, size,
-                        [&](uint64_t, uint64_t h) { return txAtLeast(static_cast<uint64_t>(rowBytes) * h, kMaxInflate); })) {
+    if (!txCheckPicture(width, height, bits, size, [&](uint64_t, uint64_t h) {
+            return txAtLeast(static_cast<uint64_t>(rowBytes) * h, kMaxInflate);
+        })) {
         const int code = errGetLastError();
         pngReadCleanup(&r);
         SYS_BAIL(code, nullptr);

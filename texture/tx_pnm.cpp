@@ -60,8 +60,9 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     SYS_BAIL_IF(magic != 5 && magic != 6, TX_ERR_UNKNOWN_FORMAT, nullptr);
     const int32_t bits = magic == 5 ? 8 : 24;
     uint32_t bytes;
-    if (!txCheckPicture(width, height, bits, size - pos,
-                        [&](uint64_t w, uint64_t h) { return w * h * static_cast<uint64_t>(bits / 8); }, &bytes))
+    if (!txCheckPicture(
+            width, height, bits, size - pos,
+            [&](uint64_t w, uint64_t h) { return w * h * static_cast<uint64_t>(bits / 8); }, &bytes))
         return nullptr;
     txBitmap* b = txNewBitmap("pnmRead: struct");
     if (!b)

@@ -277,8 +277,8 @@ TEST_F(Loader, TgaWriterRefusesDepthsItsLayoutCannotHold)
         uint32_t imageBytes; // 0: as made
     };
     const Case cases[] = {
-        {0, 32, 0}, {1, 8, 0}, {2, 24, 0}, {2, 16, 0}, {3, 24, 0}, {3, 32, 0}, // header depth not the layout's
-        {0, 24, 5}, {2, 32, 15}, {3, 8, 3},                                   // fewer bytes than the picture
+        {0, 32, 0}, {1, 8, 0},   {2, 24, 0}, {2, 16, 0}, {3, 24, 0}, {3, 32, 0}, // header depth not the layout's
+        {0, 24, 5}, {2, 32, 15}, {3, 8, 3},                                      // fewer bytes than the picture
     };
     const Bytes old = {'o', 'l', 'd'};
     for (const Case& c : cases) {
@@ -347,10 +347,13 @@ TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
         std::vector<std::string> files;
     };
     const Case cases[] = {
-        {TX_FILTER_PNG, 0, {"x.png"}},         {TX_FILTER_PNG, 2, {"x.png"}},
-        {TX_FILTER_TGA, 2, {"x.tga"}},         {TX_FILTER_JPEG, 0, {"x.jpg"}},
+        {TX_FILTER_PNG, 0, {"x.png"}},
+        {TX_FILTER_PNG, 2, {"x.png"}},
+        {TX_FILTER_TGA, 2, {"x.tga"}},
+        {TX_FILTER_JPEG, 0, {"x.jpg"}},
         {TX_FILTER_JPEG, 2, {"x.jpg", "x_a.jpg"}}, // colour and alpha: both kept or both new
-        {TX_FILTER_PNM, 3, {"x.pgm"}},         {TX_FILTER_FTX, -1, {"x.ftx"}},
+        {TX_FILTER_PNM, 3, {"x.pgm"}},
+        {TX_FILTER_FTX, -1, {"x.ftx"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files[0] + " from kind " + std::to_string(c.kind));
