@@ -37,9 +37,14 @@ bool txOutFile::open(const char* target)
     /* Permissions as a new file would get them, or the target's own when it exists. */
     struct stat st;
     const bool replaces = ::stat(target, &st) == 0 && S_ISREG(st.st_mode);
+    /* The target's name and a suffix of our own; a long name is cut so that the
+     * temporary's still fits in a directory entry. */
+    const char* slash = std::strrchr(target, '/');
+    const int dirLength = slash ? static_cast<int>(slash - target + 1) : 0;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
-        std::snprintf(temp_, length, "%s.tmp%ld-%u", target, static_cast<long>(getpid()), gSerial.fetch_add(1));
+        std::snprintf(temp_, length, "%.*s%.200s.tmp%ld-%u", dirLength, target, target + dirLength,
+                      static_cast<long>(getpid()), gSerial.fetch_add(1));
         fd = ::open(temp_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
