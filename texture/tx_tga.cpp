@@ -40,10 +40,9 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
      * image has one index byte a pixel. */
     const uint64_t mapBytes = mapLength != 0 && hdr[7] == 24 ? static_cast<uint64_t>(mapLength) * 3 : 0;
     SYS_BAIL_IF(start + mapBytes > size, TX_ERR_TOO_SHORT, nullptr);
+    const auto need = [&](uint64_t w, uint64_t h) { return mapLength != 0 ? w * h : w * h * (bits / 8); };
     uint32_t bytes;
-    if (!txCheckPicture(
-            width, height, bits, size - start - mapBytes,
-            [&](uint64_t w, uint64_t h) { return mapLength != 0 ? w * h : w * h * (bits / 8); }, &bytes))
+    if (!txCheckPicture(width, height, bits, size - start - mapBytes, need, &bytes))
         return nullptr;
     txBitmap* b = txNewBitmap("tgaRead: struct");
     if (!b)
