@@ -4,6 +4,11 @@
  * image filter by content, lets it decode, then merges an alpha map ("name_a.ext"),
  * adjusts the channel order, flips and reduces as the settings ask. Everything handed
  * out is tracked memory (base/sys_mem.h); a bitmap is released with txFree.
+ *
+ * Every reader refuses a picture wider or higher than TX_MAX_SIDE (error 5, as for memory
+ * it cannot have) or one its file is too short to hold (TX_ERR_TOO_SHORT) before it
+ * allocates anything for it. Every writer writes beside its target and renames the file
+ * into place once complete: a failed write leaves the target as it was.
  */
 #ifndef TVL_TEXTURE_TX_H
 #define TVL_TEXTURE_TX_H
@@ -21,6 +26,10 @@ enum {
     TX_ERR_CANNOT_STORE = 1005,   /* writer cannot store this type/subtype */
     TX_ERR_PNG_WRITE = 10000      /* libpng write structure not created */
 };
+
+/* The largest width and height of a picture any reader accepts: the GL's maximum texture
+ * size on the drivers we meet. */
+enum { TX_MAX_SIDE = 16384 };
 
 /* Channel order (txBitmap.type). */
 enum {

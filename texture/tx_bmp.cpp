@@ -1,5 +1,6 @@
 /* tx_bmp.cpp - BMP input filter of the texture loader: 8-, 24- and 32-bit Windows
- * bitmaps, rows taken at the format's 4-byte stride from the data offset; run-length
+ * bitmaps, rows taken at the format's 4-byte stride from the data offset, bottom row first
+ * or (negative height) top row first; run-length
  * compressed palette images (8- and 4-bit) are decoded to 8-bit indices, 32-bit images
  * with the standard bit-field masks read like plain ones.
  */
@@ -99,7 +100,11 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
     const bool rle = (compression == kRle8 && bitCount == 8) || (compression == kRle4 && bitCount == 4);
     SYS_BAIL_IF(!rle && (bitCount < 8 || bitCount == 16), TX_ERR_TOO_SHALLOW, nullptr);
     const int32_t width = txRdS32(buffer + 18);
-    const int32_t height = txRdS32(buffer + 22);
+    /* A negative height stores the rows top first; only uncompressed data may do so. */
+    const int64_t heightField = txRdS32(buffer + 22);
+    const bool topDown = heightField < 0;
+    const int64_t rows = topDown ? -heightField : heightField;
+    SYS_BAIL_IF(topDown && rle, TX_ERR_UNKNOWN_FORMAT, nullptr);
     const int32_t clrUsed = txRdS32(buffer + 46);
     const uint32_t headerSize = txRd32(buffer + 14);
     const uint32_t dataOffset = txRd32(buffer + 10);
@@ -108,17 +113,24 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
     SYS_BAIL_IF(!(compression == kRgb || rle || fields) ||
                     (fields && !standardMasks(buffer, size, dataOffset, compression)),
                 SYS_ERR_NOT_SUPPORTED, nullptr);
+    SYS_BAIL_IF(!rle && bitCount % 8 != 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(dataOffset < 54 || dataOffset > size, TX_ERR_TOO_SHORT, nullptr);
     const uint32_t bits = rle ? 8 : bitCount;
 
+    /* Uncompressed rows lie at the format's 4-byte stride, the last one perhaps without
+     * its padding; a run of 2 bytes gives at most 255 pixels. */
+    const auto need = [&](uint64_t w, uint64_t h) {
+        if (rle)
+            return txAtLeast(w * h * 2, 255);
+        const uint64_t stride = (w * bitCount + 31) / 32 * 4;
+        return stride * (h - 1) + w * (bits / 8);
+    };
     uint32_t bytes;
-    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes) || (!rle && bitCount % 8 != 0), TX_ERR_UNKNOWN_FORMAT,
-                nullptr);
+    if (!txCheckPicture(width, rows, bits, size - dataOffset, need, &bytes))
+        return nullptr;
+    const int32_t height = static_cast<int32_t>(rows);
     const uint32_t rowBytes = static_cast<uint32_t>(width) * (bits / 8);
     const uint64_t stride = (static_cast<uint64_t>(width) * bitCount + 31) / 32 * 4;
-    /* The last row may lack its padding; every other row is taken at the full stride. */
-    SYS_BAIL_IF(dataOffset < 54 || dataOffset > size ||
-                    (!rle && stride * static_cast<uint64_t>(height - 1) + rowBytes > size - dataOffset),
-                TX_ERR_TOO_SHORT, nullptr);
 
     txBitmap* b = txNewBitmap("bmpRead: struct");
     if (!b)
@@ -159,9 +171,10 @@ txBitmap* bmpRead(const uint8_t* buffer, uint32_t size)
         SYS_BAIL_IF_DO(code != 0, code, nullptr, txDiscard(&b));
         return b;
     }
-    /* Rows are stored bottom-up: file row r is bitmap row height-1-r. */
+    /* Rows are stored bottom-up (file row r is bitmap row height-1-r) unless the height
+     * was negative. */
     for (int32_t r = 0; r < height; r++)
-        std::memcpy(b->image[0] + static_cast<size_t>(height - 1 - r) * rowBytes, src + static_cast<size_t>(r) * stride,
-                    rowBytes);
+        std::memcpy(b->image[0] + static_cast<size_t>(topDown ? r : height - 1 - r) * rowBytes,
+                    src + static_cast<size_t>(r) * stride, rowBytes);
     return b;
 }

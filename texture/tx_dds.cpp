@@ -177,11 +177,10 @@ txBitmap* ddsRead(const uint8_t* buffer, uint32_t size)
     const int32_t bits = format.bits, subtype = format.subtype;
     const uint32_t blockBytes = format.blockBytes;
     const auto decoder = format.decoder;
-    /* Sizes beyond what a 32-bit pixel count can describe are not textures. */
-    uint32_t dummy;
-    SYS_BAIL_IF(width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
-                    !txPixelBytes(width, height, 32, &dummy),
-                TX_ERR_UNKNOWN_FORMAT, nullptr);
+    /* Level 0's blocks at least must be in the file. */
+    if (!txCheckPicture(width, height, 32, size - 128,
+                        [&](uint64_t w, uint64_t h) { return (w + 3) / 4 * ((h + 3) / 4) * blockBytes; }))
+        return nullptr;
     /* The chain ends where both sizes reach 0, whatever the header promises; the bitmap
      * holds 13 levels at most, so larger chains keep their first 13. */
     int64_t chain = 0;

@@ -52,17 +52,16 @@ uint8_t* levelBlocks(const uint8_t* buffer, const Record& r, uint64_t maxBytes, 
     return out;
 }
 
-/* The largest zero level made from nothing: 8192 x 8192 pixels of 32 bits. A header can
- * claim any size, and a level stored without blocks costs the file no bytes. */
-constexpr uint64_t kMaxZeroLevel = 8192ull * 8192ull * 4ull;
+/* A Z block inflates to at most about 1032 times its length: level 0's blocks, however
+ * stored, need the file to hold at least that share of them. (A level stored without
+ * blocks costs no bytes, so this is what keeps such a header from claiming any size.) */
+constexpr uint64_t kMaxInflate = 1032;
 
-/* A zero-filled decoded level of w x h pixels, at least 64 bytes; none beyond the limit. */
+/* A zero-filled decoded level of w x h pixels, at least 64 bytes. */
 uint8_t* zeroLevel(int32_t w, int32_t h, int32_t bits, uint32_t* size)
 {
     const uint64_t bytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint32_t>(bits) / 8;
     *size = 0;
-    if (bytes > kMaxZeroLevel)
-        return nullptr;
     uint32_t out = static_cast<uint32_t>(bytes);
     if (out < 64)
         out = 64;
@@ -88,13 +87,17 @@ txBitmap* ddzRead(const uint8_t* buffer, uint32_t size)
     const int32_t height = txRdS16(buffer + 6);
     const uint32_t fourcc = txRd32(buffer + 8);
     int32_t levels = txRdS16(buffer + 12);
-    SYS_BAIL_IF(width <= 0 || height <= 0 || levels <= 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
+    SYS_BAIL_IF(levels <= 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
     if (levels > TX_MAX_LEVELS)
         levels = TX_MAX_LEVELS;
     const txDxtFormat format = txDxtFormatOf(fourcc);
     const int32_t bits = format.bits, subtype = format.subtype;
     const uint32_t blockBytes = format.blockBytes;
     const auto decoder = format.decoder;
+    if (!txCheckPicture(width, height, 32, size - 14, [&](uint64_t w, uint64_t h) {
+            return txAtLeast((w + 3) / 4 * ((h + 3) / 4) * blockBytes, kMaxInflate);
+        }))
+        return nullptr;
     txBitmap* b = txNewBitmap("ddsRead: struct");
     if (!b)
         return nullptr;
@@ -182,8 +185,8 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
     TXDBG("[TL][ddz]   - size : %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][ddz]   - mipmap level: %d\n", bitmap->levels);
     TXDBG("[TL][ddz]   - fourcc : %s\n", txFourccName(bitmap->fourcc));
-    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    SYS_BAIL_IF(!f, SYS_ERR_OPEN, -1);
+    txOutFile out;
+    SYS_BAIL_IF(!out.open(name), SYS_ERR_OPEN, -1);
     int32_t levels = bitmap->levels;
     if (levels < 0)
         levels = 0;
@@ -195,7 +198,7 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
     txWr16(hdr + 6, static_cast<uint32_t>(bitmap->height));
     txWr32(hdr + 8, bitmap->fourcc);
     txWr16(hdr + 12, static_cast<uint32_t>(levels));
-    bool ok = txWriteAll(f, hdr, sizeof hdr);
+    bool ok = txWriteAll(&out, hdr, sizeof hdr);
     float stored = 0.0f, total = 0.0f;
     for (int32_t i = 0; ok && i < levels; i++) {
         const uint32_t n = bitmap->image[i] ? bitmap->imagesize[i] : 0;
@@ -205,13 +208,13 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
         uint8_t len[4];
         if (n > 0 && SYS_ZCompress(bitmap->image[i], n, &block, &blockLen) == 0 && blockLen < n) {
             txWr32(len, blockLen);
-            ok = txWriteAll(f, len, 4) && txWriteAll(f, block, blockLen);
+            ok = txWriteAll(&out, len, 4) && txWriteAll(&out, block, blockLen);
             if (txDebugOn())
                 SYS_DbgPrintf(0, "%u -> %u (%.2f%%)\n", n, blockLen, static_cast<double>(blockLen) / n * 100.0);
             stored += static_cast<float>(blockLen);
         } else {
             txWr32(len, static_cast<uint32_t>(-static_cast<int64_t>(n)));
-            ok = txWriteAll(f, len, 4) && (n == 0 || txWriteAll(f, bitmap->image[i], n));
+            ok = txWriteAll(&out, len, 4) && (n == 0 || txWriteAll(&out, bitmap->image[i], n));
             if (txDebugOn())
                 SYS_DbgPrintf(0, "not compressed\n");
             stored += static_cast<float>(n);
@@ -220,8 +223,7 @@ int32_t ddzWrite(const char* name, txBitmap* bitmap)
         SYS_MemFree(&block);
     }
     TXDBG("[TL][ddz]   - compressed : %.2f%%\n", total > 0.0f ? static_cast<double>(stored / total * 100.0f) : 0.0);
-    SYS_FileClose(f);
-    SYS_BAIL_IF(!ok, SYS_ERR_OPEN, -1);
+    SYS_BAIL_IF(!ok || !out.finish(), SYS_ERR_OPEN, -1);
     errClear(); /* a level that would not compress is stored raw, not an error */
     return 0;
 }

@@ -5,6 +5,7 @@
 #define TVL_TEXTURE_TX_INT_H
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "base/sys.h"
@@ -64,6 +65,46 @@ inline bool txPixelBytes(int64_t width, int64_t height, int64_t bits, uint32_t* 
     return true;
 }
 
+/* The one check every reader makes of the picture its header declares, before anything is
+ * allocated for it: width and height at least 1 (else TX_ERR_UNKNOWN_FORMAT) and at most
+ * TX_MAX_SIDE (else SYS_ERR_NO_MEMORY, the code of a picture too large to hold), then
+ * need(width, height) - the fewest bytes the declared picture can be stored in, in the
+ * file's own encoding - against the `have` bytes present (else TX_ERR_TOO_SHORT). need is
+ * asked only once both sides are within the limit, so its arithmetic cannot overflow.
+ * bytes (may be null): width x height x bits / 8. False with the error set. */
+template <class Need>
+bool txCheckPicture(int64_t width, int64_t height, int64_t bits, uint64_t have, Need need, uint32_t* bytes = nullptr)
+{
+    if (width <= 0 || height <= 0 || bits <= 0 || bits > 128) {
+        errSetLastError(TX_ERR_UNKNOWN_FORMAT);
+        return false;
+    }
+    if (width > TX_MAX_SIDE || height > TX_MAX_SIDE) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return false;
+    }
+    const uint64_t total =
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * static_cast<uint64_t>(bits) / 8;
+    if (total > 0xFFFFFFFFull) {
+        errSetLastError(SYS_ERR_NO_MEMORY);
+        return false;
+    }
+    if (static_cast<uint64_t>(need(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) > have) {
+        errSetLastError(TX_ERR_TOO_SHORT);
+        return false;
+    }
+    if (bytes)
+        *bytes = static_cast<uint32_t>(total);
+    return true;
+}
+
+/* Bytes a stream needs at the least to describe `count` units when one byte describes at
+ * most `perByte` of them. */
+inline uint64_t txAtLeast(uint64_t count, uint64_t perByte)
+{
+    return (count + perByte - 1) / perByte;
+}
+
 /* A new zero-filled bitmap record with one level. */
 txBitmap* txNewBitmap(const char* tag);
 /* Releases a bitmap's buffers and record (also a half-built one); the pointer becomes null. */
@@ -73,10 +114,43 @@ void txDiscard(txBitmap** bitmap);
  * false when the one-row buffer cannot be taken (tag). */
 bool txFlipRows(uint8_t* pixels, uint32_t rowBytes, uint32_t height, const char* tag);
 
-/* Writes all bytes through the file layer; false on a short write. */
-inline bool txWriteAll(SYS_File_t* f, const void* data, size_t length)
+/* An output file written beside its target (a new name in the same directory) and put in
+ * the target's place only once all of it is written: a write that fails anywhere leaves the
+ * target as it was and no temporary behind. Its own code, not the file layer's: that layer
+ * truncates the target at open and does not report a failed close. */
+class txOutFile {
+public:
+    txOutFile() = default;
+    txOutFile(const txOutFile&) = delete;
+    txOutFile& operator=(const txOutFile&) = delete;
+    ~txOutFile() { abandon(); }
+
+    /* Creates the temporary; false when it cannot be (errno tells why). */
+    bool open(const char* target);
+    /* False on a short write; every later write, close and commit fail too. */
+    bool write(const void* data, size_t length);
+    /* Writes everything out and closes; false (temporary removed) when any of it failed. */
+    bool close();
+    /* Renames the closed temporary over the target; false (temporary removed) on failure. */
+    bool commit();
+    /* close() and commit(). */
+    bool finish() { return close() && commit(); }
+    /* Closes and removes the temporary, if any: the target stays as it was. */
+    void abandon();
+    /* Whether a write has failed. */
+    bool failed() const { return failed_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    char* target_ = nullptr;
+    char* temp_ = nullptr;
+    bool failed_ = false;
+};
+
+/* Writes all bytes; false on a short write. */
+inline bool txWriteAll(txOutFile* f, const void* data, size_t length)
 {
-    return length == 0 || SYS_FileWrite(f, data, length) == 0;
+    return length == 0 || f->write(data, length);
 }
 
 /* Name of a FourCC for the log: "DXT1", "DXT3", "DXT5" or "unknown". */

@@ -66,10 +66,10 @@ void srcSkip(j_decompress_ptr cinfo, long count)
     src->pub.bytes_in_buffer -= static_cast<size_t>(count);
 }
 
-/* Destination through the file layer, in 16 KiB pieces. */
+/* Destination: the writer's file beside the target, in 16 KiB pieces. */
 struct JpegDest {
     jpeg_destination_mgr pub;
-    SYS_File_t* file;
+    txOutFile* file;
     JOCTET buf[16384];
 };
 
@@ -98,12 +98,15 @@ void dstTerm(j_compress_ptr cinfo)
         jpegErrorExit(reinterpret_cast<j_common_ptr>(cinfo));
 }
 
-/* JPEG reaches very high ratios on flat pictures, but not this one: a header that
- * promises more pixels per byte of file is a lie that would only cost memory. */
-constexpr uint64_t kMaxPixelsPerByte = 65536;
+/* Huffman-coded scans spend at least one bit on every 8x8 block of a component, so even
+ * a flat picture stays under 512 pixels a byte (libjpeg's flat pictures: 64 to 256). A
+ * header that promises more than eight times that per byte of file is a lie that would
+ * only cost memory (arithmetic coding could go further; no writer we meet uses it). */
+constexpr uint64_t kMaxPixelsPerByte = 4096;
 
-/* Writes one JPEG of 1 or 3 components from rows of width x components bytes. */
-int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t height, int components)
+/* Writes one JPEG of 1 or 3 components from rows of width x components bytes into an
+ * open output; the caller puts it in place. */
+int32_t writeOne(txOutFile* out, const char* name, const uint8_t* pixels, int32_t width, int32_t height, int components)
 {
     jpeg_compress_struct cinfo;
     JpegError jerr;
@@ -113,24 +116,19 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
     jerr.pub.emit_message = jpegSilent;
     jerr.code = SYS_ERR_NO_MEMORY;
     JpegDest* volatile destv = nullptr;
-    SYS_File_t* volatile filev = nullptr;
     if (setjmp(jerr.jump)) {
         jpeg_destroy_compress(&cinfo);
         JpegDest* d = destv;
         SYS_MemFree(&d);
-        if (filev)
-            SYS_FileClose(filev);
-        SYS_BAIL(jerr.code, -1);
+        /* A short write is the file's fault; anything else the library's. */
+        SYS_BAIL(out->failed() ? SYS_ERR_REPORT_FILE : jerr.code, -1);
     }
     jpeg_create_compress(&cinfo);
-    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    SYS_BAIL_IF_DO(!f, SYS_ERR_REPORT_FILE, -1, jpeg_destroy_compress(&cinfo));
-    filev = f;
     auto* dest = static_cast<JpegDest*>(SYS_MemGet(sizeof(JpegDest), "jpegWrite: dest"));
     destv = dest;
     if (!dest)
         longjmp(jerr.jump, 1);
-    dest->file = f;
+    dest->file = out;
     dest->pub.init_destination = dstInit;
     dest->pub.empty_output_buffer = dstEmpty;
     dest->pub.term_destination = dstTerm;
@@ -158,7 +156,6 @@ int32_t writeOne(const char* name, const uint8_t* pixels, int32_t width, int32_t
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     SYS_MemFree(&dest);
-    SYS_FileClose(f);
     return 0;
 }
 
@@ -215,17 +212,22 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     cinfo.src = &src.pub;
 
     jpeg_read_header(&cinfo, TRUE);
-    const uint64_t pixels = static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height;
-    if (pixels > static_cast<uint64_t>(size) * kMaxPixelsPerByte) {
-        jerr.code = TX_ERR_UNKNOWN_FORMAT;
-        longjmp(jerr.jump, 1);
-    }
-    jpeg_start_decompress(&cinfo);
+    /* The output's size and depth, known before the library takes memory for the picture
+     * (a progressive file's coefficients are the whole picture's). */
+    jpeg_calc_output_dimensions(&cinfo);
     const int comps = cinfo.output_components;
     const int32_t bits = comps * 8;
     uint32_t bytes;
-    if (cinfo.output_width > 0x7FFFFFFF || cinfo.output_height > 0x7FFFFFFF ||
-        !txPixelBytes(cinfo.output_width, cinfo.output_height, bits, &bytes)) {
+    const auto need = [](uint64_t w, uint64_t h) { return txAtLeast(w * h, kMaxPixelsPerByte); };
+    if (!txCheckPicture(cinfo.output_width, cinfo.output_height, bits, size, need, &bytes) ||
+        cinfo.image_width != cinfo.output_width || cinfo.image_height != cinfo.output_height) {
+        jerr.code = errGetLastError();
+        if (jerr.code == 0)
+            jerr.code = TX_ERR_UNKNOWN_FORMAT;
+        longjmp(jerr.jump, 1);
+    }
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_components != comps) {
         jerr.code = TX_ERR_UNKNOWN_FORMAT;
         longjmp(jerr.jump, 1);
     }
@@ -288,12 +290,18 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
                         bitmap->imagesize[0] < bytes,
                     TX_ERR_CANNOT_STORE, -1);
         const bool swap = bitmap->subtype == 0 && comps == 3;
+        txOutFile out;
+        SYS_BAIL_IF(!out.open(name), SYS_ERR_REPORT_FILE, -1);
         if (swap)
             txSwapRB(bitmap);
-        const int32_t rc = writeOne(name, bitmap->image[0], w, h, comps);
-        const int code = rc ? errGetLastError() : 0;
+        int32_t rc = writeOne(&out, name, bitmap->image[0], w, h, comps);
+        int code = rc ? errGetLastError() : 0;
         if (swap)
             txSwapRB(bitmap);
+        if (rc == 0 && !out.finish()) {
+            rc = -1;
+            code = SYS_ERR_REPORT_FILE;
+        }
         if (rc)
             errSetLastError(code);
         return rc;
@@ -315,26 +323,35 @@ int32_t jpegWrite(const char* name, txBitmap* bitmap)
         tmp[i * 3 + 1] = in[i * 4 + 1];
         tmp[i * 3 + 2] = in[i * 4 + 0];
     }
-    int32_t rc = writeOne(name, tmp, w, h, 3);
-    if (rc == 0) {
-        for (size_t i = 0; i < pixels; i++)
-            tmp[i] = in[i * 4 + 3];
-        const char* dot = std::strrchr(name, '.');
-        const size_t baseLen = dot ? static_cast<size_t>(dot - name) : std::strlen(name);
-        char* base = static_cast<char*>(SYS_MemGet(baseLen + 1, "jpegWrite: base"));
-        const size_t fnLen = std::strlen(name) + 3;
-        char* fn = static_cast<char*>(SYS_MemGet(fnLen, "jpegWrite: fn"));
-        if (!base || !fn) {
-            errSetLastError(SYS_ERR_NO_MEMORY);
-            rc = -1;
-        } else {
-            std::memcpy(base, name, baseLen);
-            std::snprintf(fn, fnLen, "%s_a%s", base, dot ? dot : "");
-            rc = writeOne(fn, tmp, w, h, 1);
+    /* Both files are written in full before either replaces what was there. */
+    txOutFile colourOut, alphaOut;
+    const char* dot = std::strrchr(name, '.');
+    const size_t baseLen = dot ? static_cast<size_t>(dot - name) : std::strlen(name);
+    const size_t fnLen = std::strlen(name) + 3;
+    char* fn = static_cast<char*>(SYS_MemGet(fnLen, "jpegWrite: fn"));
+    int32_t rc = -1;
+    int code = SYS_ERR_NO_MEMORY;
+    if (fn) {
+        std::snprintf(fn, fnLen, "%.*s_a%s", static_cast<int>(baseLen), name, dot ? dot : "");
+        code = SYS_ERR_REPORT_FILE;
+        if (colourOut.open(name) && alphaOut.open(fn)) {
+            rc = writeOne(&colourOut, name, tmp, w, h, 3);
+            if (rc == 0) {
+                for (size_t i = 0; i < pixels; i++)
+                    tmp[i] = in[i * 4 + 3];
+                rc = writeOne(&alphaOut, fn, tmp, w, h, 1);
+            }
+            if (rc == 0 && !(colourOut.close() && alphaOut.close() && alphaOut.commit() && colourOut.commit()))
+                rc = -1;
+            else if (rc != 0)
+                code = errGetLastError();
         }
-        SYS_MemFree(&base);
-        SYS_MemFree(&fn);
     }
+    colourOut.abandon();
+    alphaOut.abandon();
+    SYS_MemFree(&fn);
     SYS_MemFree(&tmp);
+    if (rc)
+        errSetLastError(code);
     return rc;
 }

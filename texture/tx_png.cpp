@@ -51,14 +51,14 @@ void pngReadCleanup(PngRead* r)
     txDiscard(&r->bmp);
 }
 
-/* Any deflate stream inflates to at most about 1032 times its length; a header that
- * promises more pixels than the file could hold is refused before allocating them. */
+/* Any deflate stream inflates to at most about 1032 times its length: the file must
+ * hold at least the rows' bytes over that. */
 constexpr uint64_t kMaxInflate = 1032;
 
-/* Output through the file layer. */
+/* Output into the writer's file beside the target. */
 void pngWriteFile(png_structp png, png_bytep data, png_size_t length)
 {
-    auto* f = static_cast<SYS_File_t*>(png_get_io_ptr(png));
+    auto* f = static_cast<txOutFile*>(png_get_io_ptr(png));
     if (!txWriteAll(f, data, length))
         png_error(png, "short write");
 }
@@ -93,6 +93,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     SYS_BAIL_IF_DO(setjmp(png_jmpbuf(r.png)), SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(rp));
     png_set_read_fn(r.png, &src, pngReadMem);
     png_set_sig_bytes(r.png, 8);
+    /* libpng then refuses larger headers itself, before it takes anything for their rows. */
+    png_set_user_limits(r.png, static_cast<png_uint_32>(TX_MAX_SIDE), static_cast<png_uint_32>(TX_MAX_SIDE));
     png_read_info(r.png, r.info);
 
     png_uint_32 width = 0, height = 0;
@@ -118,11 +120,14 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     const int bits = depth * channels;
 
     const png_size_t rowBytes = png_get_rowbytes(r.png, r.info);
-    uint32_t pixelBytes;
     const uint64_t total = static_cast<uint64_t>(rowBytes) * height;
-    SYS_BAIL_IF_DO(width > 0x7FFFFFFF || height > 0x7FFFFFFF || !txPixelBytes(width, height, bits, &pixelBytes) ||
-                       total > 0xFFFFFFFFull || total > (static_cast<uint64_t>(size) + 1024) * kMaxInflate,
-                   TX_ERR_UNKNOWN_FORMAT, nullptr, pngReadCleanup(&r));
+    if (!txCheckPicture(width, height, bits, size, [&](uint64_t, uint64_t h) {
+            return txAtLeast(static_cast<uint64_t>(rowBytes) * h, kMaxInflate);
+        })) {
+        const int code = errGetLastError();
+        pngReadCleanup(&r);
+        SYS_BAIL(code, nullptr);
+    }
     r.bmp = txNewBitmap("pngRead: struct");
     SYS_BAIL_IF_DO(!r.bmp, SYS_ERR_NO_MEMORY, nullptr, pngReadCleanup(&r));
     r.bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(total), "pngRead: bitmap"));
@@ -197,20 +202,26 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
     SYS_BAIL_IF(!png, TX_ERR_PNG_WRITE, -1);
     png_infop info = png_create_info_struct(png);
     SYS_BAIL_IF_DO(!info, SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, nullptr));
-    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    SYS_BAIL_IF_DO(!f, SYS_ERR_REPORT_FILE, -1, png_destroy_write_struct(&png, &info));
+    txOutFile out;
+    SYS_BAIL_IF_DO(!out.open(name), SYS_ERR_REPORT_FILE, -1, png_destroy_write_struct(&png, &info));
     const size_t stride = static_cast<size_t>(bitmap->width) * static_cast<size_t>(need / 8);
     auto** rows =
         static_cast<png_bytep*>(SYS_MemGet(sizeof(png_bytep) * static_cast<size_t>(bitmap->height), "pngWrite: rows"));
-    SYS_BAIL_IF_DO(!rows, SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, &info); SYS_FileClose(f));
+    SYS_BAIL_IF_DO(!rows, SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, &info));
     for (int32_t y = 0; y < bitmap->height; y++)
         rows[y] = bitmap->image[0] + static_cast<size_t>(y) * stride;
 
     png_bytep** volatile rowsp = &rows;
-    SYS_File_t* volatile fp = f;
-    SYS_BAIL_IF_DO(setjmp(png_jmpbuf(png)), SYS_ERR_NO_MEMORY, -1, png_destroy_write_struct(&png, &info);
-                   SYS_MemFree(rowsp); SYS_FileClose(fp));
-    png_set_write_fn(png, f, pngWriteFile, pngFlushFile);
+    txOutFile* volatile outp = &out;
+    if (setjmp(png_jmpbuf(png))) {
+        /* A short write is the file's fault; anything else the library's. */
+        const bool shortWrite = outp->failed();
+        png_destroy_write_struct(&png, &info);
+        SYS_MemFree(rowsp);
+        outp->abandon();
+        SYS_BAIL(shortWrite ? SYS_ERR_REPORT_FILE : SYS_ERR_NO_MEMORY, -1);
+    }
+    png_set_write_fn(png, &out, pngWriteFile, pngFlushFile);
     int level = txParam(TX_PARAM_PNG_LEVEL);
     if (level < 0)
         level = 0;
@@ -226,6 +237,6 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     SYS_MemFree(&rows);
-    SYS_FileClose(f);
+    SYS_BAIL_IF(!out.finish(), SYS_ERR_REPORT_FILE, -1);
     return 0;
 }

@@ -60,8 +60,10 @@ txBitmap* pnmRead(const uint8_t* buffer, uint32_t size)
     SYS_BAIL_IF(magic != 5 && magic != 6, TX_ERR_UNKNOWN_FORMAT, nullptr);
     const int32_t bits = magic == 5 ? 8 : 24;
     uint32_t bytes;
-    SYS_BAIL_IF(!txPixelBytes(width, height, bits, &bytes), TX_ERR_UNKNOWN_FORMAT, nullptr);
-    SYS_BAIL_IF(bytes > size - pos, TX_ERR_TOO_SHORT, nullptr);
+    if (!txCheckPicture(
+            width, height, bits, size - pos,
+            [&](uint64_t w, uint64_t h) { return w * h * static_cast<uint64_t>(bits / 8); }, &bytes))
+        return nullptr;
     txBitmap* b = txNewBitmap("pnmRead: struct");
     if (!b)
         return nullptr;
@@ -95,18 +97,19 @@ int32_t pnmWrite(const char* name, txBitmap* bitmap)
     TXDBG("[TL][pnm]  bits: %d\n", bitmap->bits);
     TXDBG("[TL][pnm]  imagesize[0]: %u\n", bitmap->imagesize[0]);
     TXDBG("[TL][pnm]  comment: %s\n", kComment);
-    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
-    bool ok = SYS_FilePutStr(f, "%s\n# %s\n%d %d\n255\n", bitmap->subtype == 3 ? "P5" : "P6", kComment, bitmap->width,
-                             bitmap->height) == 0;
+    txOutFile out;
+    SYS_BAIL_IF(!out.open(name), SYS_ERR_REPORT_FILE, -1);
+    char head[160];
+    const int headLength = std::snprintf(head, sizeof head, "%s\n# %s\n%d %d\n255\n",
+                                         bitmap->subtype == 3 ? "P5" : "P6", kComment, bitmap->width, bitmap->height);
+    bool ok = headLength > 0 && txWriteAll(&out, head, static_cast<size_t>(headLength));
     /* The file holds red, green, blue: blue-first data is swapped for the write. */
     const bool swap = bitmap->subtype == 0;
     if (swap)
         txSwapRB(bitmap);
-    ok = ok && txWriteAll(f, bitmap->image[0], bytes);
+    ok = ok && txWriteAll(&out, bitmap->image[0], bytes);
     if (swap)
         txSwapRB(bitmap);
-    SYS_FileClose(f);
-    SYS_BAIL_IF(!ok, SYS_ERR_REPORT_FILE, -1);
+    SYS_BAIL_IF(!ok || !out.finish(), SYS_ERR_REPORT_FILE, -1);
     return 0;
 }

@@ -35,9 +35,15 @@ txBitmap* tgaRead(const uint8_t* buffer, uint32_t size)
     const uint32_t mapLength = txRd16(hdr + 5);
     uint64_t start = 18u + hdr[0];
 
+    SYS_BAIL_IF(bits <= 0 || bits % 8 != 0, TX_ERR_UNKNOWN_FORMAT, nullptr);
+    /* Uncompressed pixels follow the identification field and the colour map; a mapped
+     * image has one index byte a pixel. */
+    const uint64_t mapBytes = mapLength != 0 && hdr[7] == 24 ? static_cast<uint64_t>(mapLength) * 3 : 0;
+    SYS_BAIL_IF(start + mapBytes > size, TX_ERR_TOO_SHORT, nullptr);
+    const auto need = [&](uint64_t w, uint64_t h) { return mapLength != 0 ? w * h : w * h * (bits / 8); };
     uint32_t bytes;
-    SYS_BAIL_IF(bits <= 0 || bits % 8 != 0 || !txPixelBytes(width, height, bits, &bytes), TX_ERR_UNKNOWN_FORMAT,
-                nullptr);
+    if (!txCheckPicture(width, height, bits, size - start - mapBytes, need, &bytes))
+        return nullptr;
     txBitmap* b = txNewBitmap("tgaRead: struct");
     if (!b)
         return nullptr;
@@ -105,23 +111,42 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
     SYS_DbgPrintf(1, "[TL][tga] %s: %d\n", "smp->subtype", bitmap->subtype);
     SYS_BAIL_IF(bitmap->type > 1, TX_ERR_CANNOT_STORE, -1);
     uint8_t imageType;
+    int32_t need;
     switch (bitmap->subtype) {
     case 0:
     case 1:
-    case 2: imageType = 2; break;
-    case 3: imageType = 3; break;
+        imageType = 2;
+        need = 24;
+        break;
+    case 2:
+        imageType = 2;
+        need = 32;
+        break;
+    case 3:
+        imageType = 3;
+        need = 8;
+        break;
     default: SYS_BAIL(TX_ERR_CANNOT_STORE, -1);
     }
+    /* The header's depth must be the layout's, its 16-bit sides the bitmap's, and the
+     * pixels all there: a file that says otherwise reads back as garbage. */
+    uint32_t bytes;
+    SYS_BAIL_IF_DO(bitmap->bits != need || bitmap->width > 0xFFFF || bitmap->height > 0xFFFF ||
+                       !txPixelBytes(bitmap->width, bitmap->height, need, &bytes) || !bitmap->image[0] ||
+                       bitmap->imagesize[0] < bytes,
+                   TX_ERR_CANNOT_STORE, -1,
+                   TXDBG("[TL][tga]  ! layout %d takes %d bits a pixel, not %d (%dx%d, %u bytes)\n", bitmap->subtype,
+                         need, bitmap->bits, bitmap->width, bitmap->height, bitmap->imagesize[0]));
     uint8_t hdr[18] = {};
     hdr[0] = static_cast<uint8_t>(sizeof kComment - 1);
     hdr[2] = imageType;
     txWr16(hdr + 12, static_cast<uint32_t>(bitmap->width));
     txWr16(hdr + 14, static_cast<uint32_t>(bitmap->height));
-    hdr[16] = static_cast<uint8_t>(bitmap->bits);
+    hdr[16] = static_cast<uint8_t>(need);
     hdr[17] = 0x20;
 
-    SYS_File_t* f = SYS_FileOpen(name, SYS_FILE_WRITE);
-    SYS_BAIL_IF(!f, SYS_ERR_OPEN, -1);
+    txOutFile out;
+    SYS_BAIL_IF(!out.open(name), SYS_ERR_OPEN, -1);
     TXDBG("[TL][tga] filename (write): %s\n", name);
     TXDBG("[TL][tga]  size: %dx%d\n", bitmap->width, bitmap->height);
     TXDBG("[TL][tga]  bits: %d\n", bitmap->bits);
@@ -130,11 +155,10 @@ int32_t tgaWrite(const char* name, txBitmap* bitmap)
     const bool swap = bitmap->subtype == 1;
     if (swap)
         txSwapRB(bitmap);
-    bool ok = txWriteAll(f, hdr, sizeof hdr) && txWriteAll(f, kComment, sizeof kComment - 1) &&
-              (!bitmap->image[0] || txWriteAll(f, bitmap->image[0], bitmap->imagesize[0]));
+    const bool ok = txWriteAll(&out, hdr, sizeof hdr) && txWriteAll(&out, kComment, sizeof kComment - 1) &&
+                    txWriteAll(&out, bitmap->image[0], bytes);
     if (swap)
         txSwapRB(bitmap);
-    SYS_FileClose(f);
-    SYS_BAIL_IF(!ok, SYS_ERR_OPEN, -1);
+    SYS_BAIL_IF(!ok || !out.finish(), SYS_ERR_OPEN, -1);
     return 0;
 }

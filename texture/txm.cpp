@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "texture/tx_int.h"
 #include "wm/gl.h"
 
 namespace {
@@ -257,17 +258,18 @@ void txmWriteList(const char* fileName)
 {
     if (!fileName)
         return;
-    FILE* f = std::fopen(fileName, "w");
-    if (!f)
-        return;
-    std::fputs("Tarvolin texture management system\n \n", f);
+    std::string text = "Tarvolin texture management system\n \n";
     for (const txNode& n : nodes) {
         if (n.free)
             continue;
-        std::fprintf(f, "%s OpenGL ref.:%d uploaded:%s type:%d reqs.:%d\n", n.name, n.glRef,
-                     n.uploaded ? "TRUE" : "FALSE", n.filterType, n.reqs);
+        text += n.name;
+        text += " OpenGL ref.:" + std::to_string(n.glRef) + " uploaded:" + (n.uploaded ? "TRUE" : "FALSE") +
+                " type:" + std::to_string(n.filterType) + " reqs.:" + std::to_string(n.reqs) + "\n";
     }
-    std::fclose(f);
+    /* Like the image writers: the old list stays until the new one is complete. */
+    txOutFile out;
+    if (out.open(fileName) && out.write(text.data(), text.size()))
+        out.finish();
 }
 
 void txmReleaseAll(void)

@@ -1,6 +1,9 @@
 // Hostile and damaged files for every reader: each load fails with null and an error
 // code, reads nothing outside the file and allocates nothing the file cannot back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "tests/support/tracked_memory.h"
@@ -88,9 +91,11 @@ std::vector<BadCase> cases()
     v.push_back({"bmp pixels past end", cut(bmp, bmp.size() - 10), TX_ERR_TOO_SHORT});
     v.push_back({"bmp data offset past end", set32At(bmp, 10, 5000), TX_ERR_TOO_SHORT});
     v.push_back({"bmp data offset inside header", set32At(bmp, 10, 20), TX_ERR_TOO_SHORT});
-    v.push_back({"bmp size overflows 32 bits", set32At(set32At(bmp, 18, 0x10000), 22, 0x10000), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp size overflows 32 bits", set32At(set32At(bmp, 18, 0x10000), 22, 0x10000), SYS_ERR_NO_MEMORY});
     v.push_back({"bmp huge but within 32 bits", set32At(set32At(bmp, 18, 0x2000), 22, 0x2000), TX_ERR_TOO_SHORT});
-    v.push_back({"bmp negative height", set32At(bmp, 22, 0xFFFFFFFE), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"bmp top-down height of INT_MIN", set32At(bmp, 22, 0x80000000u), SYS_ERR_NO_MEMORY});
+    v.push_back({"bmp top-down rows missing", set32At(bmp, 22, static_cast<uint32_t>(-3)), TX_ERR_TOO_SHORT});
+    v.push_back({"bmp rle8 stored top-down", makeBmpWith(2, -1, 8, 1, {2, 5, 0, 1}), TX_ERR_UNKNOWN_FORMAT});
     {
         Bytes pal(1024, 1);
         Bytes p = makeBmp(2, 2, 8, Bytes(4, 0), pal);
@@ -124,8 +129,9 @@ std::vector<BadCase> cases()
         bad[16] ^= 0x01; // width byte inside IHDR: its CRC no longer matches
         v.push_back({"png bad crc", bad, SYS_ERR_NO_MEMORY});
     }
-    v.push_back({"png size overflows 32 bits", lyingPng(60000, 60000, 6), TX_ERR_UNKNOWN_FORMAT});
-    v.push_back({"png more pixels than data can hold", lyingPng(20000, 20000, 0), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"png size overflows 32 bits", lyingPng(60000, 60000, 6), SYS_ERR_NO_MEMORY});
+    v.push_back({"png wider than the limit", lyingPng(20000, 20000, 0), SYS_ERR_NO_MEMORY});
+    v.push_back({"png more pixels than data can hold", lyingPng(16000, 16000, 0), TX_ERR_TOO_SHORT});
     // TGA
     const Bytes tga = makeTga(2, 4, 4, 24, 0, Bytes(48, 1));
     v.push_back({"tga shorter than header", cut(tga, 12), TX_ERR_TOO_SHORT});
@@ -170,7 +176,12 @@ std::vector<BadCase> cases()
         big[sof + 6] = 0xE8;
         big[sof + 7] = 0xFD; // width 65000
         big[sof + 8] = 0xE8;
-        v.push_back({"jpeg frame larger than the file can hold", big, TX_ERR_UNKNOWN_FORMAT});
+        v.push_back({"jpeg frame larger than the limit", big, SYS_ERR_NO_MEMORY});
+        big[sof + 5] = 0x3E; // 16000 x 16000: within the limit, far beyond what the file holds
+        big[sof + 6] = 0x80;
+        big[sof + 7] = 0x3E;
+        big[sof + 8] = 0x80;
+        v.push_back({"jpeg frame larger than the file can hold", big, TX_ERR_TOO_SHORT});
     }
     // PNM
     auto pnm = [](const char* head, size_t data) {
@@ -184,7 +195,7 @@ std::vector<BadCase> cases()
     v.push_back({"pnm maximum not 255", pnm("P6\n2 1\n65535\n", 12), TX_ERR_UNKNOWN_FORMAT});
     v.push_back({"pnm no size", pnm("P5\nabc\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
     v.push_back({"pnm pixels past end", pnm("P6\n2 2\n255\n", 11), TX_ERR_TOO_SHORT});
-    v.push_back({"pnm size overflows 32 bits", pnm("P6\n100000 100000\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"pnm size overflows 32 bits", pnm("P6\n100000 100000\n255\n", 6), SYS_ERR_NO_MEMORY});
     v.push_back({"pnm negative size", pnm("P5\n-2 2\n255\n", 6), TX_ERR_UNKNOWN_FORMAT});
     v.push_back({"pnm header line too long", pnm(("P5\n# " + std::string(200, 'x') + "\n1 1\n255\n").c_str(), 1),
                  TX_ERR_UNKNOWN_FORMAT});
@@ -201,7 +212,7 @@ std::vector<BadCase> cases()
     v.push_back({"dds more levels than it holds", cut(dds, 128 + 32 + 8), TX_ERR_TOO_SHORT});
     v.push_back({"dds no level data", cut(dds, 128), TX_ERR_TOO_SHORT});
     v.push_back({"dds zero width", set32At(dds, 16, 0), TX_ERR_UNKNOWN_FORMAT});
-    v.push_back({"dds size overflows 32 bits", set32At(set32At(dds, 16, 0x10000), 12, 0x10000), TX_ERR_UNKNOWN_FORMAT});
+    v.push_back({"dds size overflows 32 bits", set32At(set32At(dds, 16, 0x10000), 12, 0x10000), SYS_ERR_NO_MEMORY});
     v.push_back({"dds huge without data", set32At(set32At(dds, 16, 0x2000), 12, 0x2000), TX_ERR_TOO_SHORT});
     // packed DDS
     Bytes ftx;
@@ -313,6 +324,145 @@ TEST_F(BadInput, FailedAndSuccessfulLoadsLeaveNothingBehind)
         txFree(&b);
     }
     EXPECT_EQ(trackedBytes(dir / "after.txt"), before);
+}
+
+// Headers that claim far more picture than their bytes hold, or more than the largest
+// picture the loader takes (16384 on a side), one or two a reader.
+std::vector<BadCase> hostileFiles()
+{
+    std::vector<BadCase> v;
+    // What a short fuzz run found: 142 bytes of run-length data declaring 1,048,580 x 142.
+    Bytes runs;
+    for (int i = 0; i < 43; i++)
+        runs.insert(runs.end(), {255, static_cast<uint8_t>(i)});
+    runs.insert(runs.end(), {0, 1});
+    const Bytes rle = makeBmpWith(1048580, 142, 8, 1, runs);
+    EXPECT_EQ(rle.size(), 142u);
+    v.push_back({"bmp rle8 of 142 bytes, 1048580 x 142", rle, SYS_ERR_NO_MEMORY});
+    v.push_back({"bmp rle8 of 142 bytes, 16000 x 16000", makeBmpWith(16000, 16000, 8, 1, runs), TX_ERR_TOO_SHORT});
+    v.push_back({"png 20000 x 1", makePng(20000, 1, PNG_COLOR_TYPE_GRAY, 8, Bytes(20000, 7)), SYS_ERR_NO_MEMORY});
+    v.push_back({"tga 20000 x 1", makeTga(3, 20000, 1, 8, 0x20, Bytes(20000, 7)), SYS_ERR_NO_MEMORY});
+    {
+        // A small picture's file whose frame header says 6000 x 5000.
+        Bytes big = makeJpeg(64, 64, 3, flat(64, 64, {9, 99, 199}), 90);
+        const size_t sof = findMarker(big, 0xC0);
+        big[sof + 5] = 0x13; // height 5000
+        big[sof + 6] = 0x88;
+        big[sof + 7] = 0x17; // width 6000
+        big[sof + 8] = 0x70;
+        v.push_back({"jpeg of 64 x 64 saying 6000 x 5000", big, TX_ERR_TOO_SHORT});
+    }
+    v.push_back({"dds 20000 x 4", makeDds(20000, 4, 1, "DXT1", Bytes(5000 * 8, 0x55)), SYS_ERR_NO_MEMORY});
+    {
+        Bytes ftx;
+        putStr(ftx, "FTX ");
+        put16(ftx, 8192);
+        put16(ftx, 8192);
+        putStr(ftx, "DXT1");
+        put16(ftx, 1);
+        put32(ftx, 0); // a level stored without blocks
+        v.push_back({"ftx 8192 x 8192 without blocks", ftx, TX_ERR_TOO_SHORT});
+    }
+    {
+        Bytes pnm;
+        putStr(pnm, "P5\n20000 1\n255\n");
+        pnm.insert(pnm.end(), 20000, 7);
+        v.push_back({"pnm 20000 x 1", pnm, SYS_ERR_NO_MEMORY});
+    }
+    v.push_back({"dicom 20000 x 1", makeDicom(1, 20000, 1, Bytes(20000, 7)), SYS_ERR_NO_MEMORY});
+    return v;
+}
+
+// A value of /proc/self/status in KiB, -1 when missing.
+long statusKb(const char* field)
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':')
+            kb = std::atol(line + n + 1);
+    std::fclose(f);
+    return kb;
+}
+
+// Run in a process of its own by HostileFilesAreRefusedInBoundedMemory: loads
+// TX_PROBE_FILE and writes to TX_PROBE_OUT whether a bitmap came back, the error code
+// and how far (KiB) the load took the process's peak address space above its size before.
+// (Disabled: it is run only that way.)
+TEST(BadInputProbe, DISABLED_LoadOne)
+{
+    const char* file = std::getenv("TX_PROBE_FILE");
+    const char* out = std::getenv("TX_PROBE_OUT");
+    ASSERT_TRUE(file && out) << "run by BadInput.HostileFilesAreRefusedInBoundedMemory";
+    resetLoader();
+    const long before = statusKb("VmSize");
+    txBitmap* b = txLoad(file);
+    const int code = errGetLastError();
+    const long peak = statusKb("VmPeak");
+    FILE* f = std::fopen(out, "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "%d %d %ld\n", b != nullptr, code, before < 0 || peak < 0 ? -1 : peak - before);
+    std::fclose(f);
+    if (b)
+        txFree(&b);
+}
+
+struct ProbeResult {
+    int loaded = -1;
+    int code = -1;
+    long growthKb = -1;
+};
+
+// Loads the file in a new process (this program, running only the probe above), so that
+// its peak address space is the load's own and a runaway allocation cannot hurt this one.
+ProbeResult probeLoad(const std::string& file, const std::string& out)
+{
+    ProbeResult r;
+    std::remove(out.c_str());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TX_PROBE_FILE", file.c_str(), 1);
+        setenv("TX_PROBE_OUT", out.c_str(), 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            dup2(quiet, 1);
+        execl("/proc/self/exe", "tx_probe", "--gtest_filter=BadInputProbe.DISABLED_LoadOne",
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0)
+        return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return r;
+    FILE* f = std::fopen(out.c_str(), "r");
+    if (!f)
+        return r;
+    if (std::fscanf(f, "%d %d %ld", &r.loaded, &r.code, &r.growthKb) != 3)
+        r = ProbeResult{};
+    std::fclose(f);
+    return r;
+}
+
+TEST_F(BadInput, HostileFilesAreRefusedInBoundedMemory)
+{
+    // Each file is a few bytes to a few ten thousand; refusing it may cost the loader a
+    // copy of it and the libraries' own records, never the picture its header claims.
+    constexpr long kBoundKb = 64 * 1024;
+    for (const BadCase& c : hostileFiles()) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "hostile.img", c.bytes);
+        const ProbeResult r = probeLoad(dir / "hostile.img", dir / "probe.txt");
+        EXPECT_EQ(r.loaded, 0);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_GE(r.growthKb, 0);
+        EXPECT_LT(r.growthKb, kBoundKb);
+    }
 }
 
 TEST_F(BadInput, EmptyFileIsAReadError)

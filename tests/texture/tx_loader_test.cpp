@@ -1,6 +1,11 @@
 // Loader core: alpha-map merge, flip, quality reduction, the writers, settings, the
 // bitmap lifecycle and the pixel converters.
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "tests/support/tx_fixtures.h"
 
@@ -262,6 +267,126 @@ TEST_F(Loader, WriterErrors)
     EXPECT_EQ(txSave(TX_FILTER_JPEG, (dir / "x.jpg").c_str(), b), -1);
     EXPECT_EQ(errGetLastError(), TX_ERR_CANNOT_STORE);
     txFree(&b);
+}
+
+TEST_F(Loader, TgaWriterRefusesDepthsItsLayoutCannotHold)
+{
+    struct Case {
+        int kind; // txCreateDummy: 0 blue-green-red, 1 red-green-blue, 2 with alpha, 3 grey
+        int bits;
+        uint32_t imageBytes; // 0: as made
+    };
+    const Case cases[] = {
+        {0, 32, 0}, {1, 8, 0},   {2, 24, 0}, {2, 16, 0}, {3, 24, 0}, {3, 32, 0}, // header depth not the layout's
+        {0, 24, 5}, {2, 32, 15}, {3, 8, 3},                                      // fewer bytes than the picture
+    };
+    const Bytes old = {'o', 'l', 'd'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + std::to_string(c.bits) + " bits");
+        txBitmap* b = txCreateDummy(c.kind, 2, 2);
+        ASSERT_NE(b, nullptr);
+        b->type = c.kind == 1 ? TX_TYPE_RGB : TX_TYPE_BGR; // a channel order the writer takes
+        b->bits = c.bits;
+        if (c.imageBytes)
+            b->imagesize[0] = c.imageBytes;
+        writeFile(dir / "x.tga", old);
+        EXPECT_EQ(txSave(TX_FILTER_TGA, (dir / "x.tga").c_str(), b), -1);
+        EXPECT_EQ(errGetLastError(), TX_ERR_CANNOT_STORE);
+        EXPECT_EQ(readFile(dir / "x.tga"), old);
+        txFree(&b);
+    }
+}
+
+// Names in the scratch directory, sorted.
+std::vector<std::string> listDir(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs fn with every write past `limit` bytes of a file failing (EFBIG, as on a full disk)
+// instead of ending the process.
+template <class F>
+void withFileSizeLimit(rlim_t limit, F fn)
+{
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldSignal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old;
+    lower.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lower), 0);
+    fn();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+}
+
+TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
+{
+    // 96 x 96 pixels of noise: well over 4 KiB in every format.
+    Bytes noise(96 * 96 * 4);
+    uint32_t x = 12345;
+    for (uint8_t& v : noise) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(x >> 24);
+    }
+    Bytes blocks(96 * 96 / 2);
+    std::copy_n(noise.begin(), blocks.size(), blocks.begin());
+    writeFile(dir / "src.dds", makeDds(96, 96, 1, "DXT1", blocks));
+    txSetParam(TX_GL_DXT1, 1);
+    txBitmap* dds = txLoad((dir / "src.dds").c_str());
+    txSetParam(TX_GL_DXT1, 0);
+    ASSERT_NE(dds, nullptr);
+    std::filesystem::remove(dir / "src.dds");
+
+    struct Case {
+        int filter;
+        int kind; // txCreateDummy's, -1: the DDS blocks
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {TX_FILTER_PNG, 0, {"x.png"}},
+        {TX_FILTER_PNG, 2, {"x.png"}},
+        {TX_FILTER_TGA, 2, {"x.tga"}},
+        {TX_FILTER_JPEG, 0, {"x.jpg"}},
+        {TX_FILTER_JPEG, 2, {"x.jpg", "x_a.jpg"}}, // colour and alpha: both kept or both new
+        {TX_FILTER_PNM, 3, {"x.pgm"}},
+        {TX_FILTER_FTX, -1, {"x.ftx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files[0] + " from kind " + std::to_string(c.kind));
+        txBitmap* b = c.kind < 0 ? dds : txCreateDummy(c.kind, 96, 96);
+        ASSERT_NE(b, nullptr);
+        if (c.kind >= 0) {
+            b->type = TX_TYPE_BGR;
+            std::copy_n(noise.begin(), b->imagesize[0], b->image[0]);
+        }
+        for (const std::string& f : c.files)
+            writeFile(dir / f, Bytes(f.begin(), f.end()));
+        const std::string target = dir / c.files[0];
+        int rc = 0, code = 0;
+        withFileSizeLimit(4096, [&] {
+            rc = txSave(c.filter, target.c_str(), b);
+            code = errGetLastError();
+        });
+        EXPECT_EQ(rc, -1);
+        EXPECT_NE(code, 0);
+        for (const std::string& f : c.files)
+            EXPECT_EQ(readFile(dir / f), Bytes(f.begin(), f.end())) << f;
+        EXPECT_EQ(listDir(dir.path()), c.files); // and no temporary left behind
+        // Without the limit the same write replaces them.
+        ASSERT_EQ(txSave(c.filter, target.c_str(), b), 0) << errGetLastError();
+        for (const std::string& f : c.files) {
+            EXPECT_GT(readFile(dir / f).size(), 4096u) << f;
+            std::filesystem::remove(dir / f);
+        }
+        EXPECT_TRUE(listDir(dir.path()).empty());
+        if (b != dds)
+            txFree(&b);
+    }
+    txFree(&dds);
 }
 
 TEST_F(Loader, SettingsAndLifecycle)

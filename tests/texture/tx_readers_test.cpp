@@ -1,5 +1,7 @@
 // Image readers of the texture loader on small images of every layout, loaded through
 // txLoad and the file layer, with the channel order left as each reader produced it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/tx_fixtures.h"
@@ -210,6 +212,61 @@ TEST_F(Readers, BmpCompressedAndLongerHeaders)
             EXPECT_EQ(b->subtype, TX_SUB_RGBA32);
         }
         txFree(&b);
+    }
+}
+
+// The same picture stored top row first: the height negated and the rows in reverse.
+Bytes topDownBmp(const Bytes& bottomUp, int32_t h, uint32_t stride)
+{
+    Bytes b = bottomUp;
+    const uint32_t dataOff = b[10] | b[11] << 8 | b[12] << 16 | static_cast<uint32_t>(b[13]) << 24;
+    const uint32_t negative = static_cast<uint32_t>(-h);
+    for (int i = 0; i < 4; i++)
+        b[22 + static_cast<size_t>(i)] = static_cast<uint8_t>(negative >> (8 * i));
+    for (int32_t r = 0; r < h; r++)
+        std::copy_n(bottomUp.begin() + dataOff + static_cast<long>(r) * stride, stride,
+                    b.begin() + dataOff + static_cast<long>(h - 1 - r) * stride);
+    return b;
+}
+
+TEST_F(Readers, BmpStoredTopDownEqualsBottomUp)
+{
+    struct Case {
+        int bits;
+        Bytes palette;
+    };
+    Bytes pal(1024);
+    for (size_t i = 0; i < pal.size(); i++)
+        pal[i] = static_cast<uint8_t>(i * 7);
+    // 3 x 4 pixels: rows padded (8 and 24 bits) or not (32 bits), an even and odd count.
+    for (const Case& c : {Case{8, pal}, Case{24, {}}, Case{32, {}}}) {
+        for (int32_t h : {4, 3}) {
+            SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(h) + " rows");
+            const int32_t w = 3;
+            Bytes rows(static_cast<size_t>(w * h * c.bits / 8));
+            for (size_t i = 0; i < rows.size(); i++)
+                rows[i] = static_cast<uint8_t>(i * 13 + 1);
+            const Bytes up = makeBmp(w, h, c.bits, rows, c.palette);
+            const uint32_t stride = static_cast<uint32_t>(w * c.bits / 8 + 3) / 4 * 4;
+            writeFile(dir / "up.bmp", up);
+            writeFile(dir / "down.bmp", topDownBmp(up, h, stride));
+            txBitmap* a = loadAsIs(dir / "up.bmp", TX_TYPE_BGR);
+            txBitmap* b = loadAsIs(dir / "down.bmp", TX_TYPE_BGR);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr) << errGetLastError();
+            EXPECT_EQ(b->width, w);
+            EXPECT_EQ(b->height, h);
+            EXPECT_EQ(b->bits, a->bits);
+            EXPECT_EQ(b->subtype, a->subtype);
+            EXPECT_EQ(level0(b), level0(a));
+            EXPECT_EQ(level0(a), rows); // and both top row first
+            if (c.bits == 8) {
+                ASSERT_NE(b->palette, nullptr);
+                EXPECT_EQ(Bytes(b->palette, b->palette + 1024), Bytes(a->palette, a->palette + 1024));
+            }
+            txFree(&a);
+            txFree(&b);
+        }
     }
 }
 

@@ -49,7 +49,7 @@ const char* errorText(int code)
     case 1: return "file not found";
     case 2: return "file cannot be opened";
     case 3: return "short read";
-    case 5: return "out of memory or library error";
+    case 5: return "out of memory, a library error, or a picture above 16384 pixels a side";
     case 7: return "compressed block damaged";
     case 8: return "compression library failure";
     case 9: return "output cannot be created";

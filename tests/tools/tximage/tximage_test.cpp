@@ -1,7 +1,13 @@
 // The tximage tool run as a program: conversions read back with libpng, libjpeg and by
 // hand must show the colours of the input, whatever reader produced them.
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/tx_fixtures.h"
 
@@ -291,6 +297,56 @@ TEST_F(Tximage, DdsToFtxStaysCompressedAndToPngIsDecoded)
     ASSERT_EQ(w, 4);
     ASSERT_EQ(got.size(), 64u);
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 4), (Bytes{248, 0, 0, 255}));
+}
+
+// Runs the tool with every write past `limit` bytes of a file failing (EFBIG, as on a
+// full disk); its exit code, or -1.
+int runWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{};
+        getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lim);
+        const std::string bin = tool();
+        std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Tximage, FailedConvertLeavesTheOutputAsItWas)
+{
+    // 64 x 64 of noise: its PNG is well over the 4 KiB a file may grow to below.
+    Bytes rgb(64 * 64 * 3);
+    uint32_t x = 99;
+    for (uint8_t& v : rgb) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(x >> 24);
+    }
+    writeFile(p("in.png"), makePng(64, 64, PNG_COLOR_TYPE_RGB, 8, rgb));
+    const Bytes old = makePng(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, kRgba);
+    writeFile(p("out.png"), old);
+    EXPECT_EQ(runWithFileSizeLimit({"convert", p("in.png"), p("out.png")}, 4096), 1);
+    EXPECT_EQ(readFile(p("out.png")), old);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"in.png", "out.png"})); // no temporary behind
+    // Without the limit the output is replaced.
+    EXPECT_EQ(run("convert " + p("in.png") + " " + p("out.png")).code, 0);
+    int w = 0, h = 0;
+    EXPECT_EQ(pngRgba(p("out.png"), &w, &h).size(), 64u * 64u * 4u);
 }
 
 TEST_F(Tximage, UsageAndFailures)
