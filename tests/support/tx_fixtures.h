@@ -202,6 +202,17 @@ inline Bytes makeJpeg(int w, int h, int components, const Bytes& pixels, int qua
 }
 
 // Flat-colour picture of w x h pixels, components bytes each.
+// n bytes of noise that no codec squeezes much: a picture of them stays large in any format.
+inline Bytes noise(size_t n, uint32_t seed)
+{
+    Bytes b(n);
+    for (uint8_t& v : b) {
+        seed = seed * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(seed >> 24);
+    }
+    return b;
+}
+
 inline Bytes flat(int w, int h, std::initializer_list<uint8_t> px)
 {
     Bytes b;

@@ -80,6 +80,17 @@ size_t findMarker(const Bytes& j, uint8_t m)
     return 0;
 }
 
+// The same JPEG with the size its frame header says changed.
+Bytes jpegSaying(Bytes j, uint16_t w, uint16_t h)
+{
+    const size_t sof = findMarker(j, 0xC0);
+    j[sof + 5] = static_cast<uint8_t>(h >> 8);
+    j[sof + 6] = static_cast<uint8_t>(h);
+    j[sof + 7] = static_cast<uint8_t>(w >> 8);
+    j[sof + 8] = static_cast<uint8_t>(w);
+    return j;
+}
+
 std::vector<BadCase> cases()
 {
     std::vector<BadCase> v;
@@ -170,18 +181,9 @@ std::vector<BadCase> cases()
         Bytes prec = jpg;
         prec[findMarker(prec, 0xC0) + 4] = 12; // 12-bit samples: a library error
         v.push_back({"jpeg unsupported precision", prec, SYS_ERR_NO_MEMORY});
-        Bytes big = jpg;
-        const size_t sof = findMarker(big, 0xC0);
-        big[sof + 5] = 0xFD; // height 65000
-        big[sof + 6] = 0xE8;
-        big[sof + 7] = 0xFD; // width 65000
-        big[sof + 8] = 0xE8;
-        v.push_back({"jpeg frame larger than the limit", big, SYS_ERR_NO_MEMORY});
-        big[sof + 5] = 0x3E; // 16000 x 16000: within the limit, far beyond what the file holds
-        big[sof + 6] = 0x80;
-        big[sof + 7] = 0x3E;
-        big[sof + 8] = 0x80;
-        v.push_back({"jpeg frame larger than the file can hold", big, TX_ERR_TOO_SHORT});
+        v.push_back({"jpeg frame larger than the limit", jpegSaying(jpg, 65000, 65000), SYS_ERR_NO_MEMORY});
+        // within the limit, far beyond what the file holds
+        v.push_back({"jpeg frame larger than the file can hold", jpegSaying(jpg, 16000, 16000), TX_ERR_TOO_SHORT});
     }
     // PNM
     auto pnm = [](const char* head, size_t data) {
@@ -344,13 +346,8 @@ std::vector<BadCase> hostileFiles()
     v.push_back({"tga 20000 x 1", makeTga(3, 20000, 1, 8, 0x20, Bytes(20000, 7)), SYS_ERR_NO_MEMORY});
     {
         // A small picture's file whose frame header says 6000 x 5000.
-        Bytes big = makeJpeg(64, 64, 3, flat(64, 64, {9, 99, 199}), 90);
-        const size_t sof = findMarker(big, 0xC0);
-        big[sof + 5] = 0x13; // height 5000
-        big[sof + 6] = 0x88;
-        big[sof + 7] = 0x17; // width 6000
-        big[sof + 8] = 0x70;
-        v.push_back({"jpeg of 64 x 64 saying 6000 x 5000", big, TX_ERR_TOO_SHORT});
+        const Bytes small = makeJpeg(64, 64, 3, flat(64, 64, {9, 99, 199}), 90);
+        v.push_back({"jpeg of 64 x 64 saying 6000 x 5000", jpegSaying(small, 6000, 5000), TX_ERR_TOO_SHORT});
     }
     v.push_back({"dds 20000 x 4", makeDds(20000, 4, 1, "DXT1", Bytes(5000 * 8, 0x55)), SYS_ERR_NO_MEMORY});
     {

@@ -326,12 +326,7 @@ void withFileSizeLimit(rlim_t limit, F fn)
 TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
 {
     // 96 x 96 pixels of noise: well over 4 KiB in every format.
-    Bytes noise(96 * 96 * 4);
-    uint32_t x = 12345;
-    for (uint8_t& v : noise) {
-        x = x * 1103515245u + 12345u;
-        v = static_cast<uint8_t>(x >> 24);
-    }
+    const Bytes noise = txt::noise(96 * 96 * 4, 12345);
     Bytes blocks(96 * 96 / 2);
     std::copy_n(noise.begin(), blocks.size(), blocks.begin());
     writeFile(dir / "src.dds", makeDds(96, 96, 1, "DXT1", blocks));

@@ -327,12 +327,7 @@ int runWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit)
 TEST_F(Tximage, FailedConvertLeavesTheOutputAsItWas)
 {
     // 64 x 64 of noise: its PNG is well over the 4 KiB a file may grow to below.
-    Bytes rgb(64 * 64 * 3);
-    uint32_t x = 99;
-    for (uint8_t& v : rgb) {
-        x = x * 1103515245u + 12345u;
-        v = static_cast<uint8_t>(x >> 24);
-    }
+    const Bytes rgb = txt::noise(64 * 64 * 3, 99);
     writeFile(p("in.png"), makePng(64, 64, PNG_COLOR_TYPE_RGB, 8, rgb));
     const Bytes old = makePng(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, kRgba);
     writeFile(p("out.png"), old);
