@@ -104,6 +104,11 @@ Vorbis_t* VorbisOpen(const char* name)
                        samples > LONG_MAX / 2 / info->channels,
                    SYS_ERR_NOT_FOUND, nullptr, ov_clear(stream->vf);
                    vorbisRelease(&stream));
+    /* libvorbisfile 1.3.7 leaves a chain positioned in its second link after the open:
+     * back to the first sample */
+    SYS_BAIL_IF_DO(ov_streams(stream->vf) > 1 && ov_pcm_seek(stream->vf, 0) != 0, SYS_ERR_NOT_FOUND, nullptr,
+                   ov_clear(stream->vf);
+                   vorbisRelease(&stream));
     stream->channels = info->channels;
     stream->rate = static_cast<int>(info->rate);
     stream->length = static_cast<long>(samples) * stream->channels * 2;

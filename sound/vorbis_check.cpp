@@ -356,8 +356,7 @@ Stream checkStream(SYS_File_t* file, long at, long& budget)
             ogg_packet op;
             /* libvorbisfile takes a stream as Vorbis when its first page gives out an
              * identification packet */
-            if (ogg_stream_pagein(&stream, &page) != 0 || ogg_stream_packetout(&stream, &op) != 1 ||
-                !isHeader(op, 1)) {
+            if (ogg_stream_pagein(&stream, &page) != 0 || ogg_stream_packetout(&stream, &op) != 1 || !isHeader(op, 1)) {
                 verdict = Stream::notVorbis;
                 break;
             }
@@ -404,8 +403,7 @@ int VorbisCheckFile(SYS_File_t* file)
         if (got <= 0)
             return -1;
         /* the first page of a stream: "OggS", version, flags with "first page" set */
-        for (const uint8_t* p = chunk; (p = static_cast<const uint8_t*>(std::memchr(p, 'O', chunk + got - p)));
-             p++) {
+        for (const uint8_t* p = chunk; (p = static_cast<const uint8_t*>(std::memchr(p, 'O', chunk + got - p))); p++) {
             if (chunk + got - p < 6)
                 break;
             if (std::memcmp(p, "OggS", 4) == 0 && (p[5] & 0x02) &&
