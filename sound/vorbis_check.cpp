@@ -44,10 +44,12 @@ public:
     long left() { return bad ? 0 : storage * 8 - oggpack_bits(&buffer); }
     void skip(long bits)
     {
-        if (bits > left())
+        if (bits > left()) {
             bad = true;
-        else if (bits > 0)
-            oggpack_adv(&buffer, static_cast<int>(bits));
+            return;
+        }
+        for (const long step = 1L << 30; bits > 0; bits -= step)
+            oggpack_adv(&buffer, static_cast<int>(std::min(bits, step)));
     }
     bool bad = false;
 
@@ -313,6 +315,24 @@ bool isHeader(const ogg_packet& op, int type)
     return op.bytes >= 7 && op.packet[0] == type && std::memcmp(op.packet + 1, "vorbis", 6) == 0;
 }
 
+/* A comment header whose lengths stay inside it and that ends in its framing bit, as
+ * libvorbis takes it (when it refuses a later link's header libvorbisfile 1.3.7 loses a
+ * block, so such a file is best refused here). */
+bool commentIsWhole(const ogg_packet& op)
+{
+    if (!isHeader(op, 3))
+        return false;
+    Bits in(op.packet + 7, op.bytes - 7);
+    const long vendor = in.read(32);
+    in.skip(vendor * 8);
+    const long count = in.read(32);
+    if (in.bad || count > in.left() / 32)
+        return false;
+    for (long i = 0; i < count && !in.bad; i++)
+        in.skip(in.read(32) * 8);
+    return in.read(1) == 1 && !in.bad;
+}
+
 enum class Stream { notVorbis, safe, refused };
 
 /* Reads the headers of the stream whose first page may begin at `at`, as a reader that
@@ -372,8 +392,8 @@ Stream checkStream(SYS_File_t* file, long at, long& budget)
         ogg_packet op;
         bool done = false;
         for (int got; !done && (got = ogg_stream_packetout(&stream, &op)) != 0;) {
-            /* a gap in the headers or a wrong comment header ends it as refused */
-            done = got < 0 || ++packets == 3 || !isHeader(op, 3);
+            /* a gap in the headers or a damaged comment header ends it as refused */
+            done = got < 0 || ++packets == 3 || !commentIsWhole(op);
             if (packets == 3 && got > 0 && setupIsSafe(op.packet, op.bytes, channels))
                 verdict = Stream::safe;
         }

@@ -611,15 +611,22 @@ TEST(VorbisSetup, ChecksEveryLinkOfAChain)
     const Bytes first = withSetup(source.ogg, noEdit, 1), good = withSetup(source.ogg, noEdit, 2);
     const Bytes fpe = withSetup(source.ogg, valueBooksOfDimension0, 3);
     const Bytes loop = withSetup(source.ogg, latticeBookOfDimension0, 4);
+    /* a vendor string longer than its packet: libvorbisfile refuses the chain itself, and
+     * loses a block doing so (seen under the leak sanitizer) */
+    std::vector<Packet> packets = demux(source.ogg);
+    packets[1].data[10] = 0x7f;
+    const Bytes comment = remux(packets, 5);
     const struct {
         const char* what;
         std::vector<const Bytes*> links;
         bool safe;
+        bool libraryOpens = true;
     } chains[] = {
         {"two good links", {&first, &good}, true},
         {"a good link, then one dividing by 0", {&first, &fpe}, false},
         {"a good link, then one looping for ever", {&first, &loop}, false},
         {"a damaged link between good ones", {&first, &loop, &good}, false},
+        {"a good link, then one with a damaged comment header", {&first, &comment}, false, false},
     };
     for (size_t i = 0; i < std::size(chains); i++) {
         const auto& c = chains[i];
@@ -629,10 +636,12 @@ TEST(VorbisSetup, ChecksEveryLinkOfAChain)
             chain.insert(chain.end(), link->begin(), link->end());
         const std::string path = dir + "/chain_" + std::to_string(i) + ".ogg";
         writeFile(path, chain);
-        OggVorbis_File vf;
-        ASSERT_EQ(ov_fopen(path.c_str(), &vf), 0);
-        EXPECT_EQ(ov_streams(&vf), static_cast<long>(c.links.size()));
-        ov_clear(&vf);
+        if (c.libraryOpens) {
+            OggVorbis_File vf;
+            ASSERT_EQ(ov_fopen(path.c_str(), &vf), 0);
+            EXPECT_EQ(ov_streams(&vf), static_cast<long>(c.links.size()));
+            ov_clear(&vf);
+        }
 
         const TrackedMemory tracked;
         Vorbis_t* stream = VorbisOpen(path.c_str());
