@@ -58,6 +58,51 @@ private:
     long storage;
 };
 
+/* The codewords libvorbis gives the entries of a codebook, as lengths come in entry order
+ * (each takes the leftmost free node of its depth). When its lengths overfill the tree or
+ * leave it incomplete (but for one lone entry of length 1) libvorbis fails to ready its
+ * decoder, and 1.3.7 then retries with the failed codebook zeroed: dimension 0 again. */
+class CodeTree {
+public:
+    bool add(int length)
+    {
+        uint32_t entry = marker[length];
+        if (length < 32 && (entry >> length))
+            return false;
+        used++;
+        for (int j = length; j > 0; j--) {
+            if (marker[j] & 1) {
+                marker[j] = j == 1 ? marker[1] + 1 : marker[j - 1] << 1;
+                break;
+            }
+            marker[j]++;
+        }
+        for (int j = length + 1; j < 33 && (marker[j] >> 1) == entry; j++) {
+            entry = marker[j];
+            marker[j] = marker[j - 1] << 1;
+        }
+        return true;
+    }
+    bool complete() const
+    {
+        if (used == 1 && marker[2] == 2)
+            return true;
+        for (int i = 1; i < 33; i++)
+            if (marker[i] & (0xffffffffu >> (32 - i)))
+                return false;
+        return true;
+    }
+    long used = 0;
+
+private:
+    uint32_t marker[33] = {};
+};
+
+/* libvorbis sorts the codewords of a codebook on the stack of the decoding thread, 12
+ * bytes for each used entry: a few bytes of setup header could ask for millions. The
+ * books of real encoders hold a few thousand at most. */
+constexpr long kMaxUsedEntries = 1L << 16;
+
 struct Book {
     long dim = 0;
     long entries = 0;
@@ -99,22 +144,30 @@ bool readBook(Bits& in, Book& book)
      * divides by it (residue 0) and loops on it (lattice set-up), and takes 0. */
     if (in.bad || book.dim < 1 || ilog(book.dim) + ilog(book.entries) > 24)
         return false;
+    CodeTree tree;
     if (in.read(1) == 0) {
         const bool sparse = in.read(1) != 0;
         if (book.entries * (sparse ? 1 : 5) > in.left())
             return false;
         for (long i = 0; i < book.entries && !in.bad; i++)
-            if (!sparse || in.read(1))
-                in.read(5);
+            if ((!sparse || in.read(1)) && !tree.add(static_cast<int>(in.read(5)) + 1))
+                return false;
     } else {
         long length = in.read(5) + 1;
+        if (book.entries > kMaxUsedEntries)
+            return false;
         for (long i = 0; i < book.entries; length++) {
             const long count = in.read(ilog(book.entries - i));
             if (in.bad || length > 32 || count > book.entries - i || (count > 0 && ((count - 1) >> (length - 1)) > 1))
                 return false;
+            for (long k = 0; k < count; k++)
+                if (!tree.add(static_cast<int>(length)))
+                    return false;
             i += count;
         }
     }
+    if (in.bad || tree.used > kMaxUsedEntries || !tree.complete())
+        return false;
     book.maptype = in.read(4);
     if (book.maptype == 0 || in.bad)
         return !in.bad;

@@ -521,6 +521,18 @@ void latticeBookOfDimension0(Setup& s)
     ADD_FAILURE() << "no lattice codebook";
 }
 
+/* libvorbis fails to ready its decoder on it, and 1.3.7 retries with the failed book and
+ * those after it zeroed: the classbook's dimension 0 then divides (SIGFPE). */
+void classbookTreeIncomplete(Setup& s)
+{
+    for (auto& [value, bits] : s.books[s.residues[0].classbook].lengths)
+        if (bits == 5 && value < 31) {
+            value++; /* one codeword longer: the tree has a hole */
+            return;
+        }
+    ADD_FAILURE() << "no codeword length to change";
+}
+
 const struct SetupCase {
     const char* what;
     void (*edit)(Setup&);
@@ -529,6 +541,7 @@ const struct SetupCase {
     {"the setup header taken apart and put together again", noEdit, true},
     {"residue books of dimension 0 with values, residue type 0", valueBooksOfDimension0, false},
     {"a lattice codebook of dimension 0", latticeBookOfDimension0, false},
+    {"a classbook whose codeword lengths leave its tree incomplete", classbookTreeIncomplete, false},
     {"a residue book whose dimension does not divide the partition",
      [](Setup& s) { s.books[s.residues[0].books[0]].dim = s.residues[0].partitionSize + 1; }, false},
 };
