@@ -533,6 +533,18 @@ void classbookTreeIncomplete(Setup& s)
     ADD_FAILURE() << "no codeword length to change";
 }
 
+/* A complete code of 2^23 - 1 entries (one of length 22, the rest of length 23) in a few
+ * bytes, used by nothing: libvorbis 1.3.7 sorts its codewords on the stack (SIGSEGV). */
+void hugeCodebook(Setup& s)
+{
+    const long entries = (1L << 23) - 1;
+    SetupBook book{};
+    book.dim = 1;
+    book.entries = entries;
+    book.lengths = {{1, 1}, {21, 5}, {1, ilog(entries)}, {static_cast<uint32_t>(entries - 1), ilog(entries - 1)}};
+    s.books.push_back(book);
+}
+
 const struct SetupCase {
     const char* what;
     void (*edit)(Setup&);
@@ -542,6 +554,7 @@ const struct SetupCase {
     {"residue books of dimension 0 with values, residue type 0", valueBooksOfDimension0, false},
     {"a lattice codebook of dimension 0", latticeBookOfDimension0, false},
     {"a classbook whose codeword lengths leave its tree incomplete", classbookTreeIncomplete, false},
+    {"a codebook of 2^23 - 1 used entries", hugeCodebook, false},
     {"a residue book whose dimension does not divide the partition",
      [](Setup& s) { s.books[s.residues[0].books[0]].dim = s.residues[0].partitionSize + 1; }, false},
 };
