@@ -1,8 +1,10 @@
 /* vorbis.cpp - the Ogg Vorbis stream layer of the sound system: a thin wrapper over
  * libvorbisfile whose file callbacks go through the framework's file layer, so that a
- * stream reads the same from disk, a mounted directory or a pack entry.
+ * stream reads the same from disk, a mounted directory or a pack entry. The headers of
+ * every stream in a file are checked (vorbis_check.cpp) before libvorbisfile opens it.
  */
 #include "sound/fss.h"
+#include "sound/vorbis_check.h"
 
 #include "base/sys_bail.h"
 #include "base/sys_file.h"
@@ -81,6 +83,14 @@ Vorbis_t* VorbisOpen(const char* name)
 
     stream->file = SYS_FileOpen(name, SYS_FILE_READ);
     SYS_BAIL_IF_DO(!stream->file, SYS_ERR_NOT_FOUND, nullptr, vorbisRelease(&stream));
+    /* libvorbis takes some damaged setup headers that stop the decoder later (a division
+     * by zero, an endless loop): every stream's headers are read here first */
+    if (VorbisCheckFile(stream->file) != 0 || SYS_FileSeek(stream->file, 0) != 0) {
+        SYS_DbgPrintf(1, "[vorbis] refused: %s (headers damaged or cut short)\n", name);
+        SYS_FileClose(stream->file);
+        vorbisRelease(&stream);
+        SYS_BAIL(SYS_ERR_NOT_FOUND, nullptr);
+    }
     if (ov_open_callbacks(stream->file, stream->vf, nullptr, 0, vorbisCallbacks) < 0) {
         /* a failed open leaves the data source to its owner */
         SYS_FileClose(stream->file);
@@ -93,6 +103,11 @@ Vorbis_t* VorbisOpen(const char* name)
     SYS_BAIL_IF_DO(!info || info->channels <= 0 || info->rate <= 0 || samples < 0 ||
                        samples > LONG_MAX / 2 / info->channels,
                    SYS_ERR_NOT_FOUND, nullptr, ov_clear(stream->vf);
+                   vorbisRelease(&stream));
+    /* libvorbisfile 1.3.7 leaves a chain positioned in its second link after the open:
+     * back to the first sample */
+    SYS_BAIL_IF_DO(ov_streams(stream->vf) > 1 && ov_pcm_seek(stream->vf, 0) != 0, SYS_ERR_NOT_FOUND, nullptr,
+                   ov_clear(stream->vf);
                    vorbisRelease(&stream));
     stream->channels = info->channels;
     stream->rate = static_cast<int>(info->rate);

@@ -3,14 +3,10 @@
  *
  * Ogg drops every page whose CRC does not match, so nearly every mutation would only
  * lose a page. The input's last byte is a control byte, not part of the file: bit 0
- * clear has the CRC of every audio page made to match, so mutations reach the audio
- * packets; bit 0 set leaves them all, and a file without one page whose CRC matches must
- * be refused. Header pages (those that carry any of the first three packets of their
- * stream, counted by the lacing values as libogg counts them) keep their CRC either way:
- * libvorbis 1.3.7 divides by a codebook dimension of 0 taken from a damaged setup header
- * (SIGFPE in its residue decoders), a fault of the library that this harness would find
- * on every run instead of faults of ours. Nothing tracked may be left once the stream
- * is closed.
+ * clear has the CRC of every page made to match, header pages included, so mutations
+ * reach the identification, comment and setup headers and the audio packets alike; bit
+ * 0 set leaves them all, and a file without one page whose CRC matches must be refused.
+ * Nothing tracked may be left once the stream is closed.
  */
 #include "base/sys_mem.h"
 #include "fuzz/support/tracked.h"
@@ -20,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -72,11 +67,10 @@ uint32_t storedCrc(const uint8_t* page)
     return page[22] | page[23] << 8 | page[24] << 16 | static_cast<uint32_t>(page[25]) << 24;
 }
 
-/* With fix, gives every audio page met in sequence its CRC. Either way, tells whether
- * any page anywhere (libogg resynchronises on every "OggS") carries a matching one. */
+/* With fix, gives every page met in sequence its CRC. Either way, tells whether any page
+ * anywhere (libogg resynchronises on every "OggS") carries a matching one. */
 bool oggPages(std::vector<uint8_t>& b, bool fix)
 {
-    std::map<uint32_t, int> packetsDone; /* per stream serial number */
     if (fix)
         for (size_t at = 0; at < b.size();) {
             const size_t length = pageLength(&b[at], b.size() - at);
@@ -84,17 +78,9 @@ bool oggPages(std::vector<uint8_t>& b, bool fix)
                 at++;
                 continue;
             }
-            const uint8_t* page = &b[at];
-            const uint32_t serial = page[14] | page[15] << 8 | page[16] << 16 | static_cast<uint32_t>(page[17]) << 24;
-            const bool header = packetsDone[serial] < 3;
-            for (int i = 0; i < page[26]; i++)
-                if (page[27 + i] < 255)
-                    packetsDone[serial]++;
-            if (!header) {
-                const uint32_t crc = oggCrc(&b[at], length);
-                for (int i = 0; i < 4; i++)
-                    b[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
-            }
+            const uint32_t crc = oggCrc(&b[at], length);
+            for (int i = 0; i < 4; i++)
+                b[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
             at += length;
         }
     for (size_t at = 0; at < b.size(); at++) {

@@ -249,7 +249,9 @@ bool readWave(const std::string& path, Wave& wave)
             if (!haveFormat || wave.bits != 16)
                 return haveFormat;
             wave.samples.resize(length / 2);
-            std::memcpy(wave.samples.data(), b.data() + body, wave.samples.size() * 2);
+            /* a device closed before the mixer wrote a sample leaves no data (and no buffer) */
+            if (!wave.samples.empty())
+                std::memcpy(wave.samples.data(), b.data() + body, wave.samples.size() * 2);
             return true;
         }
         at = body + size + (size & 1);
