@@ -23,7 +23,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TVL_BENCH_XVFB:-}" ]; then
 fi
 
 # program|line pattern (extended regex)|where the ratio stands in that line (extended
-# regex; its first number is the ratio)|target|label[|zero: an amount, where 0 is a result]
+# regex; its first number is the ratio)|target ("-": printed, no target)|label[|zero: an
+# amount, where 0 is a result]
 checks=(
   "bench_zblock|^ratio ours/reference \(compress\):|: [0-9.]+|1.05|Z block compress / zlib compress2"
   "bench_zblock|^ratio ours/reference \(uncompress\):|: [0-9.]+|1.05|Z block uncompress / zlib uncompress"
@@ -32,7 +33,7 @@ checks=(
   "texture_bench|^ratio ours/reference 1280x720:|: [0-9.]+|1.10|txLoad 1280x720 JPEG / libjpeg-turbo"
   "sound_vorbis_bench|^ratio ours/reference:|: [0-9.]+|1.05|VorbisRead from pack / ov_read from file"
   "visuals_stream_bench|^ratio ours/reference:|: [0-9.]+|1.15|stream step / libjpeg-turbo + glTexImage2D"
-  "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|1.5|demo frame time p99 / median, warm-up included"
+  "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|-|demo frame time p99 / median, warm-up included"
   "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
   "ombrel|ratio process start to first frame/that:|that: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
   "avsync|^ratio largest abs A/V drift from 2 s, ms:|: [0-9.]+|20|A/V drift, largest from 2 s (ms), default options|zero"
@@ -76,24 +77,32 @@ for c in "${checks[@]}"; do
     elif [ "$kind" != zero ] && awk -v v="$value" 'BEGIN { exit !(v <= 0) }'; then
       # A ratio of zero means one side measured nothing: a missing input, not a result.
       verdict="NOTHING MEASURED (log $logs/$prog.log)"
+    elif [ "$target" = - ]; then
+      verdict="(no target)"
     elif awk -v v="$value" -v t="$target" 'BEGIN { exit !(v <= t) }'; then
       verdict="ok"
     else
       verdict="MISSED"
     fi
   fi
-  [ "$verdict" = ok ] || status=1
-  rows+=("$(printf '%-22s %-52s %8s %7s  %s' "$prog" "$label" "${value:--}" "<= $target" "$verdict")")
+  [ "$verdict" = ok ] || [ "$verdict" = "(no target)" ] || status=1
+  [ "$target" = - ] && bound="" || bound="<= $target"
+  rows+=("$(printf '%-22s %-52s %8s %7s  %s' "$prog" "$label" "${value:--}" "$bound" "$verdict")")
 done
 
-# Every part at 30 frames a second: each part's median frame time from the demo's table.
+# Every part smooth and in step, whatever the machine: each part's median frame time in
+# plain screens (the time of one plain texture x colour pass over the whole screen, from
+# the run's own reference: its time over the screens it covered), and each part's 99th
+# percentile over its median, its first frames included.
 if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ]; then
-  parts=$(awk '/^part +from s/ { t = 1; next } t && $1 ~ /^[0-9]+$/ { print $1, $4 } t && $1 !~ /^[0-9]+$/ { t = 0 }' "$logs/ombrel.log")
+  parts=$("$here/bench/parts.sh" --table "$logs/ombrel.log")
   [ -n "$parts" ] || { rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part table" - "" "NO PART TABLE PRINTED")"); status=1; }
-  while read -r part median; do
+  while read -r part median screens stutter; do
     [ -n "$part" ] || continue
-    if awk -v v="$median" 'BEGIN { exit !(v > 0 && v <= 33.3) }'; then verdict=ok; else verdict=MISSED; status=1; fi
-    rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part $part median frame time, ms" "$median" "<= 33.3" "$verdict")")
+    if awk -v v="$screens" 'BEGIN { exit !(v > 0 && v <= 9.2) }'; then verdict=ok; else verdict=MISSED; status=1; fi
+    rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part $part median frame time, plain screens ($median ms)" "$screens" "<= 9.2" "$verdict")")
+    if awk -v v="$stutter" 'BEGIN { exit !(v > 0 && v <= 1.5) }'; then verdict=ok; else verdict=MISSED; status=1; fi
+    rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel "part $part frame time p99 / median, first frames in" "$stutter" "<= 1.5" "$verdict")")
   done <<<"$parts"
 fi
 

@@ -10,6 +10,7 @@
 
 #include "base/sys.h"
 #include "demo/exit.h"
+#include "demo/fxdreams.h"
 #include "demo/fxvariant.h"
 #include "demo/loading.h"
 #include "texture/tx.h"
@@ -184,6 +185,7 @@ void fxDisableUnit(int32_t unit)
 void fxResetToggles(void)
 {
     const DemoTraced traced("fxResetToggles", nullptr);
+    fxDreamsRelease();
     if (fxVariantsOwn(fxState().progLib))
         return fxVariantsResetToggles();
     fxUseProgram(fxState().progLib);

@@ -5,6 +5,8 @@
 // build is current, so the choice stays invisible behind progLib.
 #include "demo/fxvariant.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -16,15 +18,22 @@ namespace {
 FxState state;
 
 constexpr int kToggles = 6;
-// One more bit of a build's set, not a toggle: brightness/saturation/contrast with
-// saturation and contrast at 1, where the stage is a plain scale of the colour.
-constexpr int kSetBits = kToggles + 1;
+// Two more bits of a build's set, not toggles: brightness/saturation/contrast with
+// saturation and contrast at 1, where the stage is a plain scale of the colour; the
+// dreams taps' mean read from a texture written beforehand at the picture's resolution
+// (fxdreams).
+constexpr int kSetBits = kToggles + 2;
 constexpr int kVariants = 1 << kSetBits;
-constexpr int kSaturation = 10, kContrast = 11; // their places in kNames
-constexpr int kFirstSampler = 14;
-constexpr int kUniforms = 16;
+// Places in kNames.
+constexpr int kBrightness = 9, kSaturation = 10, kContrast = 11, kDreamsWidth = 14, kTex = 16, kDreamsImage = 18;
+constexpr int kFirstSampler = 16;
+constexpr int kUniforms = 19;
+// The steepest colour stage after the dreams effect that still reads the taps' mean
+// written beforehand (up to 8 the dream frames stay above 40 dB PSNR against the taps
+// per pixel).
+constexpr float kDreamsImageGain = 8.0f;
 // The uniform interface: the six toggles in their order (bit i of a toggle set), the
-// float parameters, then the two samplers.
+// float parameters, then the three samplers.
 const char* const kNames[kUniforms] = {
     "toggle_distort_v",
     "toggle_distort_h",
@@ -40,16 +49,22 @@ const char* const kNames[kUniforms] = {
     "contrast",
     "move_x",
     "move_y",
+    "dreams_width",
+    "dreams_height",
     "tex",
     "noise",
+    "dreams_image",
 };
-const char* const kDefines[kSetBits] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",      "FX_GAMMA",
-                                        "FX_BRSACO",    "FX_MOVE",      "FX_BRSACO_PLAIN"};
+const char* const kDefines[kSetBits] = {"FX_DISTORT_V", "FX_DISTORT_H", "FX_DREAMS",       "FX_GAMMA",
+                                        "FX_BRSACO",    "FX_MOVE",      "FX_BRSACO_PLAIN", "FX_DREAMS_IMAGE"};
 
-constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, G = 1u << 3, B = 1u << 4, M = 1u << 5, P = 1u << 6;
-// The toggle sets the parts use (with the effect gate only move remains, a subset).
-const uint32_t kDemoSets[] = {0,         B,         B | P, B | H, B | H | P, B | V,        B | V | P,
-                              B | D | P, B | V | D, B | M, M,     B | M | P, B | V | D | P};
+constexpr uint32_t V = 1u << 0, H = 1u << 1, D = 1u << 2, G = 1u << 3, B = 1u << 4, M = 1u << 5, P = 1u << 6,
+                   S = 1u << 7;
+// The toggle sets the parts use (with the effect gate only move remains, a subset); the
+// dreams sets also reading the taps' mean written beforehand.
+const uint32_t kDemoSets[] = {
+    0, B,         B | P,     B | H,     B | H | P,     B | V,         B | V | P,     B | M,
+    M, B | M | P, B | D | P, B | V | D, B | V | D | P, B | D | P | S, B | V | D | S, B | V | D | P | S};
 
 struct Value {
     float f;
@@ -70,6 +85,9 @@ size_t versionEnd = 0;  // where the defines go: after a "#version" line, if any
 int32_t libHandle = -1; // what callers hold as progLib
 Build generic{};        // toggles as uniforms: stands in for a set that does not build
 Build variants[kVariants];
+Build dreamsPass{}; // writes the dreams taps' mean per texel (program 0: none)
+bool dreamsImageBuilt = false;
+bool dreamsImageOn = false; // until the toggles are reset, the dreams sets read that
 Value values[kUniforms];
 uint32_t toggles = 0;
 
@@ -104,11 +122,12 @@ void locate(Build& b)
     }
 }
 
-GLhandleARB compile(uint32_t set)
+GLhandleARB compile(uint32_t set, const char* more = "")
 {
     std::string defines = "#define FX_VARIANT 1\n";
     for (int t = 0; t < kSetBits; ++t)
         defines += std::string("#define ") + kDefines[t] + ((set >> t) & 1u ? " 1\n" : " 0\n");
+    defines += more;
     const std::string head = source.substr(0, versionEnd);
     const std::string rest = source.substr(versionEnd);
     const GLcharARB* parts[3] = {head.c_str(), defines.c_str(), rest.c_str()};
@@ -164,7 +183,7 @@ uint32_t currentSet()
     const Value& saturation = values[kSaturation];
     const Value& contrast = values[kContrast];
     const bool plain = (toggles & B) && saturation.set && saturation.f == 1.0f && contrast.set && contrast.f == 1.0f;
-    return toggles | (plain ? P : 0);
+    return toggles | (plain ? P : 0) | (dreamsImageOn && (toggles & D) ? S : 0);
 }
 
 void use(Build& b)
@@ -231,10 +250,23 @@ int32_t fxVariantsInit(int32_t program, const char* fileName)
     generic.tried = true;
     locate(generic);
     for (uint32_t set : kDemoSets)
-        buildFor(set);
+        if (!(set & S))
+            buildFor(set);
     if (!variants[0].program) {
         fxVariantsClear();
         return program;
+    }
+    // The taps' mean written beforehand needs the pass and its builds; a source without
+    // them keeps the taps per pixel.
+    if (source.find("FX_DREAMS_IMAGE") != std::string::npos && source.find("FX_DREAMS_PASS") != std::string::npos) {
+        dreamsPass.program = compile(0, "#define FX_DREAMS_PASS 1\n");
+        dreamsPass.tried = true;
+        if (dreamsPass.program)
+            locate(dreamsPass);
+        dreamsImageBuilt = dreamsPass.program != 0;
+        for (uint32_t set : kDemoSets)
+            if (set & S)
+                dreamsImageBuilt = buildFor(set) != &generic && dreamsImageBuilt;
     }
     active = true;
     SYS_DbgMessage(SYS_DBG_INFO, "[fx] %d specialised builds of the library program\n", fxVariantsBuilt());
@@ -250,6 +282,10 @@ void fxVariantsClear(void)
         b = Build{};
     }
     generic = Build{};
+    if (dreamsPass.program && glDeleteObjectARB)
+        glDeleteObjectARB(dreamsPass.program);
+    dreamsPass = Build{};
+    dreamsImageBuilt = dreamsImageOn = false;
     for (Value& v : values)
         v = Value{0.0f, 0, false};
     toggles = 0;
@@ -278,6 +314,7 @@ void fxVariantsResetToggles(void)
     for (int t = 0; t < kToggles; ++t)
         values[t] = Value{0.0f, 0, true};
     toggles = 0;
+    dreamsImageOn = false;
     fxVariantsUse();
 }
 
@@ -289,6 +326,44 @@ void fxVariantsSetInt(const char* name, int32_t value)
 void fxVariantsSetFloat(const char* name, float value)
 {
     set(name, Value{value, 0, true}, true);
+}
+
+bool fxVariantsDreamsWanted(int32_t* texUnit)
+{
+    if (!active || !dreamsImageBuilt || !(toggles & D) || (toggles & G))
+        return false;
+    // The mean at the picture's resolution is a level or two off near edges; a steep
+    // colour stage after it (the dream's opening contrast of 201) would turn that into
+    // whole bands of changed pixels, so there the taps stay per pixel. Gamma is steep
+    // near black.
+    if (toggles & B) {
+        const float gain =
+            std::fabs(values[kBrightness].f * values[kContrast].f) * std::max(1.0f, std::fabs(values[kSaturation].f));
+        if (!(gain <= kDreamsImageGain))
+            return false;
+    }
+    *texUnit = values[kTex].set ? values[kTex].i : 0;
+    return true;
+}
+
+bool fxVariantsUseDreamsPass(void)
+{
+    if (!active || !dreamsImageBuilt)
+        return false;
+    use(dreamsPass);
+    return true;
+}
+
+void fxVariantsDreamsPassSize(int32_t width, int32_t height)
+{
+    fxVariantsSetFloat(kNames[kDreamsWidth], static_cast<float>(width));
+    fxVariantsSetFloat(kNames[kDreamsWidth + 1], static_cast<float>(height));
+}
+
+void fxVariantsDreamsImageOn(int32_t unit)
+{
+    dreamsImageOn = true;
+    fxVariantsSetInt(kNames[kDreamsImage], unit);
 }
 
 int32_t fxVariantsBuilt(void)

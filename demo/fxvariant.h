@@ -25,6 +25,9 @@ struct FxState {
     uint32_t blurTexture = 0;   // 512 x 512 blur target (created, not sampled)
     // The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
     bool fxFastPath = true;
+    // Within the fast path: the dreams taps taken once per texel of the picture rather
+    // than per pixel drawn (a picture a viewer cannot tell apart, not the same to the level).
+    bool fxDreamsAtPictureSize = true;
 };
 FxState& fxState(void);
 
@@ -48,6 +51,19 @@ void fxVariantsSetFloat(const char* name, float value);
 void fxVariantsResetToggles(void);
 // Number of variants built so far (their programs are drawn once during loading).
 int32_t fxVariantsBuilt(void);
+
+// The dreams taps' mean written beforehand (fxdreams.h): true when the dreams toggle is
+// on, the builds for it are there and the colour stages after it are gentle enough;
+// `texUnit` gets the unit the effect samples its picture on.
+bool fxVariantsDreamsWanted(int32_t* texUnit);
+// Makes the pass current that writes the mean of the dreams taps around each texel
+// centre of `tex`, one pixel per texel, with the values set so far; false without it.
+bool fxVariantsUseDreamsPass(void);
+// The picture's size in texels, for that pass.
+void fxVariantsDreamsPassSize(int32_t width, int32_t height);
+// Until the toggles are reset, the dreams sets read that mean from `unit` instead of
+// taking the taps.
+void fxVariantsDreamsImageOn(int32_t unit);
 
 // Whether the program in use leaves a texel of zero as zero where it is sampled: alpha
 // alone (`alphaOnly`) or all four channels. Then a layer's regions whose texels are all

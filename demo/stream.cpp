@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "demo/exit.h"
+#include "demo/fxdreams.h"
 #include "demo/fxvariant.h"
 #include "demo/playlist.h"
 #include "demo/streamahead.h"
@@ -96,6 +97,7 @@ void streamDraw(void)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glColor4f(1, 1, 1, 1);
+    fxDreamsDraw(); // with the dreams effect on, drawn at the frame's own resolution first
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex2f(-1, -1);

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -629,15 +631,54 @@ TEST_F(Demo, CapturedPart16AgainstPart15)
 
 } // namespace
 
-// The fast path (specialised effect programs, invisible layers left out) against the one
-// general program: frames at every second of the timeline must match within 2 levels per
-// channel. The log must show the specialised programs, or the comparison proves nothing.
-TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
+// How far a captured frame is from its reference: the largest difference of a channel
+// value and the PSNR over all channel values (dB; 99 when equal).
+struct FrameDifference {
+    int largest = 0;
+    double psnr = 99;
+};
+
+FrameDifference difference(const Image& a, const Image& b)
 {
-    const std::string dir = stage("fastpath", DEMO_PACK);
-    const std::vector<std::string> common = {"-v", "-fps", "1", "-frames", "114", "-size", "320x180"};
-    std::vector<std::string> fastArgs = {"-capture", dir + "/fast"},
-                             slowArgs = {"-capture", dir + "/slow", "-no-fastpath"};
+    FrameDifference d;
+    double squares = 0;
+    for (size_t k = 0; k < a.rgb.size() && k < b.rgb.size(); k++) {
+        const int v = std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
+        d.largest = std::max(d.largest, v);
+        squares += static_cast<double>(v) * v;
+    }
+    if (squares > 0)
+        d.psnr = 10.0 * std::log10(255.0 * 255.0 * static_cast<double>(a.rgb.size()) / squares);
+    return d;
+}
+
+// The dream parts (13 and 16: 90-92 s, 96-100 s) take the dreams taps at the stream
+// frame's resolution on the fast path: a picture a viewer cannot tell apart, not the same
+// to the level.
+bool inDreamPart(uint32_t ms)
+{
+    return (90000 <= ms && ms < 92000) || (96000 <= ms && ms < 100000);
+}
+constexpr double kDreamPsnr = 40.0; // dB, each frame
+constexpr int kSameLevels = 2;      // largest difference, every other frame
+
+struct Capture {
+    const char* name;
+    uint32_t startS, fps;
+    int frames;
+    const char* size;
+};
+
+// Both ways, fast and -no-fastpath, by the program staged in dir into out/fast and
+// out/slow; the log must show the specialised programs on the fast path only, or the
+// comparison proves nothing.
+void captureBothWays(const std::string& dir, const std::string& out, const Capture& c)
+{
+    const std::vector<std::string> common = {
+        "-v",    "-start", std::to_string(c.startS), "-fps", std::to_string(c.fps), "-frames", std::to_string(c.frames),
+        "-size", c.size};
+    std::vector<std::string> fastArgs = {"-capture", out + "/fast"},
+                             slowArgs = {"-capture", out + "/slow", "-no-fastpath"};
     fastArgs.insert(fastArgs.end(), common.begin(), common.end());
     slowArgs.insert(slowArgs.end(), common.begin(), common.end());
     const Result fast = run(dir, fastArgs, 600);
@@ -647,27 +688,58 @@ TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
     const Result slow = run(dir, slowArgs, 600);
     ASSERT_EQ(slow.code, 0) << slow.err;
     EXPECT_EQ(slow.log.find("specialised builds of the library program"), std::string::npos);
+}
 
-    int worst = 0, worstFrame = -1;
-    size_t differing = 0, total = 0;
-    for (int i = 0; i < 114; i++) {
-        const Image a = readPng(frameName(dir + "/fast", i));
-        const Image b = readPng(frameName(dir + "/slow", i));
-        ASSERT_EQ(a.w, 320) << i;
-        ASSERT_EQ(b.w, 320) << i;
-        ASSERT_EQ(a.rgb.size(), b.rgb.size()) << i;
-        for (size_t k = 0; k < a.rgb.size(); k++) {
-            const int d = std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
-            differing += d != 0;
-            if (d > worst) {
-                worst = d;
-                worstFrame = i;
+// The fast path (specialised effect programs, invisible layers left out, the dreams taps
+// at the stream's resolution) against the one general program: frames at every second of
+// the timeline at 320 x 180, and every frame of the two dream parts at 1280 x 720 (17 a
+// second, the stream's rate). Outside the dream parts a channel differs by at most 2
+// levels; inside, each frame is at least 40 dB PSNR from its reference.
+TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
+{
+    const std::string dir = stage("fastpath", DEMO_PACK);
+    const Capture captures[] = {
+        {"timeline", 0, 1, 114, "320x180"},
+        {"part 13", 90, 17, 34, "1280x720"},
+        {"part 16", 96, 17, 68, "1280x720"},
+    };
+    for (const Capture& c : captures) {
+        const std::string out = dir + "/" + std::to_string(c.startS);
+        captureBothWays(dir, out, c);
+        if (HasFatalFailure())
+            return;
+        const int width = std::stoi(c.size);
+        int worst = 0, worstFrame = -1, dreamFrames = 0;
+        FrameDifference dreamWorst{0, 99};
+        int largestFrame = -1, psnrFrame = -1;
+        for (int i = 0; i < c.frames; i++) {
+            const Image a = readPng(frameName(out + "/fast", i));
+            const Image b = readPng(frameName(out + "/slow", i));
+            ASSERT_EQ(a.w, width) << c.name << " " << i;
+            ASSERT_EQ(b.w, width) << c.name << " " << i;
+            ASSERT_EQ(a.rgb.size(), b.rgb.size()) << c.name << " " << i;
+            const FrameDifference d = difference(a, b);
+            if (!inDreamPart(c.startS * 1000u + static_cast<uint32_t>(i) * 1000u / c.fps)) {
+                if (d.largest > worst)
+                    worst = d.largest, worstFrame = i;
+                continue;
             }
+            dreamFrames++;
+            if (d.largest > dreamWorst.largest)
+                dreamWorst.largest = d.largest, largestFrame = i;
+            if (d.psnr < dreamWorst.psnr)
+                dreamWorst.psnr = d.psnr, psnrFrame = i;
+            EXPECT_GE(d.psnr, kDreamPsnr) << c.name << " frame " << i << ", largest difference " << d.largest;
         }
-        total += a.rgb.size();
+        std::printf("fast path against the general program, %s at %s: ", c.name, c.size);
+        if (worstFrame >= 0)
+            std::printf("outside the dream parts largest difference %d levels (frame %d)%s", worst, worstFrame,
+                        dreamFrames ? "; " : "");
+        if (dreamFrames)
+            std::printf("%d dream-part frames, lowest PSNR %.2f dB (frame %d), largest difference %d levels (frame %d)",
+                        dreamFrames, dreamWorst.psnr, psnrFrame, dreamWorst.largest, largestFrame);
+        std::printf("\n");
+        std::fflush(stdout); // before the next capture forks
+        EXPECT_LE(worst, kSameLevels) << c.name << " frame " << worstFrame;
     }
-    std::printf("fast path against the general program: largest difference %d levels (frame %d), %zu of %zu "
-                "channel values differ\n",
-                worst, worstFrame, differing, total);
-    EXPECT_LE(worst, 2) << "frame " << worstFrame;
 }

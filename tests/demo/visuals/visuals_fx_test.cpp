@@ -9,6 +9,7 @@
 
 #include "demo/assets.h"
 #include "demo/fx.h"
+#include "demo/fxdreams.h"
 #include "demo/fxvariant.h"
 #include "demo/ife.h"
 #include "demo/ifecells.h"
@@ -415,6 +416,7 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
     const int32_t general = fxState().progLib;
     const auto want = frames(4096, sets), wantGated = frames(1024, gatedSets);
     fxState().fxFastPath = true;
+    fxState().fxDreamsAtPictureSize = false; // the builds alone; the taps' mean has its own test
     fxLoadShaders();
     EXPECT_NE(fxState().progLib, general) << "the production's program was not specialised";
     EXPECT_GE(fxVariantsBuilt(), 8);
@@ -436,9 +438,153 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
     compare(gotGated, wantGated, gatedSets, " gated");
     EXPECT_LE(worst, 2) << "toggle set " << worstCase;
     std::printf("specialised against general: largest difference %d levels\n", worst);
+    fxState().fxDreamsAtPictureSize = true;
 
     // The other tests expect their own general program back.
     glDeleteTextures(1, &noise);
+    vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
+    fxLoadShaders();
+}
+
+// PSNR of two RGBA read-backs over their colour channels (dB; 99 when equal).
+double psnr(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    double squares = 0;
+    size_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (i % 4 == 3)
+            continue;
+        const double d = static_cast<double>(a[i]) - b[i];
+        squares += d * d;
+        ++n;
+    }
+    return squares > 0 ? 10.0 * std::log10(255.0 * 255.0 * static_cast<double>(n) / squares) : 99.0;
+}
+
+// The dreams taps' mean written once per texel of the picture (fast path) against the
+// taps per pixel: a picture a viewer cannot tell apart (40 dB PSNR or more) at the
+// parts' strengths, through the same builds; the cases that keep the taps per pixel; and
+// the GL state the pass leaves as it found it.
+TEST_F(FxTest, DreamsTapsAtThePictureSize)
+{
+    const char* src = std::getenv("TVL_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    vt::writeFile("Shaders/shaders_lib.fs", vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs"));
+    fxState().fxFastPath = true;
+    fxLoadShaders();
+
+    // Like a dream frame: a stream frame's size, dark gradients with bright windows.
+    constexpr int W = 640, H = 360;
+    std::vector<unsigned char> image(W * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            unsigned char* p = &image[(y * W + x) * 3];
+            const bool window = (x / 12) % 3 == 1 && (y / 10) % 2 == 1 && (x / 12 * 7 + y / 10 * 3) % 11 > 3;
+            p[0] = window ? 240 : static_cast<unsigned char>(40 + y / 4);
+            p[1] = window ? 220 : static_cast<unsigned char>(30 + x / 16);
+            p[2] = window ? 160 : static_cast<unsigned char>(50 + (x + y) / 20);
+        }
+    auto upload = [&](GLint wrap) {
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, W, H, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    };
+    upload(GL_MIRRORED_REPEAT);
+    auto draw = [&](bool atPictureSize, float strength) {
+        vt::clearBlack();
+        glDisable(GL_BLEND);
+        fxState().fxDreamsAtPictureSize = atPictureSize;
+        fxResetToggles();
+        fxBrSaCo(1.1f, 1.0f, 1.0f);
+        if (strength > -100.0f)
+            fxDreams(strength);
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        streamDraw();
+        std::vector<unsigned char> px(static_cast<size_t>(vt::kWidth) * vt::kHeight * 4);
+        glReadPixels(0, 0, vt::kWidth, vt::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        fxEndFrame();
+        return px;
+    };
+    const auto off = draw(true, -1000.0f);
+    for (float strength : {0.0f, 12.0f, 16.0f, 20.0f}) { // the parts' strengths run 0 to 1 (20)
+        const auto perPixel = draw(false, strength), atSize = draw(true, strength);
+        int32_t w = 0, h = 0;
+        EXPECT_NE(fxDreamsTarget(&w, &h), 0u);
+        EXPECT_EQ(w, W);
+        EXPECT_EQ(h, H);
+        EXPECT_LT(psnr(perPixel, off), 30.0) << strength << ": the effect is hardly there, the test proves nothing";
+        EXPECT_GE(psnr(atSize, perPixel), 40.0) << strength;
+        std::printf("dreams %.0f: taps' mean at the picture size against the taps per pixel: %.2f dB\n", strength,
+                    psnr(atSize, perPixel));
+    }
+
+    // The cases that keep the taps per pixel.
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"opening contrast", [] { fxBrSaCo(1.0f, 1.0f, 201.0f); }},
+        {"gamma", [] { fxSetInt(fxState().progLib, "toggle_gamma", 1); }},
+        {"no dreams", [] { fxSetInt(fxState().progLib, "toggle_dreams_filter", 0); }},
+        {"straightforward drawing", [] { fxState().fxFastPath = false; }},
+        {"switched off", [] { fxState().fxDreamsAtPictureSize = false; }},
+        {"picture repeated", [&] { upload(GL_REPEAT); }},
+    };
+    for (const Case& c : cases) {
+        fxResetToggles();
+        fxBrSaCo(1.0f, 1.0f, 1.0f);
+        fxDreams(16.0f);
+        c.set();
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        EXPECT_FALSE(fxDreamsDraw()) << c.name;
+        fxState().fxFastPath = fxState().fxDreamsAtPictureSize = true;
+        upload(GL_MIRRORED_REPEAT);
+        fxEndFrame();
+    }
+
+    // The pass leaves the state as it found it; the mean leaves its unit at the reset.
+    fxResetToggles();
+    fxBrSaCo(1.0f, 1.0f, 1.0f);
+    fxDreams(16.0f);
+    glViewport(5, 6, 200, 100);
+    glEnable(GL_BLEND);
+    glActiveTextureARB(GL_TEXTURE1_ARB);
+    glMatrixMode(GL_PROJECTION);
+    ASSERT_TRUE(fxDreamsDraw());
+    GLint viewport[4] = {}, framebuffer = -1, mode = 0, wrap = 0, filter = 0, bound = -1;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 5);
+    EXPECT_EQ(viewport[3], 100);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
+    EXPECT_EQ(framebuffer, 0);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(activeUnit(), GL_TEXTURE1_ARB);
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_PROJECTION);
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(wrap, GL_MIRRORED_REPEAT);
+    EXPECT_EQ(filter, GL_LINEAR);
+    glActiveTextureARB(GL_TEXTURE0_ARB + FX_DREAMS_UNIT);
+    int32_t w = 0, h = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<uint32_t>(bound), fxDreamsTarget(&w, &h));
+    glMatrixMode(GL_MODELVIEW);
+    fxEndFrame();
+    glActiveTextureARB(GL_TEXTURE0_ARB + FX_DREAMS_UNIT);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+    glDisable(GL_BLEND);
+
+    // The other tests expect their own general program back.
     vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
     fxLoadShaders();
 }
