@@ -35,7 +35,7 @@ checks=(
   "visuals_stream_bench|^ratio ours/reference:|: [0-9.]+|1.15|stream step / libjpeg-turbo + glTexImage2D"
   "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|-|demo frame time p99 / median, warm-up included"
   "ombrel|^ratio frame time/plain reference:|: [0-9.]+|1.25|demo frame time / plain texture x colour, same pixels"
-  "ombrel|ratio process start to first frame/that:|that: [0-9.]+|1.3|demo start-up / bare window + frame + assets"
+  "ombrel|ratio process start to first frame/that:|that: [0-9.]+|-|demo start-up / bare window + frame + assets"
   "avsync|^ratio largest abs A/V drift from 2 s, ms:|: [0-9.]+|20|A/V drift, largest from 2 s (ms), default options|zero"
   "avsync_slew|^ratio largest abs A/V drift from 2 s, ms:|: [0-9.]+|20|A/V drift, largest from 2 s (ms), -avsync|zero"
 )

@@ -29,9 +29,9 @@ constexpr int kBrightness = 9, kSaturation = 10, kContrast = 11, kDreamsWidth = 
 constexpr int kFirstSampler = 16;
 constexpr int kUniforms = 19;
 // The steepest colour stage after the dreams effect that still reads the taps' mean
-// written beforehand (up to 8 the dream frames stay above 40 dB PSNR against the taps
-// per pixel).
-constexpr float kDreamsImageGain = 8.0f;
+// written beforehand: up to 5 the dream frames stay above 41 dB PSNR against the taps
+// per pixel (part 16's opening frames, contrast falling from 201, came to 40.1 dB at 6.4).
+constexpr float kDreamsImageGain = 5.0f;
 // The uniform interface: the six toggles in their order (bit i of a toggle set), the
 // float parameters, then the three samplers.
 const char* const kNames[kUniforms] = {
