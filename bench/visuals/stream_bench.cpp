@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "base/sys.h"
-#include "demo/fxvariant.h"
-#include "demo/playlist.h"
-#include "demo/stream.h"
+#include "demo/core/playlist.h"
+#include "demo/visuals/fxvariant.h"
+#include "demo/visuals/stream.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"

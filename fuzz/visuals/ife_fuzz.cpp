@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "base/sys.h"
-#include "demo/ife.h"
+#include "demo/visuals/ife.h"
 #include "fuzz/support/tracked.h"
 
 namespace {

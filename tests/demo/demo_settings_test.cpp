@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "demo/chooser.h"
-#include "demo/settings.h"
+#include "demo/shell/chooser.h"
+#include "demo/shell/settings.h"
 #include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "demo/avsync.h"
-#include "demo/capture.h"
-#include "demo/chooser.h"
-#include "demo/ife.h"
-#include "demo/ifecells.h"
-#include "demo/parts.h"
-#include "demo/startup.h"
-#include "demo/timeline.h"
-#include "demo/window.h"
+#include "demo/app/startup.h"
+#include "demo/capture/capture.h"
+#include "demo/playback/avsync.h"
+#include "demo/playback/parts.h"
+#include "demo/playback/timeline.h"
+#include "demo/shell/chooser.h"
+#include "demo/shell/window.h"
+#include "demo/visuals/ife.h"
+#include "demo/visuals/ifecells.h"
 
 namespace {
 
@@ -403,12 +403,12 @@ TEST(Capture, FrameTimesAndSizes)
     EXPECT_FALSE(CaptureFrameTime(0, 0, 1, &t));
 
     int32_t w = 0, h = 0;
-    EXPECT_TRUE(CaptureParseSize("1280x720", &w, &h));
+    EXPECT_TRUE(DemoParseSize("1280x720", &w, &h));
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
-    EXPECT_FALSE(CaptureParseSize("1280x720x", &w, &h));
-    EXPECT_FALSE(CaptureParseSize("99999x10", &w, &h));
-    EXPECT_FALSE(CaptureParseSize("x", &w, &h));
+    EXPECT_FALSE(DemoParseSize("1280x720x", &w, &h));
+    EXPECT_FALSE(DemoParseSize("99999x10", &w, &h));
+    EXPECT_FALSE(DemoParseSize("x", &w, &h));
 
     EXPECT_DOUBLE_EQ(CapturePercentile({3, 1, 2}, 0.5), 2.0);
     EXPECT_DOUBLE_EQ(CapturePercentile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0.99), 10.9);

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "base/sys.h"
-#include "demo/window.h"
+#include "demo/shell/window.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
 

@@ -1,7 +1,7 @@
 // datagen: builds the production's data tree (stream frames, textures, animations,
 // shaders, soundtrack), checks a built pack for every name the demo asks for, and draws
 // a contact sheet of the result.
-#include "demo/playlist.h"
+#include "demo/core/playlist.h"
 #include "tools/datagen/gen.h"
 #include "tools/datagen/ife.h"
 #include "tools/datagen/textures.h"

@@ -7,15 +7,15 @@
 #include <set>
 #include <string>
 
-#include "demo/assets.h"
-#include "demo/fx.h"
-#include "demo/fxdreams.h"
-#include "demo/fxvariant.h"
-#include "demo/ife.h"
-#include "demo/ifecells.h"
-#include "demo/loading.h"
-#include "demo/overlay.h"
-#include "demo/stream.h"
+#include "demo/core/loading.h"
+#include "demo/visuals/assets.h"
+#include "demo/visuals/fx.h"
+#include "demo/visuals/fxdreams.h"
+#include "demo/visuals/fxvariant.h"
+#include "demo/visuals/ife.h"
+#include "demo/visuals/ifecells.h"
+#include "demo/visuals/overlay.h"
+#include "demo/visuals/stream.h"
 #include "visuals_env.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "demo/ife.h"
+#include "demo/visuals/ife.h"
 #include "tests/support/tracked_memory.h"
 #include "visuals_env.h"
 

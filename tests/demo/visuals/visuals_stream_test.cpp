@@ -2,8 +2,8 @@
 // texture 0 only when the index changes, the full-screen draw, and the missing-frame end.
 #include <string>
 
-#include "demo/playlist.h"
-#include "demo/stream.h"
+#include "demo/core/playlist.h"
+#include "demo/visuals/stream.h"
 #include "visuals_env.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Tests of the image-stream playlist: passages, quoted frames and the name rule.
-#include "demo/playlist.h"
+#include "demo/core/playlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,503 @@
+// Live reload: inotify on the -data folder, polled without blocking between frames (no
+// thread, so every GL call stays on the main thread). Saves are taken on IN_CLOSE_WRITE
+// and IN_MOVED_TO and applied once the file has been quiet for a moment; a new version
+// replaces the old one only when it builds or parses, so a half-written save costs
+// nothing but a message.
+#include "demo/authoring/reload.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <dirent.h>
+#include <fontconfig/fontconfig.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/sys.h"
+#include "demo/core/options.h"
+#include "demo/core/playlist.h"
+#include "demo/playback/frame.h"
+#include "demo/playback/load.h"
+#include "demo/playback/parts.h"
+#include "demo/shell/screenpixels.h"
+#include "demo/visuals/assets.h"
+#include "demo/visuals/fx.h"
+#include "demo/visuals/fxvariant.h"
+#include "demo/visuals/ife.h"
+#include "demo/visuals/ifecells.h"
+#include "demo/visuals/overlay.h"
+#include "demo/visuals/streamahead.h"
+#include "texture/tx.h"
+#include "texture/txm.h"
+#include "wm/gl.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Editors write, truncate and rename in quick steps: a file is read once it has been
+// left alone this long.
+constexpr auto kSettle = std::chrono::milliseconds(150);
+
+int watchFd = -1;
+std::map<int, std::string> watchPrefix; // watch descriptor -> folder relative to the root, "" or "a/b/"
+std::map<std::string, Clock::time_point> pending;
+
+// The message of the last failed reload and the file it belongs to.
+std::string noticeFile, noticeText;
+bool noticeDirty = false;
+GLuint noticeTexture = 0;
+int noticeWidth = 0, noticeHeight = 0;
+TTF_Font* noticeFont = nullptr;
+bool fontTried = false;
+
+struct NamedAnim {
+    const char* name;
+    ifeAnim DemoAssets::*anim;
+};
+const NamedAnim kAnims[] = {
+    {"loadingbar.ife", &DemoAssets::loadingBarAnim},
+    {"background.ife", &DemoAssets::backgroundAnim},
+    {"credits.ife", &DemoAssets::creditsAnim},
+    {"whiteflash.ife", &DemoAssets::whiteFlashAnim},
+    {"noise.ife", &DemoAssets::noiseAnim},
+    {"oldtv.ife", &DemoAssets::oldTvAnim},
+    {"blackfade.ife", &DemoAssets::blackFadeAnim},
+    {"h_blur.ife", &DemoAssets::hBlurAnim},
+    {"v_blur.ife", &DemoAssets::vBlurAnim},
+    {"title.ife", &DemoAssets::titleAnim},
+    {"end.ife", &DemoAssets::endAnim},
+    {"bye.ife", &DemoAssets::byeAnim},
+    {"OmbrelMain5.ife", &DemoAssets::mainTitleAnim},
+};
+
+const char* const kLibrary = "Shaders/shaders_lib.fs";
+const char* const kHDistort = "Shaders/horizontal_distort.fs";
+const char* const kVDistort = "Shaders/vertical_distort.fs";
+
+void addWatches(const std::string& dir, const std::string& prefix)
+{
+    const int wd = inotify_add_watch(watchFd, dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
+    if (wd < 0) {
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
+        return;
+    }
+    watchPrefix[wd] = prefix;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return;
+    // Real folders only, as the folder pack lists them: a link back up cannot loop.
+    while (dirent* e = readdir(d)) {
+        if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
+            continue;
+        const std::string path = dir + "/" + e->d_name;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            addWatches(path, prefix + e->d_name + "/");
+    }
+    closedir(d);
+}
+
+void setNotice(const std::string& file, const std::string& text)
+{
+    noticeFile = file;
+    noticeText = file + " keeps its last good version:\n" + text;
+    noticeDirty = true;
+}
+
+void clearNotice(const std::string& file)
+{
+    if (noticeFile != file)
+        return;
+    noticeFile.clear();
+    noticeText.clear();
+    noticeDirty = true;
+}
+
+void failed(const std::string& name, const std::string& message)
+{
+    SYS_DbgMessage(SYS_DBG_ERROR, "[reload] %s not reloaded, the last good version stays: %s\n", name.c_str(),
+                   message.c_str());
+    setNotice(name, message);
+}
+
+// The whole file through the file layer, which reads a folder's file afresh at each open.
+bool readAll(const std::string& name, std::string* text, std::string* why)
+{
+    const long size = SYS_FileSize(name.c_str());
+    SYS_File_t* file = SYS_FileOpen(name.c_str(), SYS_FILE_READ);
+    if (!file || size < 0) {
+        if (file)
+            SYS_FileClose(file);
+        *why = "cannot be read";
+        return false;
+    }
+    if (size >= FX_SOURCE_MAX) {
+        SYS_FileClose(file);
+        *why = "source of " + std::to_string(size) + " bytes is too large";
+        return false;
+    }
+    text->assign(static_cast<size_t>(size), '\0');
+    const long got = size > 0 ? SYS_FileRead(file, text->data(), text->size()) : 0;
+    SYS_FileClose(file);
+    text->resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (text->empty()) {
+        *why = "the file is empty";
+        return false;
+    }
+    return true;
+}
+
+// The compiler's or linker's verdict: any message at all means not trusted, as at start-up.
+bool verdict(GLhandleARB object, GLenum status, std::string* message)
+{
+    GLint ok = 0;
+    glGetObjectParameterivARB(object, status, &ok);
+    char log[FX_LOG_MAX];
+    GLsizei length = 0;
+    log[0] = 0;
+    glGetInfoLogARB(object, FX_LOG_MAX, &length, log);
+    log[FX_LOG_MAX - 1] = 0;
+    *message = log;
+    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
+        message->pop_back();
+    if (!ok && message->empty())
+        *message = "not built (no message from the driver)";
+    return ok && message->empty();
+}
+
+GLhandleARB buildProgram(const std::string& name, std::string* message)
+{
+    std::string source;
+    if (!readAll(name, &source, message))
+        return 0;
+    if (!glCreateShaderObjectARB || !glGetObjectParameterivARB || !glDeleteObjectARB) {
+        *message = "no shader support";
+        return 0;
+    }
+    const bool vertex = name.size() > 3 && name.compare(name.size() - 3, 3, ".vs") == 0;
+    GLhandleARB shader = glCreateShaderObjectARB(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB);
+    const GLcharARB* text = source.c_str();
+    glShaderSourceARB(shader, 1, &text, nullptr);
+    glCompileShaderARB(shader);
+    if (!verdict(shader, GL_OBJECT_COMPILE_STATUS_ARB, message)) {
+        glDeleteObjectARB(shader);
+        return 0;
+    }
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, shader);
+    glDeleteObjectARB(shader); // goes with the program
+    glLinkProgramARB(program);
+    if (!verdict(program, GL_OBJECT_LINK_STATUS_ARB, message)) {
+        glDeleteObjectARB(program);
+        return 0;
+    }
+    return program;
+}
+
+void reloadShader(const std::string& name)
+{
+    std::string message;
+    const GLhandleARB program = buildProgram(name, &message);
+    if (!program)
+        return failed(name, message);
+    fxStopProgram();
+    if (name == kLibrary) {
+        // The specialised builds come from the same file; where one fails the general
+        // program stands in for it.
+        const int32_t old = fxVariantsOwn(fxState().progLib) ? fxVariantsGeneric() : fxState().progLib;
+        fxState().progLib = fxVariantsInit(static_cast<int32_t>(program), name.c_str());
+        if (old != -1)
+            glDeleteObjectARB(static_cast<GLhandleARB>(old));
+    } else {
+        int32_t& slot = name == kHDistort ? fxState().progHDistort : fxState().progVDistort;
+        if (slot != -1)
+            glDeleteObjectARB(static_cast<GLhandleARB>(slot));
+        slot = static_cast<int32_t>(program);
+    }
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
+    clearNotice(name);
+}
+
+char* readLine(void* source, char* buffer, size_t size)
+{
+    return SYS_FileGetStr(static_cast<SYS_File_t*>(source), buffer, size);
+}
+
+void reloadAnim(const std::string& name, ifeAnim* anim)
+{
+    SYS_File_t* file = SYS_FileOpen(name.c_str(), SYS_FILE_TEXT);
+    if (!file)
+        return failed(name, "cannot be read");
+    ifeAnim fresh{};
+    char error[1024] = "";
+    const int32_t parsed = ifeParse(&fresh, name.c_str(), "", readLine, file, file->size, error, sizeof error);
+    SYS_FileClose(file);
+    if (parsed != 0)
+        return failed(name, error);
+    ifeFree(anim); // the new layers already hold their textures: shared ones stay
+    *anim = fresh;
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
+    clearNotice(name);
+}
+
+// Into the same GL texture, so every layer that holds it shows the new picture.
+bool reloadTexture(const std::string& name)
+{
+    std::vector<const txNode*> users;
+    for (int32_t i = 0; i < TXM_NODES; ++i) {
+        const txNode* n = txmNode(i);
+        if (n && !n->free && n->uploaded && name == n->name)
+            users.push_back(n);
+    }
+    // Two textures live outside the manager.
+    const uint32_t own = name == "noise.png"     ? fxState().noiseTexture
+                         : name == "ZirAdav.jpg" ? demoAssets().roadTexture
+                                                 : 0;
+    if (users.empty() && !own)
+        return false;
+    txBitmap* bitmap = txLoad(name.c_str());
+    if (!bitmap) {
+        failed(name, "not a picture the texture loader reads (error " + std::to_string(txGetError()) + ")");
+        return true;
+    }
+    for (const txNode* n : users) {
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(n->glRef));
+        txmUpload(bitmap, n->filterType < TXM_NEAREST_MIPMAP);
+    }
+    if (own) {
+        glBindTexture(GL_TEXTURE_2D, own);
+        txmUpload(bitmap, true);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    txFree(&bitmap);
+    ifeCellsForget(); // the layers' empty regions are the new picture's
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] reloaded %s\n", name.c_str());
+    clearNotice(name);
+    return true;
+}
+
+void apply(const std::string& name)
+{
+    StreamAheadDrop(); // the loaders' settings change below; the decode-ahead waits idle
+    if (name == kLibrary || name == kHDistort || name == kVDistort)
+        return reloadShader(name);
+    for (const NamedAnim& a : kAnims)
+        if (name == a.name)
+            return reloadAnim(name, &(demoAssets().*a.anim));
+    if (!reloadTexture(name))
+        SYS_DbgMessage(SYS_DBG_INFO,
+                       "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
+                       "read as they come)",
+                       name.c_str());
+}
+
+void readEvents()
+{
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t got = read(watchFd, buffer, sizeof buffer);
+        if (got <= 0)
+            return; // EAGAIN: nothing more for now
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW)
+                SYS_DbgMessage(SYS_DBG_ERROR, "[reload] too many changes at once: some were missed, save them again\n");
+            const auto prefix = watchPrefix.find(e->wd);
+            if (prefix == watchPrefix.end() || e->len == 0)
+                continue;
+            const std::string name = prefix->second + e->name;
+            if (e->mask & IN_ISDIR) {
+                if (e->mask & (IN_CREATE | IN_MOVED_TO))
+                    SYS_DbgMessage(SYS_DBG_INFO,
+                                   "[reload] new folder %s: files in it are not part of the running data\n",
+                                   name.c_str());
+                continue;
+            }
+            if (e->mask & (IN_CLOSE_WRITE | IN_MOVED_TO))
+                pending[name] = Clock::now();
+        }
+    }
+}
+
+TTF_Font* openFont(int size)
+{
+    std::string file;
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"))) {
+            FcConfigSubstitute(config, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+                FcChar8* path = nullptr;
+                if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+                    file = reinterpret_cast<const char*>(path);
+                FcPatternDestroy(match);
+            }
+            FcPatternDestroy(pattern);
+        }
+        FcConfigDestroy(config);
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        return nullptr;
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+    if (!font)
+        font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size);
+    if (!font)
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] no font for the on-screen message: it stands in the log only\n");
+    return font;
+}
+
+// The notice as an RGBA texture; none when there is no text or no font.
+void renderNotice(int viewWidth, int viewHeight)
+{
+    noticeDirty = false;
+    if (noticeTexture)
+        glDeleteTextures(1, &noticeTexture);
+    noticeTexture = 0;
+    noticeWidth = noticeHeight = 0;
+    if (noticeText.empty())
+        return;
+    if (!fontTried) {
+        fontTried = true;
+        noticeFont = openFont(viewHeight / 40 > 9 ? viewHeight / 40 : 9);
+    }
+    if (!noticeFont)
+        return;
+    // Ten lines at most: the first ones carry the error.
+    std::string text;
+    int lines = 0;
+    for (size_t at = 0; at < noticeText.size() && lines < 10; ++lines) {
+        const size_t eol = noticeText.find('\n', at);
+        text += noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
+        at = eol == std::string::npos ? noticeText.size() : eol + 1;
+    }
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255},
+                                                        static_cast<Uint32>(viewWidth > 32 ? viewWidth - 16 : 16));
+    if (!drawn)
+        return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba)
+        return;
+    glGenTextures(1, &noticeTexture);
+    glBindTexture(GL_TEXTURE_2D, noticeTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    noticeWidth = rgba->w;
+    noticeHeight = rgba->h;
+    SDL_FreeSurface(rgba);
+}
+
+} // namespace
+
+std::string ReloadFolderFault(const std::string& dir)
+{
+    const std::string head = "Unable to read the data folder " + dir + ": ";
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0)
+        return errno == ENOENT ? "Unable to find the data folder: " + dir + " does not exist."
+                               : head + std::strerror(errno) + ".";
+    if (!S_ISDIR(st.st_mode))
+        return head + "not a directory.";
+    if (access(dir.c_str(), R_OK | X_OK) != 0)
+        return head + std::strerror(errno) + ".";
+    if (SYS_FilePackOpen(dir.c_str()) != 0)
+        return head + "the directory cannot be listed.";
+    // Everything the demo opens, so a gap shows now rather than as a stop mid-way.
+    std::vector<std::string> need = {kLibrary, kHDistort, kVDistort, "noise.png", "ZirAdav.jpg", "v01.ogg"};
+    for (const NamedAnim& a : kAnims)
+        need.push_back(a.name);
+    for (int i = 0; i < STREAM_FRAME_COUNT; ++i)
+        if (i == 0 || std::strcmp(streamFrames[i], streamFrames[i - 1]) != 0)
+            need.push_back(streamFrames[i]);
+    std::string missing;
+    int count = 0;
+    for (const std::string& n : need) {
+        if (SYS_FileExist(n.c_str()) == 0)
+            continue;
+        if (++count <= 5)
+            missing += (count > 1 ? ", " : "") + n;
+    }
+    if (count == 0)
+        return "";
+    return head + "it lacks " + std::to_string(count) + (count == 1 ? " file: " : " files: ") + missing +
+           (count > 5 ? " and " + std::to_string(count - 5) + " more." : ".");
+}
+
+bool ReloadWatch(const std::string& dir)
+{
+    watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watchFd < 0) {
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
+        return false;
+    }
+    addWatches(dir, "");
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), watchPrefix.size());
+    return !watchPrefix.empty();
+}
+
+void ReloadPoll(void)
+{
+    if (watchFd < 0)
+        return;
+    readEvents();
+    const Clock::time_point t = Clock::now();
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (t - it->second < kSettle) {
+            ++it;
+            continue;
+        }
+        const std::string name = it->first;
+        it = pending.erase(it);
+        apply(name);
+    }
+}
+
+void ReloadDrawNotice(void)
+{
+    if (watchFd < 0 || (noticeText.empty() && !noticeTexture))
+        return;
+    GLint view[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, view);
+    const int w = view[2], h = view[3];
+    if (w <= 0 || h <= 0)
+        return;
+    if (noticeDirty)
+        renderNotice(w, h);
+    if (noticeText.empty())
+        return;
+    ScreenPixelsBegin(view[0], view[1], w, h);
+    // A dark band over the top of the picture, the text on it.
+    const int band = (noticeHeight > 0 ? noticeHeight : h / 12) + 8;
+    glColor4f(0.0f, 0.0f, 0.0f, 0.8f);
+    ScreenQuad(0, static_cast<float>(h - band), static_cast<float>(w), static_cast<float>(h), 0);
+    if (noticeTexture) {
+        glColor4f(1, 1, 1, 1);
+        const int x0 = 8, y1 = h - 4, y0 = y1 - noticeHeight;
+        ScreenQuad(x0, y0, x0 + noticeWidth, y1, noticeTexture);
+    }
+    ScreenPixelsEnd();
+}
+
+void ReloadInstall(void)
+{
+    DemoSetFrameHooks(ReloadPoll, ReloadDrawNotice);
+    DemoSetLoadedHook([] {
+        if (SYS_CfgGet("watch", SYS_CFG_BOOL))
+            ReloadWatch(DemoDataDir());
+    });
+}

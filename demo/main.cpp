@@ -1,7 +1,0 @@
-// ombrel: the demo's executable.
-#include "demo/startup.h"
-
-int main(int argc, char** argv)
-{
-    return DemoMain(argc, argv);
-}

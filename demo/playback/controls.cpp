@@ -1,0 +1,384 @@
+// Playback controls: the keys move the demo clock (its origin), the parts' own clocks and
+// the music together; a pause holds the clock and redraws the same frame; the status
+// line is text drawn with SDL_ttf into a texture over the finished frame.
+#include "demo/playback/controls.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/sys.h"
+#include "demo/playback/avsync.h"
+#include "demo/playback/parts.h"
+#include "demo/playback/timeline.h"
+#include "demo/shell/screenpixels.h"
+#include "demo/shell/window.h"
+#include "demo/visuals/assets.h"
+#include "demo/visuals/overlay.h"
+#include "demo/visuals/stream.h"
+#include "sound/fss.h"
+#include "wm/gl.h"
+
+namespace {
+bool keysOn = false;
+bool loopAll = false;
+bool running = false; // the frame loop has begun
+uint32_t current = 0; // demo time of the frame being shown
+bool paused = false;
+uint32_t frameRandom = 0; // the random sequence where the held frame began
+bool musicPaused = false; // the pause reached the music
+bool musicBehind = false; // seeks while paused: the music follows on resume
+int32_t loopPart = -1;    // part repeated by L, -1 none
+bool landing = false;     // a seek whose first frame is not drawn yet
+bool statusShown = false;
+
+const uint32_t timelineEnd = Timeline[TIMELINE_PARTS - 1].endMs;
+
+// What the viewer should hear about (limits, refusals): the log and standard error.
+void note(const char* fmt, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    SYS_LOG(2, "[ombrl]", "%s\n", text);
+    std::fprintf(stderr, "ombrel: %s\n", text);
+}
+
+void seekTo(uint32_t target)
+{
+    demoClock().clockBase = SYS_TimerGet() - target;
+    current = target;
+    TimelineSeek(target);
+    if (loopPart >= 0)
+        loopPart = ControlsPartAt(target); // the part loop follows the viewer
+    if (paused) {
+        musicBehind = true;
+    } else if (demoAssets().demoMusic) {
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
+        AvSyncAlign(target);
+    }
+    landing = true;
+}
+
+bool musicEnded()
+{
+    return !demoAssets().demoMusic || FSS_GetMusicState(demoAssets().demoMusic) == FSS_MUSIC_FINISHED;
+}
+
+void togglePause()
+{
+    if (!paused) {
+        paused = true;
+        musicPaused = !musicEnded();
+        if (musicPaused)
+            FSS_PauseMusic(demoAssets().demoMusic);
+        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, streamState().lastFrame);
+        return;
+    }
+    paused = false;
+    demoClock().clockBase = SYS_TimerGet() - current;
+    if (musicBehind && demoAssets().demoMusic)
+        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
+    if (musicPaused)
+        FSS_PauseMusic(demoAssets().demoMusic);
+    if (musicBehind || musicPaused)
+        AvSyncAlign(current);
+    musicBehind = musicPaused = false;
+    SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", current);
+}
+
+void seekBy(int32_t delta)
+{
+    const uint32_t target = ControlsSeekTarget(current, delta);
+    if (delta < 0 && current < static_cast<uint32_t>(-delta))
+        note("seek before the start: playing from 0");
+    else if (target >= timelineEnd)
+        note("seek past the end (%u ms): the demo %s", target, loopAll ? "starts again" : "ends");
+    seekTo(target);
+}
+
+void jumpPart(bool forward)
+{
+    const int32_t part = ControlsPartAt(current);
+    if (!forward && part == 0)
+        note("no part before part 1: back to its start");
+    if (forward && part == TIMELINE_PARTS - 1)
+        note("no part after part %d: the demo %s", TIMELINE_PARTS, loopAll ? "starts again" : "ends");
+    seekTo(forward ? ControlsNextPart(current) : ControlsPreviousPart(current));
+}
+
+void toggleLoopPart()
+{
+    if (loopPart >= 0) {
+        loopPart = -1;
+        SYS_LOG(2, "[ombrl]", "part loop off\n");
+        return;
+    }
+    loopPart = ControlsPartAt(current);
+    if (loopPart >= 0)
+        SYS_LOG(2, "[ombrl]", "part loop on: part %d (%u to %u ms)\n", loopPart + 1, Timeline[loopPart].startMs,
+                Timeline[loopPart].endMs);
+}
+
+// ---- frame rate ---------------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point rateStart;
+int32_t rateFrames = 0;
+double frameRate = 0;
+
+void countFrame()
+{
+    const Clock::time_point t = Clock::now();
+    if (rateFrames++ == 0) {
+        rateStart = t;
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(t - rateStart).count();
+    if (seconds >= 1.0) {
+        frameRate = (rateFrames - 1) / seconds;
+        rateFrames = 1;
+        rateStart = t;
+    }
+}
+
+// ---- status line --------------------------------------------------------------------------
+
+TTF_Font* statusFont = nullptr;
+bool fontTried = false;
+GLuint statusTexture = 0;
+int statusWidth = 0, statusHeight = 0;
+std::string statusText;
+
+TTF_Font* openStatusFont(int size)
+{
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        return nullptr;
+    TTF_Font* font = nullptr;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"));
+    if (config && pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                font = TTF_OpenFont(reinterpret_cast<const char*>(file), size);
+                SYS_LOG(2, "[ombrl]", "status line font: %s%s\n", file, font ? "" : " (does not open)");
+            }
+            FcPatternDestroy(match);
+        }
+    }
+    if (pattern)
+        FcPatternDestroy(pattern);
+    if (config)
+        FcConfigDestroy(config);
+    return font;
+}
+
+// The text into the texture (white on transparent); false when there is no font.
+bool renderStatus(const std::string& text)
+{
+    if (!fontTried) {
+        fontTried = true;
+        statusFont = openStatusFont(DemoDrawableHeight() / 36 > 12 ? DemoDrawableHeight() / 36 : 12);
+        if (!statusFont)
+            note("no font for the status line: it is shown in the window title");
+    }
+    if (!statusFont)
+        return false;
+    if (text == statusText && statusTexture)
+        return true;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(statusFont, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0); // R, G, B, A bytes
+    SDL_FreeSurface(drawn);
+    if (!rgba)
+        return false;
+    if (!statusTexture)
+        glGenTextures(1, &statusTexture);
+    glBindTexture(GL_TEXTURE_2D, statusTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0); // name 0 is the stream frame: leave it bound
+    statusWidth = rgba->w;
+    statusHeight = rgba->h;
+    SDL_FreeSurface(rgba);
+    statusText = text;
+    return true;
+}
+
+// Drawn in window pixels at the bottom left of the picture, with the fixed pipeline; the
+// frame's GL state (program, units, blending, matrices) is put back afterwards.
+void drawStatus(const std::string& text)
+{
+    if (!renderStatus(text)) {
+        if (SDL_Window* w = static_cast<SDL_Window*>(DemoWindowHandle()))
+            SDL_SetWindowTitle(w, ("oru  " + text).c_str());
+        return;
+    }
+    const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
+    const int32_t bottom = LetterboxOffset(h, LetterboxHeight(w));
+    ScreenPixelsBegin(0, 0, w, h);
+    const float x0 = 8, y0 = static_cast<float>((bottom > 0 ? bottom : 0) + 8);
+    glColor4f(0, 0, 0, 0.6f);
+    ScreenQuad(x0 - 4, y0 - 2, x0 + statusWidth + 4, y0 + statusHeight + 2, 0);
+    glColor4f(1, 1, 1, 1);
+    ScreenQuad(x0, y0, x0 + statusWidth, y0 + statusHeight, statusTexture);
+    ScreenPixelsEnd();
+}
+
+std::string statusLine(uint32_t time)
+{
+    const int32_t part = ControlsPartAt(time);
+    char text[128];
+    std::snprintf(text, sizeof text, "%02u:%02u.%u  part %d/%d  %.1f fps%s%s%s", time / 60000, time / 1000 % 60,
+                  time / 100 % 10, part + 1, TIMELINE_PARTS, frameRate, paused ? "  paused" : "",
+                  loopPart >= 0 ? "  loop part" : "", loopAll ? "  loop" : "");
+    return text;
+}
+} // namespace
+
+// ---- decisions ----------------------------------------------------------------------------
+
+int32_t ControlsPartAt(uint32_t time)
+{
+    for (int32_t i = 0; i < TIMELINE_PARTS; i++)
+        if (Timeline[i].startMs <= time && time < Timeline[i].endMs)
+            return i;
+    return -1;
+}
+
+uint32_t ControlsSeekTarget(uint32_t time, int32_t deltaMs)
+{
+    const int64_t t = static_cast<int64_t>(time) + deltaMs;
+    if (t < 0)
+        return 0;
+    return t > timelineEnd ? timelineEnd : static_cast<uint32_t>(t);
+}
+
+uint32_t ControlsPreviousPart(uint32_t time)
+{
+    const int32_t part = ControlsPartAt(time);
+    if (part < 0)
+        return Timeline[TIMELINE_PARTS - 1].startMs;
+    return Timeline[part > 0 ? part - 1 : 0].startMs;
+}
+
+uint32_t ControlsNextPart(uint32_t time)
+{
+    const int32_t part = ControlsPartAt(time);
+    return part < 0 || part + 1 >= TIMELINE_PARTS ? timelineEnd : Timeline[part + 1].startMs;
+}
+
+// ---- hooks --------------------------------------------------------------------------------
+
+void ControlsSetup(bool keys, bool loop)
+{
+    keysOn = keys;
+    loopAll = loop;
+    if (keys || loop)
+        SYS_LOG(2, "[ombrl]", "playback controls:%s%s\n", keys ? " keys" : "", loop ? " loop" : "");
+}
+
+void ControlsStart(void)
+{
+    running = true;
+}
+
+bool ControlsKey(int32_t key, bool repeat)
+{
+    if (!keysOn)
+        return false;
+    const bool ours = key == SDLK_SPACE || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_PAGEUP ||
+                      key == SDLK_PAGEDOWN || key == SDLK_l || key == SDLK_i;
+    if (!ours)
+        return false;
+    if (!running) {
+        if (!repeat)
+            note("key %s ignored: the demo is still loading", SDL_GetKeyName(key));
+        return true;
+    }
+    // Held keys repeat the seeks only; a held Space, L or I acts once.
+    if (repeat && key != SDLK_LEFT && key != SDLK_RIGHT)
+        return true;
+    switch (key) {
+    case SDLK_SPACE: togglePause(); break;
+    case SDLK_LEFT: seekBy(-CONTROLS_SEEK_MS); break;
+    case SDLK_RIGHT: seekBy(CONTROLS_SEEK_MS); break;
+    case SDLK_PAGEUP: jumpPart(false); break;
+    case SDLK_PAGEDOWN: jumpPart(true); break;
+    case SDLK_l: toggleLoopPart(); break;
+    case SDLK_i:
+        statusShown = !statusShown;
+        SYS_LOG(2, "[ombrl]", "status line %s\n", statusShown ? "on" : "off");
+        if (!statusShown && !statusFont)
+            if (SDL_Window* w = static_cast<SDL_Window*>(DemoWindowHandle()))
+                SDL_SetWindowTitle(w, "oru");
+        break;
+    }
+    return true;
+}
+
+uint32_t ControlsFrameTime(uint32_t clockTime)
+{
+    if (!keysOn && !loopAll)
+        return clockTime;
+    if (paused) {
+        // The same time and the same random draws: the held frame is drawn again as it was.
+        demoRandomSeed(frameRandom);
+        SYS_Sleep(10);
+        return current;
+    }
+    if (landing) {
+        demoClock().clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
+        if (AvSyncAligning())
+            AvSyncAlign(current); // the hold counts from the frame that shows it
+    } else
+        current = clockTime;
+    if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {
+        SYS_LOG(2, "[ombrl]", "part %d again\n", loopPart + 1);
+        seekTo(Timeline[loopPart].startMs);
+    }
+    frameRandom = demoRandomState();
+    return current;
+}
+
+bool ControlsAtEnd(uint32_t time)
+{
+    if (!loopAll)
+        return false;
+    SYS_LOG(2, "[ombrl]", "the end at %u ms: again from the start\n", time);
+    seekTo(0);
+    if (paused)
+        frameRandom = demoRandomState();
+    return true;
+}
+
+void ControlsAfterFrame(uint32_t time)
+{
+    if (!keysOn && !loopAll)
+        return;
+    countFrame();
+    if (landing) {
+        landing = false;
+        SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, streamState().lastFrame,
+                ControlsPartAt(time) + 1);
+    }
+    if (statusShown)
+        drawStatus(statusLine(time));
+}
