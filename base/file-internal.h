@@ -62,44 +62,9 @@ long sysFileIndexFind(const SYS_FileIndex_t* index, const char* name, uint32_t h
                       const char* (*names)(void* ctx, uint32_t i), void* ctx);
 void sysFileIndexFree(SYS_FileIndex_t* index);
 
-/* Inspection of mounted packs (tvlpack and the tests look at packs through the same
- * handler that serves them). */
-#define SYS_PACK_MAGIC  "TVLP"
-#define SYS_PACK_HEADER 12u
-#define SYS_PACK_RECORD 11u   /* catalog record without its name */
-#define SYS_PACK_FLAG_Z 0x01u /* stored bytes are a Z block */
-
-/* Why the last pack mount failed, in words (empty after a mount that worked). */
-const char* sysFilePackLastFault(void);
-
-struct SYS_FilePackInfo_t {
-    const char* name; /* as mounted */
-    uint32_t fileSize;
-    uint32_t count; /* entries */
-    uint32_t catalogOffset;
-    uint32_t catalogSize; /* uncompressed */
-    uint32_t catalogUsed; /* bytes the records took; the rest is left over */
-};
-struct SYS_FilePackEntryInfo_t {
-    const char* name;
-    uint32_t stored; /* bytes in the data area */
-    uint32_t size;   /* content size */
-    uint32_t offset;
-    uint8_t flags;
-    const char* fault; /* none, or what is wrong with the entry's place or block */
-};
-/* The newest mounted pack of that name, or none. */
-void* sysFilePackFind(const char* name);
-int sysFilePackInfo(void* pack, SYS_FilePackInfo_t* info);
-int sysFilePackEntry(void* pack, uint32_t index, SYS_FilePackEntryInfo_t* info);
-/* Opens entry number index of that pack through the pack handler (no name lookup, so
- * a file on disk or a repeated name does not hide it). */
-SYS_File_t* sysFilePackOpenEntry(void* pack, uint32_t index);
-
 /* Unmounting, which the layer never does on its own: packs and directories whose files
  * are all closed are released. Returns the number of mounts still held. */
 int sysFileDirUnmountAll(void);
 int sysFilePackUnmountAll(void);
-int SYS_FileUnmountAll(void);
 
 #endif

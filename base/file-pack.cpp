@@ -52,7 +52,7 @@ struct Pack {
 static SYS_List_p packList = nullptr;
 static std::string packFault;
 
-const char* sysFilePackLastFault(void)
+const char* SYS_FilePackLastFault(void)
 {
     return packFault.c_str();
 }
@@ -490,7 +490,7 @@ static long packSize(const char* name)
 
 /* ---- inspection and unmounting ---------------------------------------------------- */
 
-void* sysFilePackFind(const char* name)
+void* SYS_FilePackFind(const char* name)
 {
     for (SYS_List_p node = packList; node && name; node = node->next)
         if (std::strcmp(static_cast<Pack*>(node->data)->name, name) == 0)
@@ -498,7 +498,7 @@ void* sysFilePackFind(const char* name)
     return nullptr;
 }
 
-int sysFilePackInfo(void* handle, SYS_FilePackInfo_t* info)
+int SYS_FilePackInfo(void* handle, SYS_FilePackInfo_t* info)
 {
     Pack* pack = static_cast<Pack*>(handle);
     if (!pack || !info)
@@ -508,7 +508,7 @@ int sysFilePackInfo(void* handle, SYS_FilePackInfo_t* info)
     return 0;
 }
 
-int sysFilePackEntry(void* handle, uint32_t index, SYS_FilePackEntryInfo_t* info)
+int SYS_FilePackEntry(void* handle, uint32_t index, SYS_FilePackEntryInfo_t* info)
 {
     Pack* pack = static_cast<Pack*>(handle);
     if (!pack || !info || index >= pack->count)
@@ -518,7 +518,7 @@ int sysFilePackEntry(void* handle, uint32_t index, SYS_FilePackEntryInfo_t* info
     return 0;
 }
 
-SYS_File_t* sysFilePackOpenEntry(void* handle, uint32_t index)
+SYS_File_t* SYS_FilePackOpenEntry(void* handle, uint32_t index)
 {
     errClear();
     Pack* pack = static_cast<Pack*>(handle);

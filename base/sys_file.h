@@ -120,6 +120,45 @@ long SYS_FileSize(const char* name);
 int SYS_FilePackOpen_dir(const char* name);  /* directory pack; -1 when not a directory */
 int SYS_FilePackOpen_pack(const char* name); /* pack archive; -1 with 1, 5, 7, 8, 10, 12 */
 
+/* The pack format's fixed values (the pack tool writes what the handler reads). */
+#define SYS_PACK_MAGIC  "TVLP"
+#define SYS_PACK_HEADER 12u
+#define SYS_PACK_RECORD 11u   /* catalog record without its name */
+#define SYS_PACK_FLAG_Z 0x01u /* stored bytes are a Z block */
+
+/* Looking into mounted packs (the pack tool, the start-up's diagnosis of a pack that
+ * does not mount). */
+/* Why the last pack mount failed, in words (empty after a mount that worked). */
+const char* SYS_FilePackLastFault(void);
+
+struct SYS_FilePackInfo_t {
+    const char* name; /* as mounted */
+    uint32_t fileSize;
+    uint32_t count; /* entries */
+    uint32_t catalogOffset;
+    uint32_t catalogSize; /* uncompressed */
+    uint32_t catalogUsed; /* bytes the records took; the rest is left over */
+};
+struct SYS_FilePackEntryInfo_t {
+    const char* name;
+    uint32_t stored; /* bytes in the data area */
+    uint32_t size;   /* content size */
+    uint32_t offset;
+    uint8_t flags;
+    const char* fault; /* none, or what is wrong with the entry's place or block */
+};
+/* The newest mounted pack of that name, or none. */
+void* SYS_FilePackFind(const char* name);
+int SYS_FilePackInfo(void* pack, SYS_FilePackInfo_t* info);
+int SYS_FilePackEntry(void* pack, uint32_t index, SYS_FilePackEntryInfo_t* info);
+/* Opens entry number index of that pack through the pack handler (no name lookup, so
+ * a file on disk or a repeated name does not hide it). */
+SYS_File_t* SYS_FilePackOpenEntry(void* pack, uint32_t index);
+
+/* Releases every mounted pack and directory whose files are all closed (the layer never
+ * unmounts on its own); the number of mounts still held. */
+int SYS_FileUnmountAll(void);
+
 /* Home base under the home directory (".tarvolin"); the pointer is kept, not copied. */
 void SYS_PathSetHomeBase(const char* name);
 /* A new tracked text, "/"-separated; the caller releases it. None on failure. */

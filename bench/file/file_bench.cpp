@@ -120,9 +120,9 @@ bool setUp()
     /* the reference directory: each entry's stored bytes, as the pack has them */
     if (SYS_FilePackOpen_pack(fx->pack.c_str()) != 0)
         return false;
-    void* pack = sysFilePackFind(fx->pack.c_str());
+    void* pack = SYS_FilePackFind(fx->pack.c_str());
     SYS_FilePackInfo_t info;
-    sysFilePackInfo(pack, &info);
+    SYS_FilePackInfo(pack, &info);
     std::vector<uint8_t> whole(info.fileSize);
     FILE* f = std::fopen(fx->pack.c_str(), "rb");
     if (!f || std::fread(whole.data(), 1, whole.size(), f) != whole.size())
@@ -130,7 +130,7 @@ bool setUp()
     std::fclose(f);
     for (uint32_t i = 0; i < info.count; i++) {
         SYS_FilePackEntryInfo_t e;
-        sysFilePackEntry(pack, i, &e);
+        SYS_FilePackEntry(pack, i, &e);
         bool z = e.flags & SYS_PACK_FLAG_Z;
         const uint8_t* from = whole.data() + e.offset + (z ? 12 : 0);
         size_t n = e.stored - (z ? 12 : 0);

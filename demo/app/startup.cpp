@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/file-internal.h"
 #include "base/sys.h"
+#include "base/sys_file.h"
 #include "demo/authoring/reload.h"
 #include "demo/capture/capture.h"
 #include "demo/core/loading.h"
@@ -54,7 +54,7 @@ std::string packFault(const std::string& path)
         return head + std::strerror(errno) + ".";
     if (SYS_FilePackOpen(path.c_str()) != 0)
         return S_ISDIR(st.st_mode) ? head + "the directory cannot be listed."
-                                   : head + "not a pack archive, or a damaged one (" + sysFilePackLastFault() + ").";
+                                   : head + "not a pack archive, or a damaged one (" + SYS_FilePackLastFault() + ").";
     // A directory serves as a pack when it holds the demo's files.
     if (S_ISDIR(st.st_mode) && SYS_FileExist("loadingbar.ife") != 0)
         return head + "a directory without the demo's files.";
@@ -136,9 +136,9 @@ int DemoMain(int argc, char** argv)
     AvSyncEnable(SYS_CfgGet("avsync", SYS_CFG_BOOL) != 0);
 
     if (demoScreen().demoFullscreen && !demoOptions().demoDebug) {
-        SettingsBeforeChooser();
+        ChooserLoadSettings();
         ChooseDisplayMode();
-        SettingsAfterChooser();
+        ChooserStoreSettings();
         demoScreen().demoWidth = chooserChoice().chosenWidth;
         demoScreen().demoHeight = chooserChoice().chosenHeight;
         demoScreen().demoFullscreen = chooserChoice().chosenScreen != SCREEN_WINDOW;

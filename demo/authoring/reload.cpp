@@ -57,26 +57,6 @@ int noticeWidth = 0, noticeHeight = 0;
 TTF_Font* noticeFont = nullptr;
 bool fontTried = false;
 
-struct NamedAnim {
-    const char* name;
-    ifeAnim DemoAssets::*anim;
-};
-const NamedAnim kAnims[] = {
-    {"loadingbar.ife", &DemoAssets::loadingBarAnim},
-    {"background.ife", &DemoAssets::backgroundAnim},
-    {"credits.ife", &DemoAssets::creditsAnim},
-    {"whiteflash.ife", &DemoAssets::whiteFlashAnim},
-    {"noise.ife", &DemoAssets::noiseAnim},
-    {"oldtv.ife", &DemoAssets::oldTvAnim},
-    {"blackfade.ife", &DemoAssets::blackFadeAnim},
-    {"h_blur.ife", &DemoAssets::hBlurAnim},
-    {"v_blur.ife", &DemoAssets::vBlurAnim},
-    {"title.ife", &DemoAssets::titleAnim},
-    {"end.ife", &DemoAssets::endAnim},
-    {"bye.ife", &DemoAssets::byeAnim},
-    {"OmbrelMain5.ife", &DemoAssets::mainTitleAnim},
-};
-
 const char* const kLibrary = "Shaders/shaders_lib.fs";
 const char* const kHDistort = "Shaders/horizontal_distort.fs";
 const char* const kVDistort = "Shaders/vertical_distort.fs";
@@ -288,9 +268,8 @@ void apply(const std::string& name)
     StreamAheadDrop(); // the loaders' settings change below; the decode-ahead waits idle
     if (name == kLibrary || name == kHDistort || name == kVDistort)
         return reloadShader(name);
-    for (const NamedAnim& a : kAnims)
-        if (name == a.name)
-            return reloadAnim(name, &(demoAssets().*a.anim));
+    if (ifeAnim* anim = DemoAssetAnim(name.c_str()))
+        return reloadAnim(name, anim);
     if (!reloadTexture(name))
         SYS_DbgMessage(SYS_DBG_INFO,
                        "[reload] %s changed: not a shader, animation or texture in use (stream frames are \n"
@@ -418,9 +397,9 @@ std::string ReloadFolderFault(const std::string& dir)
     if (SYS_FilePackOpen(dir.c_str()) != 0)
         return head + "the directory cannot be listed.";
     // Everything the demo opens, so a gap shows now rather than as a stop mid-way.
-    std::vector<std::string> need = {kLibrary, kHDistort, kVDistort, "noise.png", "ZirAdav.jpg", "v01.ogg"};
-    for (const NamedAnim& a : kAnims)
-        need.push_back(a.name);
+    std::vector<std::string> need;
+    for (int i = 0; i < demoAssetFileCount; ++i)
+        need.push_back(demoAssetFiles[i].name);
     for (int i = 0; i < STREAM_FRAME_COUNT; ++i)
         if (i == 0 || std::strcmp(streamFrames[i], streamFrames[i - 1]) != 0)
             need.push_back(streamFrames[i]);

@@ -21,7 +21,6 @@
 #include <string>
 
 #include "base/sys.h"
-#include "demo/authoring/reload.h"
 #include "demo/capture/bare/read_assets.h"
 #include "demo/capture/process_age.h"
 #include "demo/capture/videoout.h"
@@ -32,6 +31,7 @@
 #include "demo/playback/parts.h"
 #include "demo/playback/timeline.h"
 #include "demo/shell/window.h"
+#include "demo/visuals/assets.h"
 #include "demo/visuals/ifecells.h"
 #include "demo/visuals/stream.h"
 #include "sound/fss.h"
@@ -210,10 +210,7 @@ uint64_t frameTotal(uint32_t startMs, uint32_t fps, int32_t limit)
     uint64_t k = 0;
     for (uint32_t t = 0; (limit <= 0 || k < static_cast<uint64_t>(limit)) && CaptureFrameTime(startMs, fps, k, &t);
          k++) {
-        bool drawn = false;
-        for (int i = 0; i < TIMELINE_PARTS && !drawn; i++)
-            drawn = Timeline[i].startMs <= t && t < Timeline[i].endMs;
-        if (!drawn)
+        if (TimelinePartAt(t) < 0)
             break;
     }
     return k;
@@ -228,25 +225,14 @@ struct BenchAssets {
 BenchAssets benchAssets()
 {
     BenchAssets a;
-    a.texts = {
-        "loadingbar.ife",
-        "background.ife",
-        "credits.ife",
-        "h_blur.ife",
-        "v_blur.ife",
-        "whiteflash.ife",
-        "noise.ife",
-        "blackfade.ife",
-        "oldtv.ife",
-        "title.ife",
-        "end.ife",
-        "bye.ife",
-        "OmbrelMain5.ife",
-        "Shaders/horizontal_distort.fs",
-        "Shaders/vertical_distort.fs",
-        "Shaders/shaders_lib.fs",
-    };
-    a.images = {"noise.png", "ZirAdav.jpg", streamFrames[0]};
+    for (int i = 0; i < demoAssetFileCount; ++i) {
+        const DemoAssetFile& f = demoAssetFiles[i];
+        if (f.kind == DEMO_ASSET_ANIM || f.kind == DEMO_ASSET_SHADER)
+            a.texts.push_back(f.name);
+        else if (f.kind == DEMO_ASSET_IMAGE)
+            a.images.push_back(f.name);
+    }
+    a.images.push_back(streamFrames[0]);
     for (int i = 0; i < TXM_NODES; i++) {
         const txNode* n = txmNode(i);
         if (n && n->uploaded)
@@ -552,11 +538,7 @@ int CaptureMain(void)
         frameMs.push_back(ms);
         if (frameLog)
             std::fprintf(frameLog, "%u %.3f\n", t, ms);
-        int part = -1;
-        for (int i = 0; i < TIMELINE_PARTS && part < 0; i++)
-            if (Timeline[i].startMs <= t && t < Timeline[i].endMs)
-                part = i;
-        framePart.push_back(part);
+        framePart.push_back(TimelinePartAt(t));
         if (frameMs.size() == kWarmFrames)
             streamNsWarm = streamState().partStreamNs;
         written++;

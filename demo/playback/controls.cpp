@@ -58,7 +58,7 @@ void seekTo(uint32_t target)
     current = target;
     TimelineSeek(target);
     if (loopPart >= 0)
-        loopPart = ControlsPartAt(target); // the part loop follows the viewer
+        loopPart = TimelinePartAt(target); // the part loop follows the viewer
     if (paused) {
         musicBehind = true;
     } else if (demoAssets().demoMusic) {
@@ -107,7 +107,7 @@ void seekBy(int32_t delta)
 
 void jumpPart(bool forward)
 {
-    const int32_t part = ControlsPartAt(current);
+    const int32_t part = TimelinePartAt(current);
     if (!forward && part == 0)
         note("no part before part 1: back to its start");
     if (forward && part == TIMELINE_PARTS - 1)
@@ -122,7 +122,7 @@ void toggleLoopPart()
         SYS_LOG(2, "[ombrl]", "part loop off\n");
         return;
     }
-    loopPart = ControlsPartAt(current);
+    loopPart = TimelinePartAt(current);
     if (loopPart >= 0)
         SYS_LOG(2, "[ombrl]", "part loop on: part %d (%u to %u ms)\n", loopPart + 1, Timeline[loopPart].startMs,
                 Timeline[loopPart].endMs);
@@ -244,7 +244,7 @@ void drawStatus(const std::string& text)
 
 std::string statusLine(uint32_t time)
 {
-    const int32_t part = ControlsPartAt(time);
+    const int32_t part = TimelinePartAt(time);
     char text[128];
     std::snprintf(text, sizeof text, "%02u:%02u.%u  part %d/%d  %.1f fps%s%s%s", time / 60000, time / 1000 % 60,
                   time / 100 % 10, part + 1, TIMELINE_PARTS, frameRate, paused ? "  paused" : "",
@@ -254,14 +254,6 @@ std::string statusLine(uint32_t time)
 } // namespace
 
 // ---- decisions ----------------------------------------------------------------------------
-
-int32_t ControlsPartAt(uint32_t time)
-{
-    for (int32_t i = 0; i < TIMELINE_PARTS; i++)
-        if (Timeline[i].startMs <= time && time < Timeline[i].endMs)
-            return i;
-    return -1;
-}
 
 uint32_t ControlsSeekTarget(uint32_t time, int32_t deltaMs)
 {
@@ -273,7 +265,7 @@ uint32_t ControlsSeekTarget(uint32_t time, int32_t deltaMs)
 
 uint32_t ControlsPreviousPart(uint32_t time)
 {
-    const int32_t part = ControlsPartAt(time);
+    const int32_t part = TimelinePartAt(time);
     if (part < 0)
         return Timeline[TIMELINE_PARTS - 1].startMs;
     return Timeline[part > 0 ? part - 1 : 0].startMs;
@@ -281,7 +273,7 @@ uint32_t ControlsPreviousPart(uint32_t time)
 
 uint32_t ControlsNextPart(uint32_t time)
 {
-    const int32_t part = ControlsPartAt(time);
+    const int32_t part = TimelinePartAt(time);
     return part < 0 || part + 1 >= TIMELINE_PARTS ? timelineEnd : Timeline[part + 1].startMs;
 }
 
@@ -377,7 +369,7 @@ void ControlsAfterFrame(uint32_t time)
     if (landing) {
         landing = false;
         SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, streamState().lastFrame,
-                ControlsPartAt(time) + 1);
+                TimelinePartAt(time) + 1);
     }
     if (statusShown)
         drawStatus(statusLine(time));

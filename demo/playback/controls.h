@@ -26,8 +26,6 @@ void ControlsAfterFrame(uint32_t time);
 
 // ---- Decisions, kept apart so that they can be checked alone ---------------------------
 
-// Index (0-based) of the part whose span holds `time`, -1 when none does.
-int32_t ControlsPartAt(uint32_t time);
 // Where a seek by `deltaMs` from `time` lands: clamped at 0; past the end stays past it.
 uint32_t ControlsSeekTarget(uint32_t time, int32_t deltaMs);
 // Start of the part before / after the one holding `time`; the first part gives its own

@@ -27,9 +27,9 @@ void (*loadedHook)(void) = nullptr;
 
 // ---- loading ------------------------------------------------------------------------------
 
-void loadAnim(ifeAnim* anim, const char* name)
+void loadAnim(const char* name)
 {
-    ifeLoad(anim, name, "");
+    DemoLoadAnim(name);
     LoadingStep();
 }
 } // namespace
@@ -89,12 +89,12 @@ void DemoLoadAssets(void)
 
     fxState().noiseTexture = fxLoadTexture("noise.png");
     LoadingStep(); // the bar is not loaded yet: draws nothing
-    loadAnim(&demoAssets().loadingBarAnim, "loadingbar.ife");
-    loadAnim(&demoAssets().backgroundAnim, "background.ife");
-    loadAnim(&demoAssets().creditsAnim, "credits.ife");
-    loadAnim(&demoAssets().hBlurAnim, "h_blur.ife");
-    loadAnim(&demoAssets().vBlurAnim, "v_blur.ife");
-    loadAnim(&demoAssets().whiteFlashAnim, "whiteflash.ife");
+    loadAnim("loadingbar.ife");
+    loadAnim("background.ife");
+    loadAnim("credits.ife");
+    loadAnim("h_blur.ife");
+    loadAnim("v_blur.ife");
+    loadAnim("whiteflash.ife");
 
     glEnable(GL_NORMALIZE);
     glEnable(GL_TEXTURE_2D);

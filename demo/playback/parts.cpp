@@ -233,21 +233,21 @@ void Part1Prepare(void)
 {
     demoAssets().roadTexture = fxLoadTexture("ZirAdav.jpg");
     LoadingStep();
-    ifeLoad(&demoAssets().titleAnim, "title.ife", "");
+    DemoLoadAnim("title.ife");
     LoadingStep();
 }
 
 void Part18Prepare(void)
 {
-    ifeLoad(&demoAssets().endAnim, "end.ife", "");
+    DemoLoadAnim("end.ife");
     LoadingStep();
 }
 
 void Part19Prepare(void)
 {
-    ifeLoad(&demoAssets().byeAnim, "bye.ife", "");
+    DemoLoadAnim("bye.ife");
     LoadingStep();
-    ifeLoad(&demoAssets().mainTitleAnim, "OmbrelMain5.ife", "");
+    DemoLoadAnim("OmbrelMain5.ife");
     LoadingStep();
 }
 

@@ -36,7 +36,7 @@ bool TimelineRender(const TimelinePart* parts, int32_t count, uint32_t now)
 {
     bool finished = true;
     for (int32_t i = 0; i < count; i++) {
-        if (parts[i].startMs <= now && now < parts[i].endMs) {
+        if (TimelineHolds(parts[i], now)) {
             parts[i].render(now);
             finished = false;
         }
@@ -48,6 +48,14 @@ void TimelineSeek(uint32_t now)
 {
     PartsReset();
     for (int32_t i = 1; i < TIMELINE_PARTS; i++) // part 1 counts in demo time
-        if (Timeline[i].startMs <= now && now < Timeline[i].endMs)
+        if (TimelineHolds(Timeline[i], now))
             PartsStartClock(i + 1, Timeline[i].startMs);
+}
+
+int32_t TimelinePartAt(uint32_t now)
+{
+    for (int32_t i = 0; i < TIMELINE_PARTS; i++)
+        if (TimelineHolds(Timeline[i], now))
+            return i;
+    return -1;
 }

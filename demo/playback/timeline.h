@@ -14,6 +14,14 @@ struct TimelinePart {
 #define TIMELINE_PARTS 19
 extern const TimelinePart Timeline[TIMELINE_PARTS];
 
+// Whether `part`'s span holds `now`.
+inline bool TimelineHolds(const TimelinePart& part, uint32_t now)
+{
+    return part.startMs <= now && now < part.endMs;
+}
+// The first part of the production's schedule whose span holds `now` (0 the first), or
+// -1 when none does.
+int32_t TimelinePartAt(uint32_t now);
 // Calls every present prepare procedure once, in table order.
 void TimelinePrepare(const TimelinePart* parts, int32_t count);
 // Draws every part whose span holds `now`; true when none did (the demo is over).

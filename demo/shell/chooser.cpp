@@ -29,7 +29,7 @@ int ChooserModeIndex(int32_t width, int32_t height)
 {
     for (int i = 0; i < CHOOSER_MODES; i++) {
         int w = 0, h = 0;
-        if (std::sscanf(chooserLabels[i], "%dx%d ", &w, &h) == 2 && w == width && h == height)
+        if (std::sscanf(settingsModeLabels[i], "%dx%d ", &w, &h) == 2 && w == width && h == height)
             return i;
     }
     return -1;
@@ -51,7 +51,7 @@ ChooserOutcome ChooserCommand(int32_t id)
         choice.chosenDisplay = choice.chooserDisplays > 1 ? (choice.chosenDisplay + 1) % choice.chooserDisplays : 0;
     if (id >= CHOOSER_ID_MODE && id < CHOOSER_ID_MODE + CHOOSER_MODES) {
         int w = 0, h = 0;
-        if (std::sscanf(chooserLabels[id - CHOOSER_ID_MODE], "%dx%d ", &w, &h) == 2) {
+        if (std::sscanf(settingsModeLabels[id - CHOOSER_ID_MODE], "%dx%d ", &w, &h) == 2) {
             choice.chosenWidth = w;
             choice.chosenHeight = h;
         }
@@ -114,7 +114,7 @@ void buildControls()
     controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]", PUSH};
     controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]", PUSH};
     for (int i = 0; i < CHOOSER_MODES; i++)
-        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, chooserLabels[i], RADIO};
+        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, settingsModeLabels[i], RADIO};
     const Control extras[kExtras] = {
         {CHOOSER_ID_FULL, SDL_Rect{5, 240, 150, 15}, "full screen", RADIO},
         {CHOOSER_ID_DESKTOP, SDL_Rect{5, 260, 150, 15}, "full screen, desktop size", RADIO},
@@ -388,7 +388,7 @@ namespace {
 bool remembered = false; // the chooser's preset came from the file
 } // namespace
 
-void SettingsBeforeChooser(void)
+void ChooserLoadSettings(void)
 {
     const std::string path = SettingsPath();
     if (path.empty()) {
@@ -411,7 +411,7 @@ void SettingsBeforeChooser(void)
     }
 }
 
-void SettingsAfterChooser(void)
+void ChooserStoreSettings(void)
 {
     const std::string path = SettingsPath();
     std::string why;

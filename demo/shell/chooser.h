@@ -56,5 +56,5 @@ void ChooseDisplayMode(void);
 // that cannot serve is reported and left alone); after "[run]" the choice is stored when
 // "remember" is ticked, and a remembered one is dropped when the viewer unticked it.
 // Failures are reported and the demo goes on.
-void SettingsBeforeChooser(void);
-void SettingsAfterChooser(void);
+void ChooserLoadSettings(void);
+void ChooserStoreSettings(void);

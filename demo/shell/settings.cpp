@@ -14,7 +14,7 @@
 
 #include "base/sys.h"
 
-const char* const chooserLabels[CHOOSER_MODES] = {
+const char* const settingsModeLabels[CHOOSER_MODES] = {
     "800x600 4:3",    "1024x768 4:3",  "1280x720 16:9 <-----", "1280x800 16:10", "1280x1024 5:4",
     "1440x900 16:10", "1600x1200 4:3", "1680x1050 16:10",      "1920x1080 16:9", "1920x1200 16:10",
 };
@@ -113,7 +113,7 @@ bool SettingsParse(const std::string& text, DemoSettings* out, std::string* why)
             // Compared as text with the chooser's modes: no number is scanned that could overflow.
             int w = 0, h = 0, i = 0;
             for (; i < CHOOSER_MODES; i++)
-                if (std::sscanf(chooserLabels[i], "%dx%d ", &w, &h) == 2 &&
+                if (std::sscanf(settingsModeLabels[i], "%dx%d ", &w, &h) == 2 &&
                     value == std::to_string(w) + "x" + std::to_string(h))
                     break;
             if (i == CHOOSER_MODES)

@@ -9,7 +9,7 @@
 
 // The ten display modes the chooser offers (its labels); a settings file may name only these.
 #define CHOOSER_MODES 10
-extern const char* const chooserLabels[CHOOSER_MODES];
+extern const char* const settingsModeLabels[CHOOSER_MODES];
 
 // How the demo takes the screen.
 enum SettingsScreen { SCREEN_FULL = 0, SCREEN_DESKTOP = 1, SCREEN_WINDOW = 2 };

@@ -29,3 +29,24 @@ struct DemoAssets {
     ifeAnim mainTitleAnim{};  // "OmbrelMain5.ife"
 };
 DemoAssets& demoAssets(void);
+
+// Every file the demo opens besides the picture stream, in the order the loading reads
+// them: the loading, the live reload (what it reloads, what a data folder must hold) and
+// the bench's start-up reference all read this one table, so a new asset is listed here.
+enum DemoAssetKind { DEMO_ASSET_ANIM, DEMO_ASSET_SHADER, DEMO_ASSET_IMAGE, DEMO_ASSET_MUSIC };
+struct DemoAssetFile {
+    const char* name; // path in the pack or the data folder
+    DemoAssetKind kind;
+    ifeAnim DemoAssets::*anim; // animations: where DemoAssets keeps it; else null
+};
+extern const DemoAssetFile demoAssetFiles[];
+extern const int demoAssetFileCount;
+// The table's entry for `name`, or null.
+const DemoAssetFile* DemoAssetFind(const char* name);
+// Where the animation `name` of the table is kept, or null when it is not one.
+ifeAnim* DemoAssetAnim(const char* name);
+// Loads the animation `name` of the table into its place. An animation already loaded
+// is kept (the loading's steps name some twice); a name the table lacks is refused.
+void DemoLoadAnim(const char* name);
+// How many times the animation `name` was read from its file by DemoLoadAnim.
+int DemoAssetLoads(const char* name);

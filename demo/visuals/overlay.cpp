@@ -83,7 +83,7 @@ void fxNoiseInit(void)
         glTexImage2D(GL_TEXTURE_2D, 0, 1, 1024, 1024, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, buffer.data());
         LoadingStep();
     }
-    ifeLoad(&demoAssets().noiseAnim, "noise.ife", "");
+    DemoLoadAnim("noise.ife");
     LoadingStep();
 }
 
@@ -97,21 +97,21 @@ void fxBlurInit(void)
 {
     fxState().blurTexture = createScratchTexture();
     LoadingStep();
-    ifeLoad(&demoAssets().hBlurAnim, "h_blur.ife", "");
+    DemoLoadAnim("h_blur.ife");
     LoadingStep();
-    ifeLoad(&demoAssets().vBlurAnim, "v_blur.ife", "");
+    DemoLoadAnim("v_blur.ife");
     LoadingStep();
 }
 
 void fxBlackFadeLoad(void)
 {
-    ifeLoad(&demoAssets().blackFadeAnim, "blackfade.ife", "");
+    DemoLoadAnim("blackfade.ife");
     LoadingStep();
 }
 
 void fxOldTvLoad(void)
 {
-    ifeLoad(&demoAssets().oldTvAnim, "oldtv.ife", "");
+    DemoLoadAnim("oldtv.ife");
     LoadingStep();
 }
 

@@ -140,14 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (mounted == 0 && badCatalog)
         std::abort(); /* a catalog with a wrong CRC was taken */
     if (mounted == 0) {
-        void* pack = sysFilePackFind(path.c_str());
+        void* pack = SYS_FilePackFind(path.c_str());
         SYS_FilePackInfo_t info;
-        sysFilePackInfo(pack, &info);
+        SYS_FilePackInfo(pack, &info);
         std::vector<uint8_t> buffer;
         char line[64];
         for (uint32_t i = 0; i < info.count; i++) {
             SYS_FilePackEntryInfo_t e;
-            sysFilePackEntry(pack, i, &e);
+            SYS_FilePackEntry(pack, i, &e);
             bool matches = true;
             const bool badBlock =
                 (e.flags & SYS_PACK_FLAG_Z) && !e.fault &&
@@ -155,10 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             /* by name, as the layer would find it; never through the disk handler */
             SYS_FileHandlerPack.exists(e.name);
             SYS_FileHandlerPack.size(e.name);
-            SYS_File_t* a = sysFilePackOpenEntry(pack, i);
+            SYS_File_t* a = SYS_FilePackOpenEntry(pack, i);
             if (!a)
                 continue;
-            SYS_File_t* b = sysFilePackOpenEntry(pack, i); /* shares the entry */
+            SYS_File_t* b = SYS_FilePackOpenEntry(pack, i); /* shares the entry */
             buffer.resize(4096);
             const long first = SYS_FileRead(a, buffer.data(), buffer.size());
             if (badBlock && first >= 0)

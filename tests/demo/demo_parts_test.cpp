@@ -18,10 +18,12 @@
 #include "demo/playback/frame.h"
 #include "demo/playback/parts.h"
 #include "demo/shell/window.h"
+#include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/overlay.h"
 #include "demo/visuals/stream.h"
 #include "texture/tx.h"
+#include "texture/txm.h"
 #include "wm/gl.h"
 #include "wm/wm.h"
 
@@ -298,6 +300,37 @@ TEST_F(Parts, EveryPartCallsWhatItsScriptSays)
         demoTraceSink = nullptr;
         EXPECT_TRUE(matches(trace, expected(f)));
     }
+}
+
+// The loading reads every animation of the asset table, each once: a second read would
+// leave the first copy's records, and the textures it holds, for good. So every texture
+// the manager holds is referenced exactly by the layers of the animations in the table.
+TEST_F(Parts, EveryAnimationIsLoadedOnce)
+{
+    // By file name: a layer's texture may be swapped while drawing (the film noise's grain).
+    std::map<std::string, int32_t> layers; // texture file -> layers loading it
+    for (int i = 0; i < demoAssetFileCount; i++) {
+        const DemoAssetFile& f = demoAssetFiles[i];
+        if (f.kind != DEMO_ASSET_ANIM)
+            continue;
+        SCOPED_TRACE(f.name);
+        const ifeAnim* anim = DemoAssetAnim(f.name);
+        ASSERT_NE(anim, nullptr);
+        EXPECT_EQ(DemoAssetLoads(f.name), 1);
+        EXPECT_GT(anim->layerCount, 0);
+        for (int32_t l = 0; l < anim->layerCount; l++)
+            if (anim->layers[l].texName[0])
+                layers[anim->layers[l].texName]++;
+    }
+    int held = 0;
+    for (int32_t i = 0; i < TXM_NODES; i++) {
+        const txNode* n = txmNode(i);
+        if (!n || n->free || n->reqs == 0)
+            continue;
+        held++;
+        EXPECT_EQ(n->reqs, layers[n->name]) << n->name;
+    }
+    EXPECT_GT(held, 0);
 }
 
 } // namespace

@@ -268,8 +268,8 @@ TEST(Chooser, CommandsAndCharacters)
                                              {1440, 900}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}};
     for (int i = 0; i < CHOOSER_MODES; i++) {
         EXPECT_EQ(ChooserCommand(CHOOSER_ID_MODE + i), CHOOSER_CONTINUE);
-        EXPECT_EQ(chooserChoice().chosenWidth, sizes[i][0]) << chooserLabels[i];
-        EXPECT_EQ(chooserChoice().chosenHeight, sizes[i][1]) << chooserLabels[i];
+        EXPECT_EQ(chooserChoice().chosenWidth, sizes[i][0]) << settingsModeLabels[i];
+        EXPECT_EQ(chooserChoice().chosenHeight, sizes[i][1]) << settingsModeLabels[i];
     }
     ChooserCommand(CHOOSER_ID_MODE + 1); // the last click wins
     EXPECT_EQ(chooserChoice().chosenWidth, 1024);
@@ -282,7 +282,7 @@ TEST(Chooser, CommandsAndCharacters)
     EXPECT_EQ(ChooserChar(27), CHOOSER_EXIT_0);
     EXPECT_EQ(ChooserChar('a'), CHOOSER_CONTINUE);
     EXPECT_EQ(ChooserClose(), CHOOSER_EXIT_1);
-    EXPECT_STREQ(chooserLabels[2], "1280x720 16:9 <-----");
+    EXPECT_STREQ(settingsModeLabels[2], "1280x720 16:9 <-----");
 }
 
 int check(std::vector<std::string> args)

@@ -22,7 +22,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "base/file-internal.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
@@ -426,18 +425,18 @@ static void* mountPack(const std::string& path)
 {
     if (SYS_FilePackOpen_pack(path.c_str()) != 0) {
         int code = errGetLastError();
-        std::fprintf(stderr, "tvlpack: %s: %s (error %d)\n", path.c_str(), sysFilePackLastFault(), code);
+        std::fprintf(stderr, "tvlpack: %s: %s (error %d)\n", path.c_str(), SYS_FilePackLastFault(), code);
         return nullptr;
     }
-    return sysFilePackFind(path.c_str());
+    return SYS_FilePackFind(path.c_str());
 }
 
 /* Reads entry index whole; false with the reason when it cannot be served. */
 static bool readEntry(void* pack, uint32_t index, std::vector<uint8_t>& out, std::string& why)
 {
     SYS_FilePackEntryInfo_t info;
-    sysFilePackEntry(pack, index, &info);
-    SYS_File_t* file = sysFilePackOpenEntry(pack, index);
+    SYS_FilePackEntry(pack, index, &info);
+    SYS_File_t* file = SYS_FilePackOpenEntry(pack, index);
     if (!file) {
         why = "cannot be opened (error " + std::to_string(errGetLastError()) + ")";
         return false;
@@ -447,7 +446,7 @@ static bool readEntry(void* pack, uint32_t index, std::vector<uint8_t>& out, std
     int code = errGetLastError();
     SYS_FileClose(file);
     if (got != static_cast<long>(info.size)) {
-        sysFilePackEntry(pack, index, &info); /* the load may have found a fault */
+        SYS_FilePackEntry(pack, index, &info); /* the load may have found a fault */
         why = info.fault ? info.fault : "reads fail (error " + std::to_string(code) + ")";
         return false;
     }
@@ -462,10 +461,10 @@ static int cmdList(const std::vector<std::string>& args)
     if (!pack)
         return 1;
     SYS_FilePackInfo_t info;
-    sysFilePackInfo(pack, &info);
+    SYS_FilePackInfo(pack, &info);
     for (uint32_t i = 0; i < info.count; i++) {
         SYS_FilePackEntryInfo_t e;
-        sysFilePackEntry(pack, i, &e);
+        SYS_FilePackEntry(pack, i, &e);
         std::printf("%s\t%u\t%u\t%s\n", e.name, e.size, e.stored, (e.flags & SYS_PACK_FLAG_Z) ? "z" : "-");
     }
     SYS_FileUnmountAll();
@@ -553,7 +552,7 @@ static int cmdExtract(const std::vector<std::string>& args)
     if (!pack)
         return 1;
     SYS_FilePackInfo_t info;
-    sysFilePackInfo(pack, &info);
+    SYS_FilePackInfo(pack, &info);
 
     /* the first record of a name is the one the file layer serves */
     std::vector<uint32_t> chosen;
@@ -564,7 +563,7 @@ static int cmdExtract(const std::vector<std::string>& args)
             bool found = false;
             for (uint32_t i = 0; i < info.count && !found; i++) {
                 SYS_FilePackEntryInfo_t e;
-                sysFilePackEntry(pack, i, &e);
+                SYS_FilePackEntry(pack, i, &e);
                 if (args[a] == e.name) {
                     found = true;
                     if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
@@ -580,7 +579,7 @@ static int cmdExtract(const std::vector<std::string>& args)
         std::vector<std::string> names;
         for (uint32_t i = 0; i < info.count; i++) {
             SYS_FilePackEntryInfo_t e;
-            sysFilePackEntry(pack, i, &e);
+            SYS_FilePackEntry(pack, i, &e);
             names.emplace_back(e.name);
         }
         std::vector<uint32_t> order(info.count);
@@ -614,7 +613,7 @@ static int cmdExtract(const std::vector<std::string>& args)
     size_t done = 0;
     for (uint32_t i : chosen) {
         SYS_FilePackEntryInfo_t e;
-        sysFilePackEntry(pack, i, &e);
+        SYS_FilePackEntry(pack, i, &e);
         std::string name = e.name, why;
         if (const char* bad = unsafeName(name)) {
             std::fprintf(stderr, "tvlpack: refusing %s: %s\n", name.c_str(), bad);
@@ -639,7 +638,7 @@ static int cmdVerify(const std::vector<std::string>& args)
     if (!pack)
         return 1;
     SYS_FilePackInfo_t info;
-    sysFilePackInfo(pack, &info);
+    SYS_FilePackInfo(pack, &info);
     int problems = 0;
     auto fault = [&](const char* fmt, auto... a) {
         std::printf("%s: ", path.c_str());
@@ -656,7 +655,7 @@ static int cmdVerify(const std::vector<std::string>& args)
     std::vector<uint8_t> data;
     for (uint32_t i = 0; i < info.count; i++) {
         SYS_FilePackEntryInfo_t e;
-        sysFilePackEntry(pack, i, &e);
+        SYS_FilePackEntry(pack, i, &e);
         if (e.fault) {
             fault("entry %s: %s (offset %u, stored %u, file size %u)", e.name, e.fault, e.offset, e.stored,
                   info.fileSize);

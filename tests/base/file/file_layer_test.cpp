@@ -447,7 +447,7 @@ TEST_F(FileLayer, DamagedPacksAreRefused)
         const TrackedMemory tracked;
         EXPECT_EQ(SYS_FilePackOpen_pack(name.c_str()), -1);
         EXPECT_EQ(errGetLastError(), c.code);
-        EXPECT_NE(std::string(sysFilePackLastFault()).find(c.fault), std::string::npos) << sysFilePackLastFault();
+        EXPECT_NE(std::string(SYS_FilePackLastFault()).find(c.fault), std::string::npos) << SYS_FilePackLastFault();
         EXPECT_EQ(SYS_FilePackOpen(name.c_str()), -1);
         EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_SUPPORTED);
         EXPECT_EQ(SYS_FileExist("a.txt"), -1);

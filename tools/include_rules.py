@@ -1,19 +1,45 @@
 #!/usr/bin/env python3
-"""include_cycles.py - fails when the modules of the source tree include each other in a loop.
+"""include_rules.py - fails when an include of the source tree breaks the layout's rules.
 
+Three rules, each printed with the files that break it:
+  - layers: a file includes only headers of its own area or of an area its area builds
+    on (LAYERS; the demo's folders are areas of their own);
+  - internal headers: X-internal.h / X_internal.h serve the folder they are in only,
+    and so do the runtime's headers without its "sys" prefix;
+  - no loops: no two modules include each other, directly or round a loop.
 A module is a source with its header(s); an edge A -> B is a file of A including a
 header of B with #include "...". Grouping (docs/ARCHITECTURE.md says why):
   - X.h, X.cpp, X-part.cpp and X-internal.h / X_internal.h of one folder are module X;
   - the runtime's public headers carry the prefix of their layer: base/sys_X.h is module X;
   - a generated half of a module is joined to it (GENERATED_PARTS).
-Usage: include_cycles.py [ROOT] (default: the checkout this script is in). Prints every
-loop found as "a -> b -> ... -> a" and exits 1; prints a summary and exits 0 when none.
+Usage: include_rules.py [ROOT] (default: the checkout this script is in). Prints every
+fault found and exits 1; prints a summary and exits 0 when none.
 """
 import os
 import re
 import sys
 
 FOLDERS = ("base", "wm", "texture", "sound", "demo", "tools")
+FRAMEWORK = ("base", "wm", "sound", "texture")
+# What each area may include besides itself: the framework's layers, then the demo's
+# folders in their order (docs/ARCHITECTURE.md draws it), then the tools.
+LAYERS = {
+    "base": (),
+    "wm": ("base",),
+    "sound": ("base",),
+    "texture": ("base", "wm"),
+    "demo/core": FRAMEWORK,
+    "demo/visuals": FRAMEWORK + ("demo/core",),
+    "demo/shell": FRAMEWORK + ("demo/core",),
+    "demo/playback": FRAMEWORK + ("demo/core", "demo/visuals", "demo/shell"),
+    "demo/authoring": FRAMEWORK + ("demo/core", "demo/visuals", "demo/shell", "demo/playback"),
+    "demo/capture": FRAMEWORK + ("demo/core", "demo/visuals", "demo/shell", "demo/playback"),
+    "demo/app": FRAMEWORK
+    + ("demo/core", "demo/visuals", "demo/shell", "demo/playback", "demo/authoring", "demo/capture"),
+    "tools": FRAMEWORK + ("demo/core",),
+}
+# Areas whose public headers carry a prefix; their other headers are internal to the area.
+PUBLIC_PREFIX = {"base": "sys"}
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc", ".c")
 HEADER_PREFIXES = {"base": "sys_"}
 # Files written by a generator for one module, named by the folder they stand in and
@@ -41,6 +67,26 @@ def module_of(rel):
     return f"{folder}/{stem}"
 
 
+def area_of(rel):
+    """The layer a file belongs to: its top folder, or the demo's folder it is in."""
+    parts = rel.split("/")
+    if parts[0] == "demo" and len(parts) > 2:
+        return "/".join(parts[:2])
+    return parts[0]
+
+
+def internal_fault(rel, header):
+    """Why `rel` may not include the internal header `header`, or None."""
+    stem = os.path.splitext(os.path.basename(header))[0]
+    area = area_of(header)
+    if stem.endswith(("-internal", "_internal")) and area_of(rel) != area:
+        return f"{header} is internal to {area}/"
+    prefix = PUBLIC_PREFIX.get(area)
+    if prefix and header.endswith(".h") and not stem.startswith(prefix) and area_of(rel) != area:
+        return f"{header} is internal to {area}/ (its public headers are {prefix}*.h)"
+    return None
+
+
 def scan(root):
     """Files under the folders, as paths relative to root."""
     files = []
@@ -61,8 +107,9 @@ def resolve(root, including, target):
     return None
 
 
-def graph(root):
-    """module -> {module it includes: (file, header) first seen}."""
+def graph(root, faults=None):
+    """module -> {module it includes: (file, header) first seen}; breaks of the layer and
+    internal-header rules are appended to `faults`."""
     edges = {}
     for rel in scan(root):
         with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
@@ -73,6 +120,13 @@ def graph(root):
             header = resolve(root, rel, target)
             if header is None:
                 continue
+            if faults is not None:
+                src_area, dst_area = area_of(rel), area_of(header)
+                if src_area != dst_area and dst_area not in LAYERS.get(src_area, ()):
+                    faults.append(f"layer: {rel} includes {header} ({src_area} does not build on {dst_area})")
+                why = internal_fault(rel, header)
+                if why:
+                    faults.append(f"internal: {rel} includes {header} ({why})")
             dst = module_of(header)
             if dst != src:
                 edges[src].setdefault(dst, (rel, header))
@@ -146,11 +200,15 @@ def shortest_loop(edges, members):
 
 def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    edges = graph(root)
+    faults = []
+    edges = graph(root, faults)
     loops = components(edges)
-    if not loops:
+    for fault in faults:
+        print(fault)
+    if not loops and not faults:
         count = sum(len(v) for v in edges.values())
-        print(f"include_cycles: no cycle among {len(edges)} modules and {count} edges")
+        print(f"include_rules: {len(LAYERS)} areas in their layers, internal headers kept inside, "
+              f"no cycle among {len(edges)} modules and {count} edges")
         return 0
     for members in loops:
         loop = shortest_loop(edges, members)
@@ -160,7 +218,8 @@ def main(argv):
             print(f"  {rel} includes {header}")
         if len(members) > len(loop) - 1:
             print(f"  tangled with it: {', '.join(m for m in members if m not in loop)}")
-    print(f"include_cycles: {len(loops)} group(s) of modules include each other")
+    print(f"include_rules: {len(faults)} include(s) against the rules, "
+          f"{len(loops)} group(s) of modules including each other")
     return 1
 
 
