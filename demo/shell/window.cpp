@@ -13,26 +13,30 @@
 #include "wm/wm.h"
 
 namespace {
-DemoScreen screen;
-DemoClock clockState;
-SDL_Window* demoWindow = nullptr;
-SDL_GLContext demoContext = nullptr;
-int32_t drawableWidth = 0;
-int32_t drawableHeight = 0;
+// The window module's state: the two structs it shares, and its own.
+struct {
+    DemoScreen screen;
+    DemoClock clock;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int32_t drawableWidth = 0;
+    int32_t drawableHeight = 0;
+    DemoKeyHandler keyHandler = nullptr; // the playback controls, when on
+} win;
 
 void readDrawableSize()
 {
     int w = 0, h = 0;
-    if (demoWindow)
-        SDL_GL_GetDrawableSize(demoWindow, &w, &h);
+    if (win.window)
+        SDL_GL_GetDrawableSize(win.window, &w, &h);
     if (w <= 0 || h <= 0) {
-        w = screen.demoWidth;
-        h = screen.demoHeight;
+        w = win.screen.demoWidth;
+        h = win.screen.demoHeight;
     }
-    if (w != drawableWidth || h != drawableHeight)
-        SYS_LOG(2, "[ombrl]", "drawable %dx%d for a %dx%d window\n", w, h, screen.demoWidth, screen.demoHeight);
-    drawableWidth = w;
-    drawableHeight = h;
+    if (w != win.drawableWidth || h != win.drawableHeight)
+        SYS_LOG(2, "[ombrl]", "drawable %dx%d for a %dx%d window\n", w, h, win.screen.demoWidth, win.screen.demoHeight);
+    win.drawableWidth = w;
+    win.drawableHeight = h;
 }
 } // namespace
 
@@ -50,34 +54,34 @@ int32_t LetterboxOffset(int32_t height, int32_t viewportHeight)
 
 int32_t DemoDrawableWidth(void)
 {
-    return drawableWidth > 0 ? drawableWidth : screen.demoWidth;
+    return win.drawableWidth > 0 ? win.drawableWidth : win.screen.demoWidth;
 }
 int32_t DemoDrawableHeight(void)
 {
-    return drawableHeight > 0 ? drawableHeight : screen.demoHeight;
+    return win.drawableHeight > 0 ? win.drawableHeight : win.screen.demoHeight;
 }
 
 void SetLetterboxViewport(void)
 {
     const int32_t w = DemoDrawableWidth();
     const int32_t h = DemoDrawableHeight();
-    screen.viewHeight = LetterboxHeight(w);
-    glViewport(0, LetterboxOffset(h, screen.viewHeight), w, screen.viewHeight);
+    win.screen.viewHeight = LetterboxHeight(w);
+    glViewport(0, LetterboxOffset(h, win.screen.viewHeight), w, win.screen.viewHeight);
 }
 
 DemoScreen& demoScreen(void)
 {
-    return screen;
+    return win.screen;
 }
 
 DemoClock& demoClock(void)
 {
-    return clockState;
+    return win.clock;
 }
 
 void* DemoWindowHandle(void)
 {
-    return demoWindow;
+    return win.window;
 }
 
 bool CreateDemoWindow(void)
@@ -97,7 +101,7 @@ bool CreateDemoWindow(void)
 
     // Another display than the first: the window goes to its top left corner (the first
     // keeps the desktop's origin). One that went away since the choice gives the first.
-    int display = screen.demoDisplay;
+    int display = win.screen.demoDisplay;
     SDL_Rect bounds{0, 0, 0, 0};
     if (display != 0 &&
         (display < 0 || display >= SDL_GetNumVideoDisplays() || SDL_GetDisplayBounds(display, &bounds) != 0)) {
@@ -111,90 +115,86 @@ bool CreateDemoWindow(void)
     // letterboxed into the size that gives.
     SDL_DisplayMode mode{};
     mode.format = SDL_PIXELFORMAT_RGB888;
-    mode.w = screen.demoWidth;
-    mode.h = screen.demoHeight;
+    mode.w = win.screen.demoWidth;
+    mode.h = win.screen.demoHeight;
     SDL_DisplayMode closest{};
-    const bool modeAvailable = SDL_GetClosestDisplayMode(display, &mode, &closest) && closest.w == screen.demoWidth &&
-                               closest.h == screen.demoHeight;
-    int createWidth = screen.demoWidth, createHeight = screen.demoHeight;
+    const bool modeAvailable = SDL_GetClosestDisplayMode(display, &mode, &closest) &&
+                               closest.w == win.screen.demoWidth && closest.h == win.screen.demoHeight;
+    int createWidth = win.screen.demoWidth, createHeight = win.screen.demoHeight;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     SDL_DisplayMode desktop{};
-    if (screen.demoFullscreen && (screen.demoDesktopSize || !modeAvailable) &&
+    if (win.screen.demoFullscreen && (win.screen.demoDesktopSize || !modeAvailable) &&
         SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
-        if (screen.demoDesktopSize)
+        if (win.screen.demoDesktopSize)
             SYS_LOG(2, "[ombrl]", "full screen at the desktop's %dx%d\n", desktop.w, desktop.h);
         else
             SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 not available: full screen at the desktop's %dx%d\n",
-                    screen.demoWidth, screen.demoHeight, desktop.w, desktop.h);
+                    win.screen.demoWidth, win.screen.demoHeight, desktop.w, desktop.h);
         createWidth = desktop.w;
         createHeight = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    demoWindow = SDL_CreateWindow("oru", bounds.x, bounds.y, createWidth, createHeight, flags);
-    if (!demoWindow) {
+    win.window = SDL_CreateWindow("oru", bounds.x, bounds.y, createWidth, createHeight, flags);
+    if (!win.window) {
         SYS_LOG(2, "[ombrl]", "window: %s\n", SDL_GetError());
         return false;
     }
-    SDL_ShowWindow(demoWindow);
-    SDL_RaiseWindow(demoWindow);
-    SDL_SetWindowInputFocus(demoWindow);
+    SDL_ShowWindow(win.window);
+    SDL_RaiseWindow(win.window);
+    SDL_SetWindowInputFocus(win.window);
     SDL_ShowCursor(SDL_DISABLE);
-    if (screen.demoFullscreen && !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    if (win.screen.demoFullscreen && !(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
         // The result of the switch is ignored: the window keeps its size on a refusal.
-        if (SDL_SetWindowDisplayMode(demoWindow, modeAvailable ? &closest : &mode) != 0 ||
-            SDL_SetWindowFullscreen(demoWindow, SDL_WINDOW_FULLSCREEN) != 0)
-            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %s\n", screen.demoWidth, screen.demoHeight,
+        if (SDL_SetWindowDisplayMode(win.window, modeAvailable ? &closest : &mode) != 0 ||
+            SDL_SetWindowFullscreen(win.window, SDL_WINDOW_FULLSCREEN) != 0)
+            SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %s\n", win.screen.demoWidth, win.screen.demoHeight,
                     SDL_GetError());
     }
-    if (screen.demoFullscreen)
-        wmKeepVideoMode(demoWindow); // every exit from here on switches back
-    demoContext = SDL_GL_CreateContext(demoWindow);
-    if (!demoContext) {
+    if (win.screen.demoFullscreen)
+        wmKeepVideoMode(win.window); // every exit from here on switches back
+    win.context = SDL_GL_CreateContext(win.window);
+    if (!win.context) {
         SYS_LOG(2, "[ombrl]", "GL context: %s\n", SDL_GetError());
         return false;
     }
-    if (SDL_GL_MakeCurrent(demoWindow, demoContext) != 0) {
+    if (SDL_GL_MakeCurrent(win.window, win.context) != 0) {
         SYS_LOG(2, "[ombrl]", "make current: %s\n", SDL_GetError());
         return false;
     }
     // Let a pending fullscreen switch settle so the drawable size read is the real one.
     SDL_PumpEvents();
     readDrawableSize();
-    clockState.demoQuit = 0;
+    win.clock.demoQuit = 0;
     return true;
 }
 
 void CloseDemoWindow(void)
 {
-    if (demoWindow) {
-        if (screen.demoFullscreen)
-            SDL_SetWindowFullscreen(demoWindow, 0); // back to the desktop mode
-        if (demoContext) {
-            SDL_GL_MakeCurrent(demoWindow, nullptr);
-            SDL_GL_DeleteContext(demoContext);
+    if (win.window) {
+        if (win.screen.demoFullscreen)
+            SDL_SetWindowFullscreen(win.window, 0); // back to the desktop mode
+        if (win.context) {
+            SDL_GL_MakeCurrent(win.window, nullptr);
+            SDL_GL_DeleteContext(win.context);
         }
-        SDL_DestroyWindow(demoWindow);
-        demoWindow = nullptr;
-        demoContext = nullptr;
+        SDL_DestroyWindow(win.window);
+        win.window = nullptr;
+        win.context = nullptr;
         SDL_ShowCursor(SDL_ENABLE);
     }
-    clockState.demoQuit = 1;
+    win.clock.demoQuit = 1;
 }
 
 uint8_t PumpMessages(void)
 {
-    if (demoWindow)
-        SDL_GL_SwapWindow(demoWindow);
+    if (win.window)
+        SDL_GL_SwapWindow(win.window);
     return PollMessages();
 }
 
-namespace {
-DemoKeyHandler keyHandler = nullptr;
-} // namespace
-
 void DemoSetKeyHandler(DemoKeyHandler handler)
 {
-    keyHandler = handler;
+    win.keyHandler = handler;
 }
 
 uint8_t PollMessages(void)
@@ -202,22 +202,22 @@ uint8_t PollMessages(void)
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: clockState.demoQuit = 1; break;
+        case SDL_QUIT: win.clock.demoQuit = 1; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE)
                 CloseDemoWindow();
-            else if (e.type == SDL_KEYDOWN && keyHandler) // the playback controls, when on
-                keyHandler(e.key.keysym.sym, e.key.repeat != 0);
+            else if (e.type == SDL_KEYDOWN && win.keyHandler) // the playback controls, when on
+                win.keyHandler(e.key.keysym.sym, e.key.repeat != 0);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 CloseDemoWindow();
-            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && demoWindow)
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && win.window)
                 readDrawableSize();
             break;
         default: break;
         }
     }
-    return clockState.demoQuit;
+    return win.clock.demoQuit;
 }
