@@ -21,6 +21,7 @@
 #include "demo/shell/window.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/random.h"
 #include "demo/visuals/stream.h"
 #include "sound/fss.h"
 #include "wm/gl.h"

@@ -7,6 +7,7 @@
 #include "demo/shell/window.h"
 #include "demo/visuals/fxvariant.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/random.h"
 #include "demo/visuals/stream.h"
 #include "wm/gl.h"
 

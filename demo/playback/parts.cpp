@@ -9,6 +9,7 @@
 #include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/random.h"
 #include "demo/visuals/stream.h"
 #include "wm/gl.h"
 

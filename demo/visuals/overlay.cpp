@@ -3,6 +3,8 @@
 // pseudo-random generator and the vector helpers of the boxes' view matrix.
 #include "demo/visuals/overlay.h"
 #include "demo/core/trace.h"
+#include "demo/visuals/random.h"
+#include "demo/visuals/vec3.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,20 +17,6 @@
 #include "wm/gl.h"
 
 namespace {
-
-// A fixed-seed 32-bit generator (xorshift32 scrambled by a multiply): the same sequence
-// on every run, so that captured runs repeat frame for frame.
-uint32_t randomState = 0x2545F491u;
-
-uint32_t nextRandom(void)
-{
-    uint32_t x = randomState;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    randomState = x;
-    return x * 0x9E3779BBu;
-}
 
 constexpr size_t SCRATCH_BYTES = 1048576;
 
@@ -46,25 +34,6 @@ uint32_t createScratchTexture(void)
 }
 
 } // namespace
-
-int32_t demoRandom(int32_t n)
-{
-    if (n <= 0)
-        return 0;
-    const int32_t r = static_cast<int32_t>((static_cast<uint64_t>(nextRandom()) * static_cast<uint32_t>(n)) >> 32);
-    const DemoTraced traced("demoRandom", nullptr, n, r); // the draw, for the values built from it
-    return r;
-}
-
-uint32_t demoRandomState(void)
-{
-    return randomState;
-}
-
-void demoRandomSeed(uint32_t seed)
-{
-    randomState = seed ? seed : 0x2545F491u; // xorshift must not start at 0
-}
 
 void fxNoiseInit(void)
 {
@@ -253,42 +222,4 @@ void fxBoxes(int32_t time, float zoom, float slowdown)
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, material3);
     fxOpenBox();
     glPopMatrix();
-}
-
-vec3 vec3Zero(void)
-{
-    return vec3{0.0f, 0.0f, 0.0f};
-}
-
-vec3 vec3Cross(vec3 a, vec3 b)
-{
-    return vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float vec3Length(vec3 a)
-{
-    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-}
-
-vec3 vec3Normalize(vec3 a)
-{
-    const float length = vec3Length(a);
-    if (length == 0.0f)
-        return vec3Zero();
-    return vec3{a.x / length, a.y / length, a.z / length};
-}
-
-vec3 vec3Sub(vec3 a, vec3 b)
-{
-    return vec3{a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-vec3 vec3Add(vec3 a, vec3 b)
-{
-    return vec3{a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-vec3 vec3Scale(vec3 a, float s)
-{
-    return vec3{a.x * s, a.y * s, a.z * s};
 }

@@ -21,6 +21,7 @@
 #include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/random.h"
 #include "demo/visuals/stream.h"
 #include "texture/tx.h"
 #include "texture/txm.h"

@@ -15,6 +15,8 @@
 #include "demo/visuals/ife.h"
 #include "demo/visuals/ifecells.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/vec3.h"
+#include "demo/visuals/random.h"
 #include "demo/visuals/stream.h"
 #include "visuals_env.h"
 
