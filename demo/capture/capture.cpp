@@ -33,6 +33,7 @@
 #include "demo/shell/window.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/ifecells.h"
+#include "demo/visuals/quad.h"
 #include "demo/visuals/stream.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -279,27 +280,15 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
     glBindTexture(GL_TEXTURE_2D, 0);
     glColor4f(1, 1, 1, 0.5f);
     const uint64_t screen = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
-    auto quad = [](float top) {
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 1);
-        glVertex2f(-1, -1);
-        glTexCoord2f(1, 1);
-        glVertex2f(1, -1);
-        glTexCoord2f(1, 0);
-        glVertex2f(1, top);
-        glTexCoord2f(0, 0);
-        glVertex2f(-1, top);
-        glEnd();
-    };
     std::vector<double> times;
     for (int pass = 0; pass < 6; pass++) {
         glFinish();
         const auto t0 = Clock::now();
         for (uint64_t i = 0; i < pixels / screen; i++)
-            quad(1.0f);
+            DrawViewQuad(false, 1.0f);
         const uint64_t rows = (pixels % screen) / static_cast<uint64_t>(w);
         if (rows > 0)
-            quad(-1.0f + 2.0f * static_cast<float>(rows) / static_cast<float>(h));
+            DrawViewQuad(false, -1.0f + 2.0f * static_cast<float>(rows) / static_cast<float>(h));
         glFinish();
         if (pass > 0) // the first pass compiles the renderer's code
             times.push_back(msSince(t0));

@@ -12,6 +12,7 @@
 #include "demo/core/playlist.h"
 #include "demo/visuals/fxdreams.h"
 #include "demo/visuals/fxvariant.h"
+#include "demo/visuals/quad.h"
 #include "demo/visuals/streamahead.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
@@ -98,16 +99,7 @@ void streamDraw(void)
     glLoadIdentity();
     glColor4f(1, 1, 1, 1);
     fxDreamsDraw(); // with the dreams effect on, drawn at the frame's own resolution first
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, 1);
-    glEnd();
+    DrawViewQuad(false);
 }
 
 void streamReset(void)
