@@ -33,6 +33,7 @@
 #include "demo/visuals/ife.h"
 #include "demo/visuals/ifecells.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/shader.h"
 #include "demo/visuals/streamahead.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
@@ -154,51 +155,23 @@ bool readAll(const std::string& name, std::string* text, std::string* why)
     return true;
 }
 
-// The compiler's or linker's verdict: any message at all means not trusted, as at start-up.
-bool verdict(GLhandleARB object, GLenum status, std::string* message)
-{
-    GLint ok = 0;
-    glGetObjectParameterivARB(object, status, &ok);
-    char log[FX_LOG_MAX];
-    GLsizei length = 0;
-    log[0] = 0;
-    glGetInfoLogARB(object, FX_LOG_MAX, &length, log);
-    log[FX_LOG_MAX - 1] = 0;
-    *message = log;
-    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
-        message->pop_back();
-    if (!ok && message->empty())
-        *message = "not built (no message from the driver)";
-    return ok && message->empty();
-}
-
+// Built as at start-up: any message from the compiler or linker means not trusted. The
+// message is shown without its closing blank lines.
 GLhandleARB buildProgram(const std::string& name, std::string* message)
 {
     std::string source;
     if (!readAll(name, &source, message))
         return 0;
-    if (!glCreateShaderObjectARB || !glGetObjectParameterivARB || !glDeleteObjectARB) {
-        *message = "no shader support";
-        return 0;
-    }
     const bool vertex = name.size() > 3 && name.compare(name.size() - 3, 3, ".vs") == 0;
-    GLhandleARB shader = glCreateShaderObjectARB(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB);
-    const GLcharARB* text = source.c_str();
-    glShaderSourceARB(shader, 1, &text, nullptr);
-    glCompileShaderARB(shader);
-    if (!verdict(shader, GL_OBJECT_COMPILE_STATUS_ARB, message)) {
-        glDeleteObjectARB(shader);
-        return 0;
-    }
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, shader);
-    glDeleteObjectARB(shader); // goes with the program
-    glLinkProgramARB(program);
-    if (!verdict(program, GL_OBJECT_LINK_STATUS_ARB, message)) {
-        glDeleteObjectARB(program);
-        return 0;
-    }
-    return program;
+    const char* text = source.c_str();
+    const GLhandleARB program = ShaderBuild(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB, &text, 1, message);
+    if (program)
+        return program;
+    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
+        message->pop_back();
+    if (message->empty())
+        *message = "not built (no message from the driver)";
+    return 0;
 }
 
 void reloadShader(const std::string& name)

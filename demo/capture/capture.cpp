@@ -33,6 +33,7 @@
 #include "demo/playback/timeline.h"
 #include "demo/shell/window.h"
 #include "demo/visuals/ifecells.h"
+#include "demo/visuals/shader.h"
 #include "demo/visuals/stream.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -268,16 +269,16 @@ double assetsAloneMs()
 // stream frame as texture. Milliseconds, median of five passes; -1 without shaders.
 double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
 {
-    if (!glCreateShaderObjectARB || !glCreateProgramObjectARB || pixels == 0 || w <= 0 || h <= 0)
+    if (pixels == 0 || w <= 0 || h <= 0)
         return -1;
     static const char* plain =
         "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color; }\n";
-    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
-    glShaderSourceARB(shader, 1, &plain, nullptr);
-    glCompileShaderARB(shader);
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, shader);
-    glLinkProgramARB(program);
+    std::string message;
+    const GLhandleARB program = ShaderBuild(GL_FRAGMENT_SHADER_ARB, &plain, 1, &message);
+    if (!program) {
+        SYS_LOG(2, "[ombrl]", "bench: the reference program is not built: %s\n", message.c_str());
+        return -1;
+    }
     glUseProgramObjectARB(program);
     glUniform1iARB(glGetUniformLocationARB(program, "tex"), 0);
     glViewport(0, 0, w, h);
@@ -319,8 +320,7 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
             times.push_back(msSince(t0));
     }
     glUseProgramObjectARB(0);
-    glDeleteObjectARB(shader);
-    glDeleteObjectARB(program);
+    glDeleteObjectARB(program); // its shader goes with it
     return CapturePercentile(times, 0.5);
 }
 
