@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <dirent.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "demo/playback/load.h"
 #include "demo/playback/parts.h"
 #include "demo/shell/screenpixels.h"
+#include "demo/shell/text.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/fxvariant.h"
@@ -302,30 +302,10 @@ void readEvents()
 
 TTF_Font* openFont(int size)
 {
-    std::string file;
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-        if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"))) {
-            FcConfigSubstitute(config, pattern, FcMatchPattern);
-            FcDefaultSubstitute(pattern);
-            FcResult result = FcResultNoMatch;
-            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-                FcChar8* path = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-                    file = reinterpret_cast<const char*>(path);
-                FcPatternDestroy(match);
-            }
-            FcPatternDestroy(pattern);
-        }
-        FcConfigDestroy(config);
-    }
-    if (TTF_WasInit() == 0 && TTF_Init() != 0)
-        return nullptr;
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
-    if (!font)
-        font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size);
-    if (!font)
+    const TextFont found = TextOpenFont("DejaVu Sans Mono", size, nullptr);
+    if (found.library && !found.font)
         SYS_DbgMessage(SYS_DBG_ERROR, "[reload] no font for the on-screen message: it stands in the log only\n");
-    return font;
+    return found.font;
 }
 
 // The notice as an RGBA texture; none when there is no text or no font.
@@ -352,27 +332,8 @@ void renderNotice(int viewWidth, int viewHeight)
         text += noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
         at = eol == std::string::npos ? noticeText.size() : eol + 1;
     }
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255},
-                                                        static_cast<Uint32>(viewWidth > 32 ? viewWidth - 16 : 16));
-    if (!drawn)
-        return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba)
-        return;
-    glGenTextures(1, &noticeTexture);
-    glBindTexture(GL_TEXTURE_2D, noticeTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    noticeWidth = rgba->w;
-    noticeHeight = rgba->h;
-    SDL_FreeSurface(rgba);
+    TextToTexture(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
+                  &noticeTexture, &noticeWidth, &noticeHeight);
 }
 
 } // namespace
