@@ -29,6 +29,9 @@
 #if __has_include("base/sys_net.h")
 #include "base/sys_net.h" /* TCP sockets */
 #endif
+#if __has_include("base/sys_process.h")
+#include "base/sys_process.h" /* child processes */
+#endif
 #if __has_include("base/sys_info.h")
 #include "base/sys_info.h" /* system and processor detection */
 #endif

@@ -94,17 +94,11 @@ int DemoMain(int argc, char** argv)
         demoOptions().demoLaunchDir[0] = 0;
     // Enter the program directory before the log opens, so that "debug.log" (banner
     // included) lands beside the program, where the start-up moves afterwards anyway.
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        exe[n] = 0;
-        if (char* slash = std::strrchr(exe, '/')) {
-            *slash = 0;
-            if (chdir(exe[0] ? exe : "/") != 0) {
-                // The start-up's own change of directory reports the failure.
-            }
-        }
+    char* programDir = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
+    if (programDir && chdir(programDir) != 0) {
+        // The start-up's own change of directory reports the failure.
     }
+    SYS_MemFree(&programDir);
     SYS_AppStartup(argc, argv);
     // Module initialisation: the window manager, GL, GLU and texture loader take their
     // slots of the start-up registry.

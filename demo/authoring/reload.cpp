@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <dirent.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,12 +26,14 @@
 #include "demo/playback/load.h"
 #include "demo/playback/parts.h"
 #include "demo/shell/screenpixels.h"
+#include "demo/shell/text.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/fxvariant.h"
 #include "demo/visuals/ife.h"
 #include "demo/visuals/ifecells.h"
 #include "demo/visuals/overlay.h"
+#include "demo/visuals/shader.h"
 #include "demo/visuals/streamahead.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
@@ -134,51 +135,23 @@ bool readAll(const std::string& name, std::string* text, std::string* why)
     return true;
 }
 
-// The compiler's or linker's verdict: any message at all means not trusted, as at start-up.
-bool verdict(GLhandleARB object, GLenum status, std::string* message)
-{
-    GLint ok = 0;
-    glGetObjectParameterivARB(object, status, &ok);
-    char log[FX_LOG_MAX];
-    GLsizei length = 0;
-    log[0] = 0;
-    glGetInfoLogARB(object, FX_LOG_MAX, &length, log);
-    log[FX_LOG_MAX - 1] = 0;
-    *message = log;
-    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
-        message->pop_back();
-    if (!ok && message->empty())
-        *message = "not built (no message from the driver)";
-    return ok && message->empty();
-}
-
+// Built as at start-up: any message from the compiler or linker means not trusted. The
+// message is shown without its closing blank lines.
 GLhandleARB buildProgram(const std::string& name, std::string* message)
 {
     std::string source;
     if (!readAll(name, &source, message))
         return 0;
-    if (!glCreateShaderObjectARB || !glGetObjectParameterivARB || !glDeleteObjectARB) {
-        *message = "no shader support";
-        return 0;
-    }
     const bool vertex = name.size() > 3 && name.compare(name.size() - 3, 3, ".vs") == 0;
-    GLhandleARB shader = glCreateShaderObjectARB(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB);
-    const GLcharARB* text = source.c_str();
-    glShaderSourceARB(shader, 1, &text, nullptr);
-    glCompileShaderARB(shader);
-    if (!verdict(shader, GL_OBJECT_COMPILE_STATUS_ARB, message)) {
-        glDeleteObjectARB(shader);
-        return 0;
-    }
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, shader);
-    glDeleteObjectARB(shader); // goes with the program
-    glLinkProgramARB(program);
-    if (!verdict(program, GL_OBJECT_LINK_STATUS_ARB, message)) {
-        glDeleteObjectARB(program);
-        return 0;
-    }
-    return program;
+    const char* text = source.c_str();
+    const GLhandleARB program = ShaderBuild(vertex ? GL_VERTEX_SHADER_ARB : GL_FRAGMENT_SHADER_ARB, &text, 1, message);
+    if (program)
+        return program;
+    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
+        message->pop_back();
+    if (message->empty())
+        *message = "not built (no message from the driver)";
+    return 0;
 }
 
 void reloadShader(const std::string& name)
@@ -308,30 +281,10 @@ void readEvents()
 
 TTF_Font* openFont(int size)
 {
-    std::string file;
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-        if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"))) {
-            FcConfigSubstitute(config, pattern, FcMatchPattern);
-            FcDefaultSubstitute(pattern);
-            FcResult result = FcResultNoMatch;
-            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-                FcChar8* path = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-                    file = reinterpret_cast<const char*>(path);
-                FcPatternDestroy(match);
-            }
-            FcPatternDestroy(pattern);
-        }
-        FcConfigDestroy(config);
-    }
-    if (TTF_WasInit() == 0 && TTF_Init() != 0)
-        return nullptr;
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
-    if (!font)
-        font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size);
-    if (!font)
+    const TextFont found = TextOpenFont("DejaVu Sans Mono", size, nullptr);
+    if (found.library && !found.font)
         SYS_DbgMessage(SYS_DBG_ERROR, "[reload] no font for the on-screen message: it stands in the log only\n");
-    return font;
+    return found.font;
 }
 
 // The notice as an RGBA texture; none when there is no text or no font.
@@ -358,27 +311,8 @@ void renderNotice(int viewWidth, int viewHeight)
         text += noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
         at = eol == std::string::npos ? noticeText.size() : eol + 1;
     }
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255},
-                                                        static_cast<Uint32>(viewWidth > 32 ? viewWidth - 16 : 16));
-    if (!drawn)
-        return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba)
-        return;
-    glGenTextures(1, &noticeTexture);
-    glBindTexture(GL_TEXTURE_2D, noticeTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    noticeWidth = rgba->w;
-    noticeHeight = rgba->h;
-    SDL_FreeSurface(rgba);
+    TextToTexture(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
+                  &noticeTexture, &noticeWidth, &noticeHeight);
 }
 
 } // namespace

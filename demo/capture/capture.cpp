@@ -4,11 +4,8 @@
 #include "demo/capture/capture.h"
 
 #include <png.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +31,7 @@
 #include "demo/visuals/assets.h"
 #include "demo/visuals/ifecells.h"
 #include "demo/visuals/quad.h"
+#include "demo/visuals/shader.h"
 #include "demo/visuals/stream.h"
 #include "sound/fss.h"
 #include "texture/tx.h"
@@ -81,8 +79,6 @@ bool CaptureWritePng(const char* fileName, const uint8_t* rgba, int32_t width, i
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0 && ok;
 }
-
-extern char** environ;
 
 namespace {
 void put16(std::string& s, uint32_t v)
@@ -255,16 +251,16 @@ double assetsAloneMs()
 // stream frame as texture. Milliseconds, median of five passes; -1 without shaders.
 double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
 {
-    if (!glCreateShaderObjectARB || !glCreateProgramObjectARB || pixels == 0 || w <= 0 || h <= 0)
+    if (pixels == 0 || w <= 0 || h <= 0)
         return -1;
     static const char* plain =
         "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color; }\n";
-    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
-    glShaderSourceARB(shader, 1, &plain, nullptr);
-    glCompileShaderARB(shader);
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, shader);
-    glLinkProgramARB(program);
+    std::string message;
+    const GLhandleARB program = ShaderBuild(GL_FRAGMENT_SHADER_ARB, &plain, 1, &message);
+    if (!program) {
+        SYS_LOG(2, "[ombrl]", "bench: the reference program is not built: %s\n", message.c_str());
+        return -1;
+    }
     glUseProgramObjectARB(program);
     glUniform1iARB(glGetUniformLocationARB(program, "tex"), 0);
     glViewport(0, 0, w, h);
@@ -294,8 +290,7 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
             times.push_back(msSince(t0));
     }
     glUseProgramObjectARB(0);
-    glDeleteObjectARB(shader);
-    glDeleteObjectARB(program);
+    glDeleteObjectARB(program); // its shader goes with it
     return CapturePercentile(times, 0.5);
 }
 
@@ -323,34 +318,21 @@ double bareProgramMs(int32_t w, int32_t h)
         args.push_back("t:" + t);
     for (const std::string& i : assets.images)
         args.push_back("i:" + i);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
     std::vector<double> runs;
     for (int run = 0; run < 3; run++) {
-        int out[2];
-        if (pipe(out) != 0)
-            return -1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        std::string text;
-        char chunk[256];
-        for (ssize_t n; rc == 0 && (n = read(out[0], chunk, sizeof chunk)) > 0;)
-            text.append(chunk, static_cast<size_t>(n));
-        close(out[0]);
-        int status = 0;
-        if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return -1;
+        SYS_Process_t* bare = SYS_ProcessStart(argv.data(), SYS_PROCESS_OUTPUT, nullptr);
+        // A minute is many times what it takes; one that hangs is not waited for longer.
+        int code = -1;
+        const bool ended = SYS_ProcessWait(bare, 60000, &code) == SYS_PROCESS_EXITED && code == 0;
+        const std::string text = ended ? SYS_ProcessOutput(bare, nullptr) : "";
+        SYS_ProcessFree(&bare);
         double ms = 0;
-        if (std::sscanf(text.c_str(), "bare start: %lf ms", &ms) != 1)
+        if (!ended || std::sscanf(text.c_str(), "bare start: %lf ms", &ms) != 1)
             return -1;
         runs.push_back(ms);
     }

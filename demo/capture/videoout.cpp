@@ -1,27 +1,18 @@
 // Capture into a video: RGB frames go down a pipe into ffmpeg's standard input, the
-// soundtrack is a temporary WAV beside the target, ffmpeg's messages go to an unnamed
-// temporary file so a failure can be told with its reason. The video is written as
+// soundtrack is a temporary WAV beside the target, ffmpeg's messages are kept so that a
+// failure can be told with its reason. The video is written as
 // TARGET.part and renamed only after ffmpeg ended well; anything else removes it.
 #include "demo/capture/videoout.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "base/sys.h"
-
-extern char** environ;
 
 namespace {
 std::string lowerExtension(const std::string& name)
@@ -58,23 +49,10 @@ bool VideoIsTarget(const std::string& target)
 
 std::string VideoFindProgram(const char* name)
 {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    size_t from = 0;
-    while (from <= dirs.size()) {
-        size_t to = dirs.find(':', from);
-        if (to == std::string::npos)
-            to = dirs.size();
-        std::string dir = dirs.substr(from, to - from);
-        if (dir.empty())
-            dir = "."; // an empty PATH entry is the current directory
-        const std::string file = dir + "/" + name;
-        struct stat st {};
-        if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0)
-            return file;
-        from = to + 1;
-    }
-    return "";
+    char* found = SYS_ProcessFind(name);
+    const std::string file = found ? found : "";
+    SYS_MemFree(&found);
+    return file;
 }
 
 VideoOut::VideoOut(const std::string& target) : target_(target), temp_(target + ".part"), audio_(target + ".part.wav")
@@ -94,33 +72,16 @@ bool VideoOut::fail(const std::string& why)
 }
 
 // The last line ffmpeg wrote on its standard error, or "".
-std::string VideoOut::ffmpegSaid() const
+std::string VideoOut::ffmpegSaid()
 {
-    if (log_ < 0)
-        return "";
-    const off_t size = lseek(log_, 0, SEEK_END);
-    if (size <= 0)
-        return "";
-    std::string text(static_cast<size_t>(std::min<off_t>(size, 4096)), '\0');
-    const ssize_t n = pread(log_, text.data(), text.size(), size - static_cast<off_t>(text.size()));
-    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    size_t size = 0;
+    const char* all = SYS_ProcessErrors(ffmpeg_, &size);
+    const size_t from = size > 4096 ? size - 4096 : 0;
+    std::string text(all + from, size - from);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
     const size_t nl = text.find_last_of("\r\n");
     return nl == std::string::npos ? text : text.substr(nl + 1);
-}
-
-// ffmpeg's exit status as waitpid gives it, after stopping it first when `kill`; -1 if none.
-int VideoOut::wait(bool kill)
-{
-    if (pid_ < 0)
-        return -1;
-    if (kill)
-        ::kill(pid_, SIGKILL);
-    int status = -1;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
-    pid_ = -1;
-    return status;
 }
 
 void VideoOut::removeTemporaries()
@@ -135,15 +96,6 @@ bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
 {
     width_ = width;
     height_ = height;
-    // ffmpeg quitting early must come back as EPIPE from write, not end the demo unheard.
-    signal(SIGPIPE, SIG_IGN);
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return fail(std::string("no pipe to ffmpeg: ") + std::strerror(errno));
-    FILE* log = std::tmpfile();
-    log_ = log ? dup(fileno(log)) : -1;
-    if (log)
-        std::fclose(log);
     std::vector<std::string> args = {ffmpeg,        "-hide_banner",
                                      "-nostats",    "-loglevel",
                                      "error",       "-y",
@@ -159,33 +111,25 @@ bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
         args.push_back(std::move(a));
     args.push_back("-shortest");
     args.push_back(temp_);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    if (log_ >= 0)
-        posix_spawn_file_actions_adddup2(&actions, log_, 2);
-    const int err = posix_spawn(&pid_, ffmpeg.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    if (err != 0) {
-        pid_ = -1;
-        close(fds[1]);
+    // ffmpeg quitting early comes back as EPIPE from a write, not as the end of the demo.
+    int err = 0;
+    ffmpeg_ = SYS_ProcessStart(argv.data(), SYS_PROCESS_INPUT | SYS_PROCESS_ERRORS, &err);
+    if (!ffmpeg_)
         return fail("cannot start " + ffmpeg + ": " + std::strerror(err));
-    }
-    pipe_ = fds[1];
+    feeding_ = true;
     row_.resize(static_cast<size_t>(width) * height * 3);
-    SYS_LOG(2, "[ombrl]", "ffmpeg %d makes %s\n", static_cast<int>(pid_), temp_.c_str());
+    SYS_LOG(2, "[ombrl]", "ffmpeg %d makes %s\n", static_cast<int>(SYS_ProcessId(ffmpeg_)), temp_.c_str());
     return true;
 }
 
 bool VideoOut::Write(const uint8_t* rgba)
 {
-    if (pipe_ < 0)
+    if (!feeding_)
         return fail("the video is not open");
     uint8_t* out = reinterpret_cast<uint8_t*>(row_.data());
     for (int y = height_ - 1; y >= 0; y--) { // GL rows start at the bottom
@@ -196,54 +140,39 @@ bool VideoOut::Write(const uint8_t* rgba)
             out[2] = src[x * 4 + 2];
         }
     }
-    const char* p = row_.data();
-    size_t left = row_.size();
-    while (left > 0) {
-        const ssize_t n = ::write(pipe_, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int e = errno;
-            close(pipe_);
-            pipe_ = -1;
-            if (e != EPIPE)
-                return fail(std::string("cannot send a frame to ffmpeg: ") + std::strerror(e));
-            // It closed its input: give it a moment to end on its own and tell why.
-            for (int i = 0; i < 200; i++) {
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = -1;
-                    const std::string said = ffmpegSaid();
-                    std::string why = "ffmpeg stopped before the last frame";
-                    if (WIFEXITED(status))
-                        why += " (exit code " + std::to_string(WEXITSTATUS(status)) + ")";
-                    else if (WIFSIGNALED(status))
-                        why += " (signal " + std::to_string(WTERMSIG(status)) + ")";
-                    return fail(said.empty() ? why : why + ": " + said);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            wait(true);
-            const std::string said = ffmpegSaid();
-            return fail("ffmpeg stopped reading the frames" + (said.empty() ? "" : ": " + said));
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+    const int e = SYS_ProcessWrite(ffmpeg_, row_.data(), row_.size());
+    if (e == 0)
+        return true;
+    SYS_ProcessCloseInput(ffmpeg_);
+    feeding_ = false;
+    if (e != EPIPE)
+        return fail(std::string("cannot send a frame to ffmpeg: ") + std::strerror(e));
+    // It closed its input: give it a moment to end on its own and tell why.
+    int code = 0;
+    const int ended = SYS_ProcessWait(ffmpeg_, 2000, &code);
+    if (ended == SYS_PROCESS_EXITED || ended == SYS_PROCESS_SIGNALED) {
+        const std::string said = ffmpegSaid();
+        std::string why = "ffmpeg stopped before the last frame";
+        why += (ended == SYS_PROCESS_EXITED ? " (exit code " : " (signal ") + std::to_string(code) + ")";
+        return fail(said.empty() ? why : why + ": " + said);
     }
-    return true;
+    SYS_ProcessKill(ffmpeg_, nullptr);
+    const std::string said = ffmpegSaid();
+    return fail("ffmpeg stopped reading the frames" + (said.empty() ? "" : ": " + said));
 }
 
 bool VideoOut::Finish()
 {
-    if (pipe_ < 0)
+    if (!feeding_)
         return fail("the video is not open");
-    close(pipe_);
-    pipe_ = -1;
-    const int status = wait(false);
+    SYS_ProcessCloseInput(ffmpeg_);
+    feeding_ = false;
+    int code = 0;
+    const int ended = SYS_ProcessWait(ffmpeg_, -1, &code);
     const std::string said = ffmpegSaid();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::string why = WIFSIGNALED(status) ? "ffmpeg ended by signal " + std::to_string(WTERMSIG(status))
-                                              : "ffmpeg failed (exit code " + std::to_string(WEXITSTATUS(status)) + ")";
+    if (ended != SYS_PROCESS_EXITED || code != 0) {
+        std::string why = ended == SYS_PROCESS_SIGNALED ? "ffmpeg ended by signal " + std::to_string(code)
+                                                        : "ffmpeg failed (exit code " + std::to_string(code) + ")";
         return fail(said.empty() ? why : why + ": " + said);
     }
     // It reports a failed trailer or close (a full disk) and still exits with 0; at the
@@ -258,24 +187,17 @@ bool VideoOut::Finish()
     temp_.clear(); // it is the video now
     removeTemporaries();
     audio_.clear();
-    if (log_ >= 0)
-        close(log_);
-    log_ = -1;
+    SYS_ProcessFree(&ffmpeg_);
     return true;
 }
 
 void VideoOut::Abort()
 {
-    if (pipe_ >= 0)
-        close(pipe_);
-    pipe_ = -1;
-    wait(true);
+    feeding_ = false;
+    SYS_ProcessFree(&ffmpeg_); // stops ffmpeg when it still runs
     removeTemporaries();
     temp_.clear();
     audio_.clear();
-    if (log_ >= 0)
-        close(log_);
-    log_ = -1;
 }
 
 // ---- progress ---------------------------------------------------------------------------

@@ -3,11 +3,11 @@
 // finished well; and the progress line both capture modes show on a terminal.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
 #include <string>
+
+#include "base/sys_process.h"
 
 // True when `target` ends in .mp4, .mkv or .webm (any case): capture into that video.
 bool VideoIsTarget(const std::string& target);
@@ -37,15 +37,13 @@ public:
 
 private:
     bool fail(const std::string& why);
-    std::string ffmpegSaid() const;
-    int wait(bool kill);
+    std::string ffmpegSaid();
     void removeTemporaries();
 
     std::string target_, temp_, audio_, error_;
     int width_ = 0, height_ = 0;
-    int pipe_ = -1; // ffmpeg's standard input
-    int log_ = -1;  // its standard error: an unnamed temporary file
-    pid_t pid_ = -1;
+    SYS_Process_t* ffmpeg_ = nullptr; // its standard error kept
+    bool feeding_ = false;            // its standard input open
     std::string row_;
 };
 

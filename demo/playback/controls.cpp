@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -18,6 +17,7 @@
 #include "demo/playback/parts.h"
 #include "demo/playback/timeline.h"
 #include "demo/shell/screenpixels.h"
+#include "demo/shell/text.h"
 #include "demo/shell/window.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/overlay.h"
@@ -161,29 +161,13 @@ std::string statusText;
 
 TTF_Font* openStatusFont(int size)
 {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0)
-        return nullptr;
-    TTF_Font* font = nullptr;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"));
-    if (config && pattern) {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-                font = TTF_OpenFont(reinterpret_cast<const char*>(file), size);
-                SYS_LOG(2, "[ombrl]", "status line font: %s%s\n", file, font ? "" : " (does not open)");
-            }
-            FcPatternDestroy(match);
-        }
-    }
-    if (pattern)
-        FcPatternDestroy(pattern);
-    if (config)
-        FcConfigDestroy(config);
-    return font;
+    const TextFont found = TextOpenFont("DejaVu Sans Mono", size, nullptr);
+    if (!found.matched.empty())
+        SYS_LOG(2, "[ombrl]", "status line font: %s%s\n", found.matched.c_str(),
+                found.matchError.empty() ? "" : " (does not open)");
+    if (!found.fallback.empty())
+        SYS_LOG(2, "[ombrl]", "status line font: %s\n", found.fallback.c_str());
+    return found.font;
 }
 
 // The text into the texture (white on transparent); false when there is no font.
@@ -199,26 +183,9 @@ bool renderStatus(const std::string& text)
         return false;
     if (text == statusText && statusTexture)
         return true;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(statusFont, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!drawn)
+    if (!TextToTexture(statusFont, text.c_str(), SDL_Color{255, 255, 255, 255}, 0, &statusTexture, &statusWidth,
+                       &statusHeight))
         return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0); // R, G, B, A bytes
-    SDL_FreeSurface(drawn);
-    if (!rgba)
-        return false;
-    if (!statusTexture)
-        glGenTextures(1, &statusTexture);
-    glBindTexture(GL_TEXTURE_2D, statusTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glBindTexture(GL_TEXTURE_2D, 0); // name 0 is the stream frame: leave it bound
-    statusWidth = rgba->w;
-    statusHeight = rgba->h;
-    SDL_FreeSurface(rgba);
     statusText = text;
     return true;
 }

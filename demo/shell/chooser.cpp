@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "base/sys.h"
 #include "demo/core/exit.h"
 #include "demo/shell/settings.h"
+#include "demo/shell/text.h"
 #include "demo/shell/window.h"
 
 namespace {
@@ -212,61 +212,6 @@ const Control* hit(int x, int y)
     return nullptr;
 }
 
-// The font the desktop would use for "DejaVu Sans" (another sans when it is missing).
-// A configuration of our own, dropped afterwards, keeps no fontconfig state alive.
-TTF_Font* openFontconfigFont()
-{
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config)
-        return nullptr;
-    TTF_Font* font = nullptr;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
-    if (pattern) {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pattern, &result);
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 10, index);
-            if (font)
-                SYS_LOG(2, "[ombrl]", "chooser font: %s\n", file);
-            else
-                SYS_LOG(2, "[ombrl]", "fontconfig's font %s does not open: %s\n", file, TTF_GetError());
-        }
-        if (match)
-            FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
-    }
-    FcConfigDestroy(config);
-    return font;
-}
-
-// Where DejaVu Sans lies when fontconfig cannot tell. TVL_CHOOSER_FALLBACK_FONT replaces
-// these paths; it exists for the tests, which cannot remove the installed font.
-TTF_Font* openFallbackFont(std::string* tried)
-{
-    static const char* const paths[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans.ttf",
-        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-    };
-    const char* override = std::getenv("TVL_CHOOSER_FALLBACK_FONT");
-    for (const char* p : paths) {
-        const char* path = override ? override : p;
-        *tried += std::string(tried->empty() ? "" : ", ") + path;
-        if (TTF_Font* f = TTF_OpenFont(path, 10)) {
-            SYS_LOG(2, "[ombrl]", "chooser font: %s\n", path);
-            return f;
-        }
-        if (override)
-            break;
-    }
-    return nullptr;
-}
-
 // The labels' font; without one the dialog would be blank, so the program ends.
 TTF_Font* openFont()
 {
@@ -274,15 +219,23 @@ TTF_Font* openFont()
         std::fprintf(stderr, "ombrel: no font for the chooser: the font library does not start (%s)\n", TTF_GetError());
         endProgram(1);
     }
-    if (TTF_Font* f = openFontconfigFont())
-        return f;
-    std::string tried;
-    if (TTF_Font* f = openFallbackFont(&tried))
-        return f;
+    // The font the desktop would use for "DejaVu Sans" (another sans when it is missing),
+    // else DejaVu Sans where it lies when fontconfig cannot tell. TVL_CHOOSER_FALLBACK_FONT
+    // replaces those places; it exists for the tests, which cannot remove the installed font.
+    const TextFont found = TextOpenFont("DejaVu Sans:style=Book", 10, std::getenv("TVL_CHOOSER_FALLBACK_FONT"));
+    if (!found.matched.empty() && found.matchError.empty())
+        SYS_LOG(2, "[ombrl]", "chooser font: %s\n", found.matched.c_str());
+    else if (!found.matched.empty())
+        SYS_LOG(2, "[ombrl]", "fontconfig's font %s does not open: %s\n", found.matched.c_str(),
+                found.matchError.c_str());
+    if (!found.fallback.empty())
+        SYS_LOG(2, "[ombrl]", "chooser font: %s\n", found.fallback.c_str());
+    if (found.font)
+        return found.font;
     std::fprintf(stderr,
                  "ombrel: no font for the chooser: fontconfig finds none and none is at %s "
                  "(install fonts-dejavu-core)\n",
-                 tried.c_str());
+                 found.tried.c_str());
     endProgram(1);
 }
 } // namespace

@@ -6,13 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "base/sys.h"
 #include "demo/core/exit.h"
 #include "demo/core/loading.h"
 #include "demo/visuals/fxdreams.h"
 #include "demo/visuals/fxvariant.h"
+#include "demo/visuals/shader.h"
 #include "texture/tx.h"
 #include "texture/txm.h"
 #include "wm/gl.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Scratch space reused for every compile.
 char sourceBuffer[FX_SOURCE_MAX];
-char logBuffer[FX_LOG_MAX];
 
 // Renderers that report exactly this texture size limit cannot run the heavy effects.
 bool effectsGated(void)
@@ -33,23 +33,8 @@ bool effectsGated(void)
 // built, so nothing later reaches a missing entry point.
 bool shaderEntryPoints(void)
 {
-    return glCreateShaderObjectARB && glShaderSourceARB && glCompileShaderARB && glCreateProgramObjectARB &&
-           glAttachObjectARB && glLinkProgramARB && glGetInfoLogARB && glUseProgramObjectARB &&
-           glGetUniformLocationARB && glUniform1fARB && glUniform1iARB && glActiveTextureARB;
-}
-
-// Info log of a shader or program object into logBuffer; its length.
-GLsizei readInfoLog(GLhandleARB object)
-{
-    GLsizei length = 0;
-    logBuffer[0] = 0;
-    glGetInfoLogARB(object, FX_LOG_MAX, &length, logBuffer);
-    if (length < 0)
-        length = 0;
-    if (length >= FX_LOG_MAX)
-        length = FX_LOG_MAX - 1;
-    logBuffer[length] = 0;
-    return static_cast<GLsizei>(std::strlen(logBuffer));
+    return ShaderSupported() && glUseProgramObjectARB && glGetUniformLocationARB && glUniform1fARB && glUniform1iARB &&
+           glActiveTextureARB;
 }
 
 } // namespace
@@ -83,12 +68,11 @@ int32_t fxCompileShader(const char* fileName, uint32_t shaderType)
         SYS_LOG(SYS_DBG_ERROR, "[fx]", "unable to compile shader: %s, error message: no shader support\n", name);
         return -1;
     }
-    GLhandleARB shader = glCreateShaderObjectARB(shaderType);
-    const GLcharARB* text = sourceBuffer;
-    glShaderSourceARB(shader, 1, &text, nullptr);
-    glCompileShaderARB(shader);
-    if (readInfoLog(shader) > 0) {
-        SYS_LOG(SYS_DBG_ERROR, "[fx]", "unable to compile shader: %s, error message: %s\n", name, logBuffer);
+    const char* text = sourceBuffer;
+    std::string message;
+    const uint32_t shader = ShaderCompile(shaderType, &text, 1, &message);
+    if (!shader) {
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", "unable to compile shader: %s, error message: %s\n", name, message.c_str());
         return -1;
     }
     return static_cast<int32_t>(shader);
@@ -100,23 +84,27 @@ int32_t fxBuildProgram(const char* fragmentFile, const char* vertexFile)
         SYS_LOG(SYS_DBG_ERROR, "[fx]", " - unable to link shader program.no shader support\n");
         return -1;
     }
-    GLhandleARB program = glCreateProgramObjectARB();
-    if (fragmentFile && fragmentFile[0]) {
-        const int32_t shader = fxCompileShader(fragmentFile, GL_FRAGMENT_SHADER_ARB);
-        if (shader == -1)
+    uint32_t shaders[2];
+    int count = 0;
+    const struct {
+        const char* file;
+        uint32_t type;
+    } stages[2] = {{fragmentFile, GL_FRAGMENT_SHADER_ARB}, {vertexFile, GL_VERTEX_SHADER_ARB}};
+    for (const auto& stage : stages) {
+        if (!stage.file || !stage.file[0])
+            continue;
+        const int32_t shader = fxCompileShader(stage.file, stage.type);
+        if (shader == -1) {
+            for (int i = 0; i < count; ++i)
+                ShaderDrop(shaders[i]);
             return -1;
-        glAttachObjectARB(program, static_cast<GLhandleARB>(shader));
+        }
+        shaders[count++] = static_cast<uint32_t>(shader);
     }
-    if (vertexFile && vertexFile[0]) {
-        const int32_t shader = fxCompileShader(vertexFile, GL_VERTEX_SHADER_ARB);
-        if (shader == -1)
-            return -1;
-        glAttachObjectARB(program, static_cast<GLhandleARB>(shader));
-    }
-    glLinkProgramARB(program);
-    // Any message from the linker, a warning included, means the program is not trusted.
-    if (readInfoLog(program) > 0) {
-        SYS_LOG(SYS_DBG_ERROR, "[fx]", " - unable to link shader program.%s\n", logBuffer);
+    std::string message;
+    const uint32_t program = ShaderLink(shaders, count, &message);
+    if (!program) {
+        SYS_LOG(SYS_DBG_ERROR, "[fx]", " - unable to link shader program.%s\n", message.c_str());
         return -1;
     }
     return static_cast<int32_t>(program);

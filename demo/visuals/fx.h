@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "demo/visuals/fxvariant.h" // FX_SOURCE_MAX, FX_LOG_MAX, FxState
+#include "demo/visuals/fxvariant.h" // FX_SOURCE_MAX, FxState
 
 // Compiles one shader file (GL_FRAGMENT_SHADER_ARB or GL_VERTEX_SHADER_ARB): handle or -1.
 int32_t fxCompileShader(const char* fileName, uint32_t shaderType);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/visuals/shader.h"
 #include "wm/gl.h"
 
 namespace {
@@ -99,21 +100,6 @@ int indexOf(const char* name)
     return -1;
 }
 
-bool clean(GLhandleARB object, GLenum status)
-{
-    GLint ok = 0;
-    glGetObjectParameterivARB(object, status, &ok);
-    char log[FX_LOG_MAX];
-    GLsizei length = 0;
-    log[0] = 0;
-    glGetInfoLogARB(object, FX_LOG_MAX, &length, log);
-    log[FX_LOG_MAX - 1] = 0;
-    if (ok && log[0] == 0)
-        return true;
-    SYS_DbgMessage(SYS_DBG_ERROR, "[fx] specialised library program not built: %s\n", log);
-    return false;
-}
-
 void locate(Build& b)
 {
     for (int i = 0; i < kUniforms; ++i) {
@@ -130,22 +116,11 @@ GLhandleARB compile(uint32_t set, const char* more = "")
     defines += more;
     const std::string head = source.substr(0, versionEnd);
     const std::string rest = source.substr(versionEnd);
-    const GLcharARB* parts[3] = {head.c_str(), defines.c_str(), rest.c_str()};
-    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
-    glShaderSourceARB(shader, 3, parts, nullptr);
-    glCompileShaderARB(shader);
-    if (!clean(shader, GL_OBJECT_COMPILE_STATUS_ARB)) {
-        glDeleteObjectARB(shader);
-        return 0;
-    }
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, shader);
-    glLinkProgramARB(program);
-    glDeleteObjectARB(shader); // stays with the program
-    if (!clean(program, GL_OBJECT_LINK_STATUS_ARB)) {
-        glDeleteObjectARB(program);
-        return 0;
-    }
+    const char* parts[3] = {head.c_str(), defines.c_str(), rest.c_str()};
+    std::string message;
+    const GLhandleARB program = ShaderBuild(GL_FRAGMENT_SHADER_ARB, parts, 3, &message);
+    if (!program)
+        SYS_DbgMessage(SYS_DBG_ERROR, "[fx] specialised library program not built: %s\n", message.c_str());
     return program;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #define FX_SOURCE_MAX 65536 // a shader source must be shorter than this
-#define FX_LOG_MAX    2048
 
 constexpr int FX_NOISE_TEXTURES = 10; // film-noise images the noise overlay picks from
 

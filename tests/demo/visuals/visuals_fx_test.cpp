@@ -283,6 +283,55 @@ TEST_F(FxTest, CompileFailuresAndSizeLimit)
     EXPECT_NE(vt::readLog().find("unable to compile shader: big.fs"), std::string::npos);
 }
 
+// GL names of every shader and program object alive, looked up to a little past the
+// newest name (a fresh object's), so a name handed out again is seen too.
+std::set<GLuint> liveShaderObjects()
+{
+    const GLhandleARB probe = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
+    std::set<GLuint> live;
+    for (GLuint name = 1; name < probe + 64; ++name)
+        if (name != probe && (glIsShader(name) || glIsProgram(name)))
+            live.insert(name);
+    glDeleteObjectARB(probe);
+    return live;
+}
+
+// A build that fails at any step takes back every object it made: the stages compiled
+// before the one that failed, the failed one and the program.
+TEST_F(FxTest, FailedBuildsLeaveNoObjectBehind)
+{
+    vt::writeFile("good.fs", kPlainShader);
+    vt::writeFile("good.vs", "void main() { gl_Position = ftransform(); }\n");
+    vt::writeFile("bad.fs", "void main() { this is not glsl }\n");
+    vt::writeFile("bad.vs", "void main() { gl_Position = nothing; }\n");
+    // GLSL ES 1.00: a vertex shader that leaves gl_Position unwritten links with a warning.
+    vt::writeFile("warn.vs", "#version 100\nvoid main() { }\n");
+    vt::writeFile("warn.fs", "#version 100\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+    const struct {
+        const char* fragment;
+        const char* vertex;
+        const char* line;
+    } cases[] = {
+        {"bad.fs", nullptr, "unable to compile shader: bad.fs, error message: "},
+        {"good.fs", "bad.vs", "unable to compile shader: bad.vs, error message: "},
+        {"good.fs", "missing.vs", "file not found: missing.vs"},
+        {"warn.fs", "warn.vs", " - unable to link shader program."},
+    };
+    for (const auto& c : cases) {
+        const std::set<GLuint> before = liveShaderObjects();
+        EXPECT_EQ(fxBuildProgram(c.fragment, c.vertex), -1) << c.fragment << " " << c.vertex;
+        EXPECT_EQ(liveShaderObjects(), before) << c.fragment << " " << c.vertex;
+        EXPECT_NE(vt::readLog().find(c.line), std::string::npos) << c.line;
+    }
+    // A build that works leaves its program, and its shaders only as long as the program.
+    const std::set<GLuint> before = liveShaderObjects();
+    const int32_t program = fxBuildProgram("good.fs", "good.vs");
+    ASSERT_NE(program, -1);
+    EXPECT_TRUE(liveShaderObjects().count(static_cast<GLuint>(program)));
+    glDeleteObjectARB(static_cast<GLhandleARB>(program));
+    EXPECT_EQ(liveShaderObjects(), before);
+}
+
 TEST_F(FxTest, MissingDistortionShaderOnlyLogs)
 {
     std::remove("Shaders/vertical_distort.fs");
