@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/sys.h"
+#include "demo/core/options.h"
 #include "demo/core/playlist.h"
 #include "demo/visuals/fxvariant.h"
 #include "demo/visuals/stream.h"
@@ -67,7 +68,7 @@ bool prepare(const char* argv0)
     // The step itself, decode and upload in line: the demo's fast path decodes the next
     // frame ahead on a worker, which takes the decode off the frame but not off the
     // machine; the demo's own -bench shows that side.
-    fxState().fxFastPath = false;
+    demoOptions().fastPath = false;
 
     for (int k = 0; k < kFrames; ++k) {
         const int32_t index = k * (STREAM_FRAME_COUNT - 1) / (kFrames - 1);

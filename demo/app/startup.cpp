@@ -17,6 +17,7 @@
 #include "demo/authoring/reload.h"
 #include "demo/capture/capture.h"
 #include "demo/core/loading.h"
+#include "demo/core/options.h"
 #include "demo/playback/avsync.h"
 #include "demo/playback/controls.h"
 #include "demo/playback/frameloop.h"
@@ -114,7 +115,7 @@ int DemoMain(int argc, char** argv)
     ReloadInstall();
 
     demoOptions().demoDebug = SYS_CfgGet("debug", SYS_CFG_BOOL) != 0;
-    fxState().fxFastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
+    demoOptions().fastPath = SYS_CfgGet("no-fastpath", SYS_CFG_BOOL) == 0;
     if (demoOptions().demoDebug)
         demoScreen().demoFullscreen = SYS_CfgGet("fs", SYS_CFG_BOOL) != 0;
 

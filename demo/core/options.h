@@ -8,6 +8,9 @@
 // own directory.
 struct DemoOptions {
     int32_t demoDebug = 0; // the "debug" option
+    // The fast path of the drawing (specialised programs, invisible layers left out, the
+    // dreams pass, decoding ahead); false with -no-fastpath.
+    bool fastPath = true;
     // The current directory when the program was started (it then moves to its own).
     char demoLaunchDir[4096] = "";
 };

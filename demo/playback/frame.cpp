@@ -2,6 +2,7 @@
 // drawn, with the hooks the authoring tools hang around it.
 #include "demo/playback/frame.h"
 
+#include "demo/core/options.h"
 #include "demo/playback/parts.h"
 #include "demo/playback/timeline.h"
 #include "demo/shell/window.h"
@@ -54,7 +55,7 @@ bool DrawDemoFrame(uint32_t time)
 
 void PrepareDemoDrawing(void)
 {
-    if (!fxState().fxFastPath)
+    if (!demoOptions().fastPath)
         return;
     const uint32_t random = demoRandomState();
     // One stream frame stands for all: what matters is its format, not its picture. A

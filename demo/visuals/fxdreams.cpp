@@ -6,6 +6,7 @@
 // the picture.
 #include "demo/visuals/fxdreams.h"
 
+#include "demo/core/options.h"
 #include "demo/visuals/fxvariant.h"
 #include "demo/visuals/quad.h"
 #include "wm/gl.h"
@@ -56,7 +57,7 @@ bool makeTarget(GLint w, GLint h)
 bool fxDreamsDraw(void)
 {
     int32_t unit = 0;
-    if (!fxState().fxFastPath || !fxState().fxDreamsAtPictureSize || unusable || !entryPoints() ||
+    if (!demoOptions().fastPath || !fxState().fxDreamsAtPictureSize || unusable || !entryPoints() ||
         !fxVariantsDreamsWanted(&unit))
         return false;
     GLint active = GL_TEXTURE0_ARB, w = 0, h = 0, wrapS = GL_REPEAT, wrapT = GL_REPEAT, drawn = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "demo/core/options.h"
 #include "demo/visuals/shader.h"
 #include "wm/gl.h"
 
@@ -202,7 +203,7 @@ FxState& fxState(void)
 int32_t fxVariantsInit(int32_t program, const char* fileName)
 {
     fxVariantsClear();
-    if (program == -1 || !state.fxFastPath || !glGetObjectParameterivARB || !glGetHandleARB || !glDeleteObjectARB)
+    if (program == -1 || !demoOptions().fastPath || !glGetObjectParameterivARB || !glGetHandleARB || !glDeleteObjectARB)
         return program;
     const char* name = fileName ? fileName : "";
     const long size = SYS_FileSize(name);

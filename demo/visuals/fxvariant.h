@@ -22,8 +22,6 @@ struct FxState {
     uint32_t noiseTextures[FX_NOISE_TEXTURES] = {};
     uint32_t screenTexture = 0; // 512 x 512 screen copy (created, not sampled)
     uint32_t blurTexture = 0;   // 512 x 512 blur target (created, not sampled)
-    // The fast path (specialised programs, invisible layers left out); false with -no-fastpath.
-    bool fxFastPath = true;
     // Within the fast path: the dreams taps taken once per texel of the picture rather
     // than per pixel drawn (a picture a viewer cannot tell apart, not the same to the level).
     bool fxDreamsAtPictureSize = true;

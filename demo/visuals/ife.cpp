@@ -4,6 +4,7 @@
 // frames; drawing interpolates every layer's quad between the keys around a time
 // position in a fixed 1280 x 720 plane.
 #include "demo/visuals/ife.h"
+#include "demo/core/options.h"
 #include "demo/core/trace.h"
 #include "demo/visuals/ifecells.h"
 
@@ -581,16 +582,16 @@ void ifeDraw(const ifeAnim* anim, float time)
             else
                 glDisable(GL_TEXTURE_2D);
 
-            if (fxState().fxFastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
+            if (demoOptions().fastPath && !ifeLayerVisible(layer.blend, alpha, x, y, angle, width, height))
                 continue; // the state is set as if drawn; only the pixels stay as they are
 
             const float w = width / 2.0f;
             const float h = height / 2.0f;
             const bool flipped = std::strcmp(layer.texName, "RT") == 0 || std::strcmp(layer.texName, "BUF0.JPG") == 0;
-            if (fxState().fxFastPath && !flipped && textured)
+            if (demoOptions().fastPath && !flipped && textured)
                 ifeTexturePrepare(layer.texture);
             ifeCells cells{};
-            if (!(fxState().fxFastPath && !flipped && textured && ifeCellsFor(layer.texture, layer.blend, &cells) &&
+            if (!(demoOptions().fastPath && !flipped && textured && ifeCellsFor(layer.texture, layer.blend, &cells) &&
                   drawCells(w, h, cells)))
                 drawQuad(w, h, flipped);
         }

@@ -2,6 +2,7 @@
 // index for the demo time changes, and uploaded into GL's default texture (name 0). The
 // fast path has the next frame decoded ahead on a worker (streamahead.cpp).
 #include "demo/visuals/stream.h"
+#include "demo/core/options.h"
 #include "demo/core/trace.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ bool streamTryUpdate(uint32_t timeMs)
     state.currentBitmap = nullptr;
     // The fast path decodes the next frame ahead on a worker; what it has not got (a
     // jump, a frame that failed there) is decoded here as before.
-    const bool ahead = fxState().fxFastPath;
+    const bool ahead = demoOptions().fastPath;
     if (ahead)
         state.currentBitmap = StreamAheadTake(frame);
     if (!state.currentBitmap)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demo/core/loading.h"
+#include "demo/core/options.h"
 #include "demo/visuals/assets.h"
 #include "demo/visuals/fx.h"
 #include "demo/visuals/fxdreams.h"
@@ -462,11 +463,11 @@ TEST_F(FxTest, SpecialisedBuildsDrawLikeTheGeneralProgram)
         return out;
     };
 
-    fxState().fxFastPath = false;
+    demoOptions().fastPath = false;
     fxLoadShaders();
     const int32_t general = fxState().progLib;
     const auto want = frames(4096, sets), wantGated = frames(1024, gatedSets);
-    fxState().fxFastPath = true;
+    demoOptions().fastPath = true;
     fxState().fxDreamsAtPictureSize = false; // the builds alone; the taps' mean has its own test
     fxLoadShaders();
     EXPECT_NE(fxState().progLib, general) << "the production's program was not specialised";
@@ -521,7 +522,7 @@ TEST_F(FxTest, DreamsTapsAtThePictureSize)
     const char* src = std::getenv("TVL_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     vt::writeFile("Shaders/shaders_lib.fs", vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs"));
-    fxState().fxFastPath = true;
+    demoOptions().fastPath = true;
     fxLoadShaders();
 
     // Like a dream frame: a stream frame's size, dark gradients with bright windows.
@@ -583,7 +584,7 @@ TEST_F(FxTest, DreamsTapsAtThePictureSize)
         {"opening contrast", [] { fxBrSaCo(1.0f, 1.0f, 201.0f); }},
         {"gamma", [] { fxSetInt(fxState().progLib, "toggle_gamma", 1); }},
         {"no dreams", [] { fxSetInt(fxState().progLib, "toggle_dreams_filter", 0); }},
-        {"straightforward drawing", [] { fxState().fxFastPath = false; }},
+        {"straightforward drawing", [] { demoOptions().fastPath = false; }},
         {"switched off", [] { fxState().fxDreamsAtPictureSize = false; }},
         {"picture repeated", [&] { upload(GL_REPEAT); }},
     };
@@ -594,7 +595,7 @@ TEST_F(FxTest, DreamsTapsAtThePictureSize)
         c.set();
         glActiveTextureARB(GL_TEXTURE0_ARB);
         EXPECT_FALSE(fxDreamsDraw()) << c.name;
-        fxState().fxFastPath = fxState().fxDreamsAtPictureSize = true;
+        demoOptions().fastPath = fxState().fxDreamsAtPictureSize = true;
         upload(GL_MIRRORED_REPEAT);
         fxEndFrame();
     }
@@ -906,7 +907,7 @@ TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
     const char* src = std::getenv("TVL_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     vt::writeFile("Shaders/shaders_lib.fs", vt::readFile(std::string(src) + "/data/Shaders/shaders_lib.fs"));
-    fxState().fxFastPath = true;
+    demoOptions().fastPath = true;
     fxLoadShaders();
     ifeCellsForget();
     // 64 x 64 texels, cells of 8: one opaque texel in the corner (its bilinear reach wraps
@@ -957,14 +958,14 @@ TEST_F(FxTest, LayerCellsHoldEveryTexelASampleCanReach)
         EXPECT_EQ(liveCells(c.texture, c.blend), c.want) << c.what;
     }
     fxResetToggles();
-    fxState().fxFastPath = false;
+    demoOptions().fastPath = false;
     fxLoadShaders();
     EXPECT_EQ(liveCells(layer, 2), whole) << "the general program";
 
     glDeleteTextures(1, &layer);
     glDeleteTextures(1, &mipmapped);
     ifeCellsForget();
-    fxState().fxFastPath = true;
+    demoOptions().fastPath = true;
     vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
     fxLoadShaders();
 }
@@ -1012,7 +1013,7 @@ TEST_F(FxTest, LayerSplitOnlyWhereMagnifiedAndSameAsWhole)
         std::vector<unsigned char> pictures[2];
         uint64_t skipped[2] = {0, 0};
         for (const bool fast : {false, true}) {
-            fxState().fxFastPath = fast;
+            demoOptions().fastPath = fast;
             fxLoadShaders();
             ifeCellsForget();
             vt::clearBlack();
@@ -1031,7 +1032,7 @@ TEST_F(FxTest, LayerSplitOnlyWhereMagnifiedAndSameAsWhole)
         ifeFree(&anim);
     }
     fxStopProgram();
-    fxState().fxFastPath = true;
+    demoOptions().fastPath = true;
     vt::writeFile("Shaders/shaders_lib.fs", kLibShader);
     fxLoadShaders();
 }
