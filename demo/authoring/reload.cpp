@@ -46,17 +46,20 @@ using Clock = std::chrono::steady_clock;
 // left alone this long.
 constexpr auto kSettle = std::chrono::milliseconds(150);
 
-int watchFd = -1;
-std::map<int, std::string> watchPrefix; // watch descriptor -> folder relative to the root, "" or "a/b/"
-std::map<std::string, Clock::time_point> pending;
+// The live reload's state.
+struct {
+    int watchFd = -1;
+    std::map<int, std::string> watchPrefix; // watch descriptor -> folder relative to the root, "" or "a/b/"
+    std::map<std::string, Clock::time_point> pending;
 
-// The message of the last failed reload and the file it belongs to.
-std::string noticeFile, noticeText;
-bool noticeDirty = false;
-GLuint noticeTexture = 0;
-int noticeWidth = 0, noticeHeight = 0;
-TTF_Font* noticeFont = nullptr;
-bool fontTried = false;
+    // The message of the last failed reload and the file it belongs to.
+    std::string noticeFile, noticeText;
+    bool noticeDirty = false;
+    GLuint noticeTexture = 0;
+    int noticeWidth = 0, noticeHeight = 0;
+    TTF_Font* noticeFont = nullptr;
+    bool fontTried = false;
+} rl;
 
 const char* const kLibrary = "Shaders/shaders_lib.fs";
 const char* const kHDistort = "Shaders/horizontal_distort.fs";
@@ -64,12 +67,12 @@ const char* const kVDistort = "Shaders/vertical_distort.fs";
 
 void addWatches(const std::string& dir, const std::string& prefix)
 {
-    const int wd = inotify_add_watch(watchFd, dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
+    const int wd = inotify_add_watch(rl.watchFd, dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
     if (wd < 0) {
         SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
         return;
     }
-    watchPrefix[wd] = prefix;
+    rl.watchPrefix[wd] = prefix;
     DIR* d = opendir(dir.c_str());
     if (!d)
         return;
@@ -87,18 +90,18 @@ void addWatches(const std::string& dir, const std::string& prefix)
 
 void setNotice(const std::string& file, const std::string& text)
 {
-    noticeFile = file;
-    noticeText = file + " keeps its last good version:\n" + text;
-    noticeDirty = true;
+    rl.noticeFile = file;
+    rl.noticeText = file + " keeps its last good version:\n" + text;
+    rl.noticeDirty = true;
 }
 
 void clearNotice(const std::string& file)
 {
-    if (noticeFile != file)
+    if (rl.noticeFile != file)
         return;
-    noticeFile.clear();
-    noticeText.clear();
-    noticeDirty = true;
+    rl.noticeFile.clear();
+    rl.noticeText.clear();
+    rl.noticeDirty = true;
 }
 
 void failed(const std::string& name, const std::string& message)
@@ -254,7 +257,7 @@ void readEvents()
 {
     alignas(inotify_event) char buffer[16384];
     for (;;) {
-        const ssize_t got = read(watchFd, buffer, sizeof buffer);
+        const ssize_t got = read(rl.watchFd, buffer, sizeof buffer);
         if (got <= 0)
             return; // EAGAIN: nothing more for now
         for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
@@ -262,8 +265,8 @@ void readEvents()
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if (e->mask & IN_Q_OVERFLOW)
                 SYS_DbgMessage(SYS_DBG_ERROR, "[reload] too many changes at once: some were missed, save them again\n");
-            const auto prefix = watchPrefix.find(e->wd);
-            if (prefix == watchPrefix.end() || e->len == 0)
+            const auto prefix = rl.watchPrefix.find(e->wd);
+            if (prefix == rl.watchPrefix.end() || e->len == 0)
                 continue;
             const std::string name = prefix->second + e->name;
             if (e->mask & IN_ISDIR) {
@@ -274,7 +277,7 @@ void readEvents()
                 continue;
             }
             if (e->mask & (IN_CLOSE_WRITE | IN_MOVED_TO))
-                pending[name] = Clock::now();
+                rl.pending[name] = Clock::now();
         }
     }
 }
@@ -290,29 +293,29 @@ TTF_Font* openFont(int size)
 // The notice as an RGBA texture; none when there is no text or no font.
 void renderNotice(int viewWidth, int viewHeight)
 {
-    noticeDirty = false;
-    if (noticeTexture)
-        glDeleteTextures(1, &noticeTexture);
-    noticeTexture = 0;
-    noticeWidth = noticeHeight = 0;
-    if (noticeText.empty())
+    rl.noticeDirty = false;
+    if (rl.noticeTexture)
+        glDeleteTextures(1, &rl.noticeTexture);
+    rl.noticeTexture = 0;
+    rl.noticeWidth = rl.noticeHeight = 0;
+    if (rl.noticeText.empty())
         return;
-    if (!fontTried) {
-        fontTried = true;
-        noticeFont = openFont(viewHeight / 40 > 9 ? viewHeight / 40 : 9);
+    if (!rl.fontTried) {
+        rl.fontTried = true;
+        rl.noticeFont = openFont(viewHeight / 40 > 9 ? viewHeight / 40 : 9);
     }
-    if (!noticeFont)
+    if (!rl.noticeFont)
         return;
     // Ten lines at most: the first ones carry the error.
     std::string text;
     int lines = 0;
-    for (size_t at = 0; at < noticeText.size() && lines < 10; ++lines) {
-        const size_t eol = noticeText.find('\n', at);
-        text += noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
-        at = eol == std::string::npos ? noticeText.size() : eol + 1;
+    for (size_t at = 0; at < rl.noticeText.size() && lines < 10; ++lines) {
+        const size_t eol = rl.noticeText.find('\n', at);
+        text += rl.noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
+        at = eol == std::string::npos ? rl.noticeText.size() : eol + 1;
     }
-    TextToTexture(noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
-                  &noticeTexture, &noticeWidth, &noticeHeight);
+    TextToTexture(rl.noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
+                  &rl.noticeTexture, &rl.noticeWidth, &rl.noticeHeight);
 }
 
 } // namespace
@@ -353,55 +356,55 @@ std::string ReloadFolderFault(const std::string& dir)
 
 bool ReloadWatch(const std::string& dir)
 {
-    watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watchFd < 0) {
+    rl.watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (rl.watchFd < 0) {
         SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
         return false;
     }
     addWatches(dir, "");
-    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), watchPrefix.size());
-    return !watchPrefix.empty();
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), rl.watchPrefix.size());
+    return !rl.watchPrefix.empty();
 }
 
 void ReloadPoll(void)
 {
-    if (watchFd < 0)
+    if (rl.watchFd < 0)
         return;
     readEvents();
     const Clock::time_point t = Clock::now();
-    for (auto it = pending.begin(); it != pending.end();) {
+    for (auto it = rl.pending.begin(); it != rl.pending.end();) {
         if (t - it->second < kSettle) {
             ++it;
             continue;
         }
         const std::string name = it->first;
-        it = pending.erase(it);
+        it = rl.pending.erase(it);
         apply(name);
     }
 }
 
 void ReloadDrawNotice(void)
 {
-    if (watchFd < 0 || (noticeText.empty() && !noticeTexture))
+    if (rl.watchFd < 0 || (rl.noticeText.empty() && !rl.noticeTexture))
         return;
     GLint view[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, view);
     const int w = view[2], h = view[3];
     if (w <= 0 || h <= 0)
         return;
-    if (noticeDirty)
+    if (rl.noticeDirty)
         renderNotice(w, h);
-    if (noticeText.empty())
+    if (rl.noticeText.empty())
         return;
     ScreenPixelsBegin(view[0], view[1], w, h);
     // A dark band over the top of the picture, the text on it.
-    const int band = (noticeHeight > 0 ? noticeHeight : h / 12) + 8;
+    const int band = (rl.noticeHeight > 0 ? rl.noticeHeight : h / 12) + 8;
     glColor4f(0.0f, 0.0f, 0.0f, 0.8f);
     ScreenQuad(0, static_cast<float>(h - band), static_cast<float>(w), static_cast<float>(h), 0);
-    if (noticeTexture) {
+    if (rl.noticeTexture) {
         glColor4f(1, 1, 1, 1);
-        const int x0 = 8, y1 = h - 4, y0 = y1 - noticeHeight;
-        ScreenQuad(x0, y0, x0 + noticeWidth, y1, noticeTexture);
+        const int x0 = 8, y1 = h - 4, y0 = y1 - rl.noticeHeight;
+        ScreenQuad(x0, y0, x0 + rl.noticeWidth, y1, rl.noticeTexture);
     }
     ScreenPixelsEnd();
 }

@@ -27,17 +27,29 @@
 #include "wm/gl.h"
 
 namespace {
-bool keysOn = false;
-bool loopAll = false;
-bool running = false; // the frame loop has begun
-uint32_t current = 0; // demo time of the frame being shown
-bool paused = false;
-uint32_t frameRandom = 0; // the random sequence where the held frame began
-bool musicPaused = false; // the pause reached the music
-bool musicBehind = false; // seeks while paused: the music follows on resume
-int32_t loopPart = -1;    // part repeated by L, -1 none
-bool landing = false;     // a seek whose first frame is not drawn yet
-bool statusShown = false;
+using Clock = std::chrono::steady_clock;
+// The controls' state.
+struct {
+    bool keysOn = false;
+    bool loopAll = false;
+    bool running = false; // the frame loop has begun
+    uint32_t current = 0; // demo time of the frame being shown
+    bool paused = false;
+    uint32_t frameRandom = 0; // the random sequence where the held frame began
+    bool musicPaused = false; // the pause reached the music
+    bool musicBehind = false; // seeks while paused: the music follows on resume
+    int32_t loopPart = -1;    // part repeated by L, -1 none
+    bool landing = false;     // a seek whose first frame is not drawn yet
+    bool statusShown = false;
+    Clock::time_point rateStart; // the frame rate: frames counted since rateStart
+    int32_t rateFrames = 0;
+    double frameRate = 0;
+    TTF_Font* statusFont = nullptr; // the status line
+    bool fontTried = false;
+    GLuint statusTexture = 0;
+    int statusWidth = 0, statusHeight = 0;
+    std::string statusText;
+} ctl;
 
 const uint32_t timelineEnd = Timeline[TIMELINE_PARTS - 1].endMs;
 
@@ -56,17 +68,17 @@ void note(const char* fmt, ...)
 void seekTo(uint32_t target)
 {
     demoClock().clockBase = SYS_TimerGet() - target;
-    current = target;
+    ctl.current = target;
     TimelineSeek(target);
-    if (loopPart >= 0)
-        loopPart = TimelinePartAt(target); // the part loop follows the viewer
-    if (paused) {
-        musicBehind = true;
+    if (ctl.loopPart >= 0)
+        ctl.loopPart = TimelinePartAt(target); // the part loop follows the viewer
+    if (ctl.paused) {
+        ctl.musicBehind = true;
     } else if (demoAssets().demoMusic) {
         FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(target < timelineEnd ? target : timelineEnd));
         AvSyncAlign(target);
     }
-    landing = true;
+    ctl.landing = true;
 }
 
 bool musicEnded()
@@ -76,88 +88,78 @@ bool musicEnded()
 
 void togglePause()
 {
-    if (!paused) {
-        paused = true;
-        musicPaused = !musicEnded();
-        if (musicPaused)
+    if (!ctl.paused) {
+        ctl.paused = true;
+        ctl.musicPaused = !musicEnded();
+        if (ctl.musicPaused)
             FSS_PauseMusic(demoAssets().demoMusic);
-        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", current, streamState().lastFrame);
+        SYS_LOG(2, "[ombrl]", "paused at %u ms: stream frame %d\n", ctl.current, streamState().lastFrame);
         return;
     }
-    paused = false;
-    demoClock().clockBase = SYS_TimerGet() - current;
-    if (musicBehind && demoAssets().demoMusic)
-        FSS_JumpMusicTime(demoAssets().demoMusic, static_cast<int32_t>(current < timelineEnd ? current : timelineEnd));
-    if (musicPaused)
+    ctl.paused = false;
+    demoClock().clockBase = SYS_TimerGet() - ctl.current;
+    if (ctl.musicBehind && demoAssets().demoMusic)
+        FSS_JumpMusicTime(demoAssets().demoMusic,
+                          static_cast<int32_t>(ctl.current < timelineEnd ? ctl.current : timelineEnd));
+    if (ctl.musicPaused)
         FSS_PauseMusic(demoAssets().demoMusic);
-    if (musicBehind || musicPaused)
-        AvSyncAlign(current);
-    musicBehind = musicPaused = false;
-    SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", current);
+    if (ctl.musicBehind || ctl.musicPaused)
+        AvSyncAlign(ctl.current);
+    ctl.musicBehind = ctl.musicPaused = false;
+    SYS_LOG(2, "[ombrl]", "resumed at %u ms\n", ctl.current);
 }
 
 void seekBy(int32_t delta)
 {
-    const uint32_t target = ControlsSeekTarget(current, delta);
-    if (delta < 0 && current < static_cast<uint32_t>(-delta))
+    const uint32_t target = ControlsSeekTarget(ctl.current, delta);
+    if (delta < 0 && ctl.current < static_cast<uint32_t>(-delta))
         note("seek before the start: playing from 0");
     else if (target >= timelineEnd)
-        note("seek past the end (%u ms): the demo %s", target, loopAll ? "starts again" : "ends");
+        note("seek past the end (%u ms): the demo %s", target, ctl.loopAll ? "starts again" : "ends");
     seekTo(target);
 }
 
 void jumpPart(bool forward)
 {
-    const int32_t part = TimelinePartAt(current);
+    const int32_t part = TimelinePartAt(ctl.current);
     if (!forward && part == 0)
         note("no part before part 1: back to its start");
     if (forward && part == TIMELINE_PARTS - 1)
-        note("no part after part %d: the demo %s", TIMELINE_PARTS, loopAll ? "starts again" : "ends");
-    seekTo(forward ? ControlsNextPart(current) : ControlsPreviousPart(current));
+        note("no part after part %d: the demo %s", TIMELINE_PARTS, ctl.loopAll ? "starts again" : "ends");
+    seekTo(forward ? ControlsNextPart(ctl.current) : ControlsPreviousPart(ctl.current));
 }
 
 void toggleLoopPart()
 {
-    if (loopPart >= 0) {
-        loopPart = -1;
+    if (ctl.loopPart >= 0) {
+        ctl.loopPart = -1;
         SYS_LOG(2, "[ombrl]", "part loop off\n");
         return;
     }
-    loopPart = TimelinePartAt(current);
-    if (loopPart >= 0)
-        SYS_LOG(2, "[ombrl]", "part loop on: part %d (%u to %u ms)\n", loopPart + 1, Timeline[loopPart].startMs,
-                Timeline[loopPart].endMs);
+    ctl.loopPart = TimelinePartAt(ctl.current);
+    if (ctl.loopPart >= 0)
+        SYS_LOG(2, "[ombrl]", "part loop on: part %d (%u to %u ms)\n", ctl.loopPart + 1, Timeline[ctl.loopPart].startMs,
+                Timeline[ctl.loopPart].endMs);
 }
 
 // ---- frame rate ---------------------------------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-Clock::time_point rateStart;
-int32_t rateFrames = 0;
-double frameRate = 0;
-
 void countFrame()
 {
     const Clock::time_point t = Clock::now();
-    if (rateFrames++ == 0) {
-        rateStart = t;
+    if (ctl.rateFrames++ == 0) {
+        ctl.rateStart = t;
         return;
     }
-    const double seconds = std::chrono::duration<double>(t - rateStart).count();
+    const double seconds = std::chrono::duration<double>(t - ctl.rateStart).count();
     if (seconds >= 1.0) {
-        frameRate = (rateFrames - 1) / seconds;
-        rateFrames = 1;
-        rateStart = t;
+        ctl.frameRate = (ctl.rateFrames - 1) / seconds;
+        ctl.rateFrames = 1;
+        ctl.rateStart = t;
     }
 }
 
 // ---- status line --------------------------------------------------------------------------
-
-TTF_Font* statusFont = nullptr;
-bool fontTried = false;
-GLuint statusTexture = 0;
-int statusWidth = 0, statusHeight = 0;
-std::string statusText;
 
 TTF_Font* openStatusFont(int size)
 {
@@ -173,20 +175,20 @@ TTF_Font* openStatusFont(int size)
 // The text into the texture (white on transparent); false when there is no font.
 bool renderStatus(const std::string& text)
 {
-    if (!fontTried) {
-        fontTried = true;
-        statusFont = openStatusFont(DemoDrawableHeight() / 36 > 12 ? DemoDrawableHeight() / 36 : 12);
-        if (!statusFont)
+    if (!ctl.fontTried) {
+        ctl.fontTried = true;
+        ctl.statusFont = openStatusFont(DemoDrawableHeight() / 36 > 12 ? DemoDrawableHeight() / 36 : 12);
+        if (!ctl.statusFont)
             note("no font for the status line: it is shown in the window title");
     }
-    if (!statusFont)
+    if (!ctl.statusFont)
         return false;
-    if (text == statusText && statusTexture)
+    if (text == ctl.statusText && ctl.statusTexture)
         return true;
-    if (!TextToTexture(statusFont, text.c_str(), SDL_Color{255, 255, 255, 255}, 0, &statusTexture, &statusWidth,
-                       &statusHeight))
+    if (!TextToTexture(ctl.statusFont, text.c_str(), SDL_Color{255, 255, 255, 255}, 0, &ctl.statusTexture,
+                       &ctl.statusWidth, &ctl.statusHeight))
         return false;
-    statusText = text;
+    ctl.statusText = text;
     return true;
 }
 
@@ -204,9 +206,9 @@ void drawStatus(const std::string& text)
     ScreenPixelsBegin(0, 0, w, h);
     const float x0 = 8, y0 = static_cast<float>((bottom > 0 ? bottom : 0) + 8);
     glColor4f(0, 0, 0, 0.6f);
-    ScreenQuad(x0 - 4, y0 - 2, x0 + statusWidth + 4, y0 + statusHeight + 2, 0);
+    ScreenQuad(x0 - 4, y0 - 2, x0 + ctl.statusWidth + 4, y0 + ctl.statusHeight + 2, 0);
     glColor4f(1, 1, 1, 1);
-    ScreenQuad(x0, y0, x0 + statusWidth, y0 + statusHeight, statusTexture);
+    ScreenQuad(x0, y0, x0 + ctl.statusWidth, y0 + ctl.statusHeight, ctl.statusTexture);
     ScreenPixelsEnd();
 }
 
@@ -215,8 +217,8 @@ std::string statusLine(uint32_t time)
     const int32_t part = TimelinePartAt(time);
     char text[128];
     std::snprintf(text, sizeof text, "%02u:%02u.%u  part %d/%d  %.1f fps%s%s%s", time / 60000, time / 1000 % 60,
-                  time / 100 % 10, part + 1, TIMELINE_PARTS, frameRate, paused ? "  paused" : "",
-                  loopPart >= 0 ? "  loop part" : "", loopAll ? "  loop" : "");
+                  time / 100 % 10, part + 1, TIMELINE_PARTS, ctl.frameRate, ctl.paused ? "  paused" : "",
+                  ctl.loopPart >= 0 ? "  loop part" : "", ctl.loopAll ? "  loop" : "");
     return text;
 }
 } // namespace
@@ -249,26 +251,26 @@ uint32_t ControlsNextPart(uint32_t time)
 
 void ControlsSetup(bool keys, bool loop)
 {
-    keysOn = keys;
-    loopAll = loop;
+    ctl.keysOn = keys;
+    ctl.loopAll = loop;
     if (keys || loop)
         SYS_LOG(2, "[ombrl]", "playback controls:%s%s\n", keys ? " keys" : "", loop ? " loop" : "");
 }
 
 void ControlsStart(void)
 {
-    running = true;
+    ctl.running = true;
 }
 
 bool ControlsKey(int32_t key, bool repeat)
 {
-    if (!keysOn)
+    if (!ctl.keysOn)
         return false;
     const bool ours = key == SDLK_SPACE || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_PAGEUP ||
                       key == SDLK_PAGEDOWN || key == SDLK_l || key == SDLK_i;
     if (!ours)
         return false;
-    if (!running) {
+    if (!ctl.running) {
         if (!repeat)
             note("key %s ignored: the demo is still loading", SDL_GetKeyName(key));
         return true;
@@ -284,9 +286,9 @@ bool ControlsKey(int32_t key, bool repeat)
     case SDLK_PAGEDOWN: jumpPart(true); break;
     case SDLK_l: toggleLoopPart(); break;
     case SDLK_i:
-        statusShown = !statusShown;
-        SYS_LOG(2, "[ombrl]", "status line %s\n", statusShown ? "on" : "off");
-        if (!statusShown && !statusFont)
+        ctl.statusShown = !ctl.statusShown;
+        SYS_LOG(2, "[ombrl]", "status line %s\n", ctl.statusShown ? "on" : "off");
+        if (!ctl.statusShown && !ctl.statusFont)
             if (SDL_Window* w = static_cast<SDL_Window*>(DemoWindowHandle()))
                 SDL_SetWindowTitle(w, "oru");
         break;
@@ -296,49 +298,49 @@ bool ControlsKey(int32_t key, bool repeat)
 
 uint32_t ControlsFrameTime(uint32_t clockTime)
 {
-    if (!keysOn && !loopAll)
+    if (!ctl.keysOn && !ctl.loopAll)
         return clockTime;
-    if (paused) {
+    if (ctl.paused) {
         // The same time and the same random draws: the held frame is drawn again as it was.
-        demoRandomSeed(frameRandom);
+        demoRandomSeed(ctl.frameRandom);
         SYS_Sleep(10);
-        return current;
+        return ctl.current;
     }
-    if (landing) {
-        demoClock().clockBase = SYS_TimerGet() - current; // the first frame after a seek shows its target itself
+    if (ctl.landing) {
+        demoClock().clockBase = SYS_TimerGet() - ctl.current; // the first frame after a seek shows its target itself
         if (AvSyncAligning())
-            AvSyncAlign(current); // the hold counts from the frame that shows it
+            AvSyncAlign(ctl.current); // the hold counts from the frame that shows it
     } else
-        current = clockTime;
-    if (loopPart >= 0 && current >= Timeline[loopPart].endMs) {
-        SYS_LOG(2, "[ombrl]", "part %d again\n", loopPart + 1);
-        seekTo(Timeline[loopPart].startMs);
+        ctl.current = clockTime;
+    if (ctl.loopPart >= 0 && ctl.current >= Timeline[ctl.loopPart].endMs) {
+        SYS_LOG(2, "[ombrl]", "part %d again\n", ctl.loopPart + 1);
+        seekTo(Timeline[ctl.loopPart].startMs);
     }
-    frameRandom = demoRandomState();
-    return current;
+    ctl.frameRandom = demoRandomState();
+    return ctl.current;
 }
 
 bool ControlsAtEnd(uint32_t time)
 {
-    if (!loopAll)
+    if (!ctl.loopAll)
         return false;
     SYS_LOG(2, "[ombrl]", "the end at %u ms: again from the start\n", time);
     seekTo(0);
-    if (paused)
-        frameRandom = demoRandomState();
+    if (ctl.paused)
+        ctl.frameRandom = demoRandomState();
     return true;
 }
 
 void ControlsAfterFrame(uint32_t time)
 {
-    if (!keysOn && !loopAll)
+    if (!ctl.keysOn && !ctl.loopAll)
         return;
     countFrame();
-    if (landing) {
-        landing = false;
+    if (ctl.landing) {
+        ctl.landing = false;
         SYS_LOG(2, "[ombrl]", "seek to %u ms: stream frame %d, part %d\n", time, streamState().lastFrame,
                 TimelinePartAt(time) + 1);
     }
-    if (statusShown)
+    if (ctl.statusShown)
         drawStatus(statusLine(time));
 }

@@ -106,25 +106,30 @@ struct Control {
 };
 
 constexpr int kExtras = 6;
-Control controls[CHOOSER_MODES + 2 + kExtras];
-char displayLabel[32];
+// The dialog's controls and where its preset came from.
+struct {
+    Control controls[CHOOSER_MODES + 2 + kExtras];
+    char displayLabel[32];
+    bool remembered = false; // the chooser's preset came from the file
+} dlg;
 
 void buildControls()
 {
-    controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]", PUSH};
-    controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]", PUSH};
+    dlg.controls[0] = Control{CHOOSER_ID_RUN, SDL_Rect{85, 205, 75, 25}, "[run]", PUSH};
+    dlg.controls[1] = Control{CHOOSER_ID_EXIT, SDL_Rect{5, 205, 75, 25}, "[exit]", PUSH};
     for (int i = 0; i < CHOOSER_MODES; i++)
-        controls[2 + i] = Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, settingsModeLabels[i], RADIO};
+        dlg.controls[2 + i] =
+            Control{CHOOSER_ID_MODE + i, SDL_Rect{5, 5 + 20 * i, 150, 15}, settingsModeLabels[i], RADIO};
     const Control extras[kExtras] = {
         {CHOOSER_ID_FULL, SDL_Rect{5, 240, 150, 15}, "full screen", RADIO},
         {CHOOSER_ID_DESKTOP, SDL_Rect{5, 260, 150, 15}, "full screen, desktop size", RADIO},
         {CHOOSER_ID_WINDOW, SDL_Rect{5, 280, 150, 15}, "window", RADIO},
         {CHOOSER_ID_VSYNC, SDL_Rect{5, 300, 150, 15}, "vertical sync", CHECK},
-        {CHOOSER_ID_DISPLAY, SDL_Rect{5, 320, 155, 18}, displayLabel, PUSH},
+        {CHOOSER_ID_DISPLAY, SDL_Rect{5, 320, 155, 18}, dlg.displayLabel, PUSH},
         {CHOOSER_ID_REMEMBER, SDL_Rect{5, 345, 150, 15}, "remember", CHECK},
     };
     for (int i = 0; i < kExtras; i++)
-        controls[2 + CHOOSER_MODES + i] = extras[i];
+        dlg.controls[2 + CHOOSER_MODES + i] = extras[i];
 }
 
 bool isOn(const Control& c, int selectedMode)
@@ -179,11 +184,11 @@ void drawBox(SDL_Renderer* r, int x, int y, bool ticked)
 
 void draw(SDL_Renderer* r, TTF_Font* font, int selected, int pressed)
 {
-    std::snprintf(displayLabel, sizeof displayLabel, "display %d of %d  >", choice.chosenDisplay + 1,
+    std::snprintf(dlg.displayLabel, sizeof dlg.displayLabel, "display %d of %d  >", choice.chosenDisplay + 1,
                   choice.chooserDisplays);
     SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
     SDL_RenderClear(r);
-    for (const Control& c : controls) {
+    for (const Control& c : dlg.controls) {
         if (c.kind != PUSH) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             if (c.kind == RADIO)
@@ -206,7 +211,7 @@ void draw(SDL_Renderer* r, TTF_Font* font, int selected, int pressed)
 const Control* hit(int x, int y)
 {
     const SDL_Point p{x, y};
-    for (const Control& c : controls)
+    for (const Control& c : dlg.controls)
         if (SDL_PointInRect(&p, &c.rect))
             return &c;
     return nullptr;
@@ -337,10 +342,6 @@ void ChooseDisplayMode(void)
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // nothing of the dialog reaches the demo
 }
 
-namespace {
-bool remembered = false; // the chooser's preset came from the file
-} // namespace
-
 void ChooserLoadSettings(void)
 {
     const std::string path = SettingsPath();
@@ -353,7 +354,7 @@ void ChooserLoadSettings(void)
     bool missing = false;
     if (SettingsLoad(path, &s, &why, &missing)) {
         ChooserPreset(s);
-        remembered = true;
+        dlg.remembered = true;
         SYS_LOG(2, "[ombrl]", "settings from %s: %s\n", path.c_str(), SettingsDescribe(s).c_str());
     } else if (missing) {
         SYS_LOG(2, "[ombrl]", "no settings at %s\n", path.c_str());
@@ -377,7 +378,7 @@ void ChooserStoreSettings(void)
             SYS_LOG(2, "[ombrl]", "settings not saved: %s\n", why.c_str());
             std::fprintf(stderr, "ombrel: settings not saved: %s\n", why.c_str());
         }
-    } else if (remembered) {
+    } else if (dlg.remembered) {
         if (SettingsForget(path, &why))
             SYS_LOG(2, "[ombrl]", "settings forgotten: %s removed\n", path.c_str());
         else

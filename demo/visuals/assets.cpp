@@ -11,25 +11,25 @@ DemoAssets assets;
 } // namespace
 
 const DemoAssetFile demoAssetFiles[] = {
+    {"Shaders/shaders_lib.fs", DEMO_ASSET_SHADER, nullptr},
+    {"Shaders/horizontal_distort.fs", DEMO_ASSET_SHADER, nullptr},
+    {"Shaders/vertical_distort.fs", DEMO_ASSET_SHADER, nullptr},
     {"noise.png", DEMO_ASSET_IMAGE, nullptr},
+    {"ZirAdav.jpg", DEMO_ASSET_IMAGE, nullptr},
+    {"v01.ogg", DEMO_ASSET_MUSIC, nullptr},
     {"loadingbar.ife", DEMO_ASSET_ANIM, &DemoAssets::loadingBarAnim},
     {"background.ife", DEMO_ASSET_ANIM, &DemoAssets::backgroundAnim},
     {"credits.ife", DEMO_ASSET_ANIM, &DemoAssets::creditsAnim},
+    {"whiteflash.ife", DEMO_ASSET_ANIM, &DemoAssets::whiteFlashAnim},
+    {"noise.ife", DEMO_ASSET_ANIM, &DemoAssets::noiseAnim},
+    {"oldtv.ife", DEMO_ASSET_ANIM, &DemoAssets::oldTvAnim},
+    {"blackfade.ife", DEMO_ASSET_ANIM, &DemoAssets::blackFadeAnim},
     {"h_blur.ife", DEMO_ASSET_ANIM, &DemoAssets::hBlurAnim},
     {"v_blur.ife", DEMO_ASSET_ANIM, &DemoAssets::vBlurAnim},
-    {"whiteflash.ife", DEMO_ASSET_ANIM, &DemoAssets::whiteFlashAnim},
-    {"Shaders/horizontal_distort.fs", DEMO_ASSET_SHADER, nullptr},
-    {"Shaders/vertical_distort.fs", DEMO_ASSET_SHADER, nullptr},
-    {"Shaders/shaders_lib.fs", DEMO_ASSET_SHADER, nullptr},
-    {"noise.ife", DEMO_ASSET_ANIM, &DemoAssets::noiseAnim},
-    {"blackfade.ife", DEMO_ASSET_ANIM, &DemoAssets::blackFadeAnim},
-    {"oldtv.ife", DEMO_ASSET_ANIM, &DemoAssets::oldTvAnim},
-    {"ZirAdav.jpg", DEMO_ASSET_IMAGE, nullptr},
     {"title.ife", DEMO_ASSET_ANIM, &DemoAssets::titleAnim},
     {"end.ife", DEMO_ASSET_ANIM, &DemoAssets::endAnim},
     {"bye.ife", DEMO_ASSET_ANIM, &DemoAssets::byeAnim},
     {"OmbrelMain5.ife", DEMO_ASSET_ANIM, &DemoAssets::mainTitleAnim},
-    {"v01.ogg", DEMO_ASSET_MUSIC, nullptr},
 };
 const int demoAssetFileCount = static_cast<int>(sizeof demoAssetFiles / sizeof demoAssetFiles[0]);
 

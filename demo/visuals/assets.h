@@ -30,8 +30,8 @@ struct DemoAssets {
 };
 DemoAssets& demoAssets(void);
 
-// Every file the demo opens besides the picture stream, in the order the loading reads
-// them: the loading, the live reload (what it reloads, what a data folder must hold) and
+// Every file the demo opens besides the picture stream (in the order a data folder's
+// check names what it lacks): the loading, the live reload (what it reloads, what a data folder must hold) and
 // the bench's start-up reference all read this one table, so a new asset is listed here.
 enum DemoAssetKind { DEMO_ASSET_ANIM, DEMO_ASSET_SHADER, DEMO_ASSET_IMAGE, DEMO_ASSET_MUSIC };
 struct DemoAssetFile {

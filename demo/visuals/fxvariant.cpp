@@ -81,17 +81,20 @@ struct Build {
     Value sent[kUniforms];
 };
 
-bool active = false;
-std::string source;     // the library source as read
-size_t versionEnd = 0;  // where the defines go: after a "#version" line, if any
-int32_t libHandle = -1; // what callers hold as progLib
-Build generic{};        // toggles as uniforms: stands in for a set that does not build
-Build variants[kVariants];
-Build dreamsPass{}; // writes the dreams taps' mean per texel (program 0: none)
-bool dreamsImageBuilt = false;
-bool dreamsImageOn = false; // until the toggles are reset, the dreams sets read that
-Value values[kUniforms];
-uint32_t toggles = 0;
+// The specialised builds' state.
+struct {
+    bool active = false;
+    std::string source;     // the library source as read
+    size_t versionEnd = 0;  // where the defines go: after a "#version" line, if any
+    int32_t libHandle = -1; // what callers hold as progLib
+    Build generic{};        // toggles as uniforms: stands in for a set that does not build
+    Build variants[kVariants];
+    Build dreamsPass{}; // writes the dreams taps' mean per texel (program 0: none)
+    bool dreamsImageBuilt = false;
+    bool dreamsImageOn = false; // until the toggles are reset, the dreams sets read that
+    Value values[kUniforms];
+    uint32_t toggles = 0;
+} var;
 
 int indexOf(const char* name)
 {
@@ -115,8 +118,8 @@ GLhandleARB compile(uint32_t set, const char* more = "")
     for (int t = 0; t < kSetBits; ++t)
         defines += std::string("#define ") + kDefines[t] + ((set >> t) & 1u ? " 1\n" : " 0\n");
     defines += more;
-    const std::string head = source.substr(0, versionEnd);
-    const std::string rest = source.substr(versionEnd);
+    const std::string head = var.source.substr(0, var.versionEnd);
+    const std::string rest = var.source.substr(var.versionEnd);
     const char* parts[3] = {head.c_str(), defines.c_str(), rest.c_str()};
     std::string message;
     const GLhandleARB program = ShaderBuild(GL_FRAGMENT_SHADER_ARB, parts, 3, &message);
@@ -127,21 +130,21 @@ GLhandleARB compile(uint32_t set, const char* more = "")
 
 Build* buildFor(uint32_t set)
 {
-    Build& b = variants[set];
+    Build& b = var.variants[set];
     if (!b.tried) {
         b.tried = true;
         b.program = compile(set);
         if (b.program)
             locate(b);
     }
-    return b.program ? &b : &generic;
+    return b.program ? &b : &var.generic;
 }
 
 // Hands every kept value the build has not seen yet to it; `b` is current.
 void sendAll(Build& b)
 {
     for (int i = 0; i < kUniforms; ++i) {
-        const Value& v = values[i];
+        const Value& v = var.values[i];
         Value& s = b.sent[i];
         if (b.location[i] == -1 || !v.set || (s.set && s.f == v.f && s.i == v.i))
             continue;
@@ -156,10 +159,11 @@ void sendAll(Build& b)
 // The build the values set so far call for.
 uint32_t currentSet()
 {
-    const Value& saturation = values[kSaturation];
-    const Value& contrast = values[kContrast];
-    const bool plain = (toggles & B) && saturation.set && saturation.f == 1.0f && contrast.set && contrast.f == 1.0f;
-    return toggles | (plain ? P : 0) | (dreamsImageOn && (toggles & D) ? S : 0);
+    const Value& saturation = var.values[kSaturation];
+    const Value& contrast = var.values[kContrast];
+    const bool plain =
+        (var.toggles & B) && saturation.set && saturation.f == 1.0f && contrast.set && contrast.f == 1.0f;
+    return var.toggles | (plain ? P : 0) | (var.dreamsImageOn && (var.toggles & D) ? S : 0);
 }
 
 void use(Build& b)
@@ -182,13 +186,13 @@ void set(const char* name, Value v, bool isFloat)
             glUniform1iARB(location, v.i);
         return;
     }
-    values[i] = v;
+    var.values[i] = v;
     if (i < kToggles) {
         // The shader tests a toggle against 0.
         if (v.i != 0)
-            toggles |= 1u << i;
+            var.toggles |= 1u << i;
         else
-            toggles &= ~(1u << i);
+            var.toggles &= ~(1u << i);
     }
     fxVariantsUse();
 }
@@ -210,74 +214,75 @@ int32_t fxVariantsInit(int32_t program, const char* fileName)
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
     if (!file)
         return program;
-    source.assign(size > 0 && size < FX_SOURCE_MAX ? static_cast<size_t>(size) : 0, '\0');
-    long got = source.empty() ? 0 : SYS_FileRead(file, source.data(), source.size());
+    var.source.assign(size > 0 && size < FX_SOURCE_MAX ? static_cast<size_t>(size) : 0, '\0');
+    long got = var.source.empty() ? 0 : SYS_FileRead(file, var.source.data(), var.source.size());
     SYS_FileClose(file);
-    source.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    if (source.find("FX_VARIANT") == std::string::npos)
+    var.source.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (var.source.find("FX_VARIANT") == std::string::npos)
         return program; // a source that cannot be specialised keeps the one program
-    const size_t version = source.find("#version");
-    versionEnd = 0;
+    const size_t version = var.source.find("#version");
+    var.versionEnd = 0;
     if (version != std::string::npos) {
-        const size_t eol = source.find('\n', version);
-        versionEnd = eol == std::string::npos ? source.size() : eol + 1;
+        const size_t eol = var.source.find('\n', version);
+        var.versionEnd = eol == std::string::npos ? var.source.size() : eol + 1;
     }
-    generic.program = static_cast<GLhandleARB>(program);
-    generic.tried = true;
-    locate(generic);
+    var.generic.program = static_cast<GLhandleARB>(program);
+    var.generic.tried = true;
+    locate(var.generic);
     for (uint32_t set : kDemoSets)
         if (!(set & S))
             buildFor(set);
-    if (!variants[0].program) {
+    if (!var.variants[0].program) {
         fxVariantsClear();
         return program;
     }
     // The taps' mean written beforehand needs the pass and its builds; a source without
     // them keeps the taps per pixel.
-    if (source.find("FX_DREAMS_IMAGE") != std::string::npos && source.find("FX_DREAMS_PASS") != std::string::npos) {
-        dreamsPass.program = compile(0, "#define FX_DREAMS_PASS 1\n");
-        dreamsPass.tried = true;
-        if (dreamsPass.program)
-            locate(dreamsPass);
-        dreamsImageBuilt = dreamsPass.program != 0;
+    if (var.source.find("FX_DREAMS_IMAGE") != std::string::npos &&
+        var.source.find("FX_DREAMS_PASS") != std::string::npos) {
+        var.dreamsPass.program = compile(0, "#define FX_DREAMS_PASS 1\n");
+        var.dreamsPass.tried = true;
+        if (var.dreamsPass.program)
+            locate(var.dreamsPass);
+        var.dreamsImageBuilt = var.dreamsPass.program != 0;
         for (uint32_t set : kDemoSets)
             if (set & S)
-                dreamsImageBuilt = buildFor(set) != &generic && dreamsImageBuilt;
+                var.dreamsImageBuilt = buildFor(set) != &var.generic && var.dreamsImageBuilt;
     }
-    active = true;
+    var.active = true;
     SYS_DbgMessage(SYS_DBG_INFO, "[fx] %d specialised builds of the library program\n", fxVariantsBuilt());
-    libHandle = static_cast<int32_t>(variants[0].program);
-    return libHandle;
+    var.libHandle = static_cast<int32_t>(var.variants[0].program);
+    return var.libHandle;
 }
 
 void fxVariantsClear(void)
 {
-    for (Build& b : variants) {
+    for (Build& b : var.variants) {
         if (b.program && glDeleteObjectARB)
             glDeleteObjectARB(b.program);
         b = Build{};
     }
-    generic = Build{};
-    if (dreamsPass.program && glDeleteObjectARB)
-        glDeleteObjectARB(dreamsPass.program);
-    dreamsPass = Build{};
-    dreamsImageBuilt = dreamsImageOn = false;
-    for (Value& v : values)
+    var.generic = Build{};
+    if (var.dreamsPass.program && glDeleteObjectARB)
+        glDeleteObjectARB(var.dreamsPass.program);
+    var.dreamsPass = Build{};
+    var.dreamsImageBuilt = var.dreamsImageOn = false;
+    for (Value& v : var.values)
         v = Value{0.0f, 0, false};
-    toggles = 0;
-    active = false;
-    libHandle = -1;
-    source.clear();
+    var.toggles = 0;
+    var.active = false;
+    var.libHandle = -1;
+    var.source.clear();
 }
 
 bool fxVariantsOwn(int32_t program)
 {
-    return active && program == libHandle;
+    return var.active && program == var.libHandle;
 }
 
 int32_t fxVariantsGeneric(void)
 {
-    return active ? static_cast<int32_t>(generic.program) : -1;
+    return var.active ? static_cast<int32_t>(var.generic.program) : -1;
 }
 
 void fxVariantsUse(void)
@@ -288,9 +293,9 @@ void fxVariantsUse(void)
 void fxVariantsResetToggles(void)
 {
     for (int t = 0; t < kToggles; ++t)
-        values[t] = Value{0.0f, 0, true};
-    toggles = 0;
-    dreamsImageOn = false;
+        var.values[t] = Value{0.0f, 0, true};
+    var.toggles = 0;
+    var.dreamsImageOn = false;
     fxVariantsUse();
 }
 
@@ -306,27 +311,27 @@ void fxVariantsSetFloat(const char* name, float value)
 
 bool fxVariantsDreamsWanted(int32_t* texUnit)
 {
-    if (!active || !dreamsImageBuilt || !(toggles & D) || (toggles & G))
+    if (!var.active || !var.dreamsImageBuilt || !(var.toggles & D) || (var.toggles & G))
         return false;
     // The mean at the picture's resolution is a level or two off near edges; a steep
     // colour stage after it (the dream's opening contrast of 201) would turn that into
     // whole bands of changed pixels, so there the taps stay per pixel. Gamma is steep
     // near black.
-    if (toggles & B) {
-        const float gain =
-            std::fabs(values[kBrightness].f * values[kContrast].f) * std::max(1.0f, std::fabs(values[kSaturation].f));
+    if (var.toggles & B) {
+        const float gain = std::fabs(var.values[kBrightness].f * var.values[kContrast].f) *
+                           std::max(1.0f, std::fabs(var.values[kSaturation].f));
         if (!(gain <= kDreamsImageGain))
             return false;
     }
-    *texUnit = values[kTex].set ? values[kTex].i : 0;
+    *texUnit = var.values[kTex].set ? var.values[kTex].i : 0;
     return true;
 }
 
 bool fxVariantsUseDreamsPass(void)
 {
-    if (!active || !dreamsImageBuilt)
+    if (!var.active || !var.dreamsImageBuilt)
         return false;
-    use(dreamsPass);
+    use(var.dreamsPass);
     return true;
 }
 
@@ -338,27 +343,27 @@ void fxVariantsDreamsPassSize(int32_t width, int32_t height)
 
 void fxVariantsDreamsImageOn(int32_t unit)
 {
-    dreamsImageOn = true;
+    var.dreamsImageOn = true;
     fxVariantsSetInt(kNames[kDreamsImage], unit);
 }
 
 int32_t fxVariantsBuilt(void)
 {
     int32_t n = 0;
-    for (const Build& b : variants)
+    for (const Build& b : var.variants)
         n += b.program ? 1 : 0;
     return n;
 }
 
 bool fxVariantsKeepZero(bool alphaOnly)
 {
-    if (!active || glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != buildFor(currentSet())->program)
+    if (!var.active || glGetHandleARB(GL_PROGRAM_OBJECT_ARB) != buildFor(currentSet())->program)
         return false;
     // Gamma and brightness/saturation leave 0 at 0 and never touch alpha; contrast
     // other than 1 lifts black; the distortions, dreams and move sample elsewhere.
-    if (toggles & ~(G | B))
+    if (var.toggles & ~(G | B))
         return false;
-    if (alphaOnly || !(toggles & B))
+    if (alphaOnly || !(var.toggles & B))
         return true;
-    return values[kContrast].set && values[kContrast].f == 1.0f;
+    return var.values[kContrast].set && var.values[kContrast].f == 1.0f;
 }
