@@ -5,9 +5,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,9 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/child_wait.h"
+#include "tests/support/demo_launch.h"
 #include "tests/support/own_xvfb.h"
 #include "tests/support/test_util.h"
+#include "tests/support/xdo.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +35,6 @@ const ::testing::Environment* const ownDisplay =
     ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
 using tvltest::readFile;
-using tvltest::shell;
 using tvltest::waitUntil;
 void pause(int ms)
 {
@@ -62,40 +59,20 @@ class DemoRun {
 public:
     DemoRun(const std::string& name, std::vector<std::string> args, const std::string& alsoftConf = "")
     {
-        const char* b = std::getenv("TVL_BINARY_DIR");
-        dir_ = std::string(b ? b : ".") + "/tests/demo_controls_files/" + name;
+        dir_ = launch::scratch("demo_controls") + "/" + name;
         fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::copy_file(DEMO_EXE, dir_ + "/ombrel");
-        fs::create_symlink(fs::absolute(DEMO_PACK), dir_ + "/ombrel.dat");
-        args.insert(args.begin(), dir_ + "/ombrel");
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (!std::freopen((dir_ + "/stdout.txt").c_str(), "w", stdout) ||
-                !std::freopen((dir_ + "/stderr.txt").c_str(), "w", stderr))
-                _exit(97);
-            setenv("TVL_NONINTERACTIVE", "1", 1);
-            if (alsoftConf.empty()) {
-                setenv("ALSOFT_DRIVERS", "null", 1);
-            } else {
-                setenv("ALSOFT_DRIVERS", "wave", 1);
-                setenv("ALSOFT_CONF", alsoftConf.c_str(), 1);
-            }
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(98);
-        }
-    }
-    ~DemoRun()
-    {
-        if (!done_)
-            tvltest::waitChild(pid_, 0);
+        launch::stageProgram(dir_, DEMO_EXE, DEMO_PACK);
+        launch::Start s{.program = dir_ + "/ombrel",
+                        .args = std::move(args),
+                        .outDir = dir_,
+                        .log = dir_ + "/debug.log",
+                        .leakCheck = true};
+        if (!alsoftConf.empty())
+            s.env = {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", alsoftConf}};
+        child_ = launch::Child(std::move(s));
     }
 
-    std::string log() const { return readFile(dir_ + "/debug.log"); }
+    std::string log() const { return child_.log(); }
     std::string err() const { return readFile(dir_ + "/stderr.txt"); }
     const std::string& dir() const { return dir_; }
 
@@ -112,22 +89,8 @@ public:
     }
 
     // The demo's own window; keys go to it, as the test programs share the display.
-    bool findWindow()
-    {
-        return waitUntil(
-            [&] {
-                window_ = shell("xdotool search --all --pid " + std::to_string(pid_) +
-                                " --name '^oru$' 2>/dev/null | head -1");
-                while (!window_.empty() && (window_.back() == '\n' || window_.back() == ' '))
-                    window_.pop_back();
-                return !window_.empty();
-            },
-            60);
-    }
-    void key(const std::string& name) const
-    {
-        shell("xdotool windowfocus " + window_ + " key " + name + " 2>/dev/null");
-    }
+    bool findWindow() { return xdo::waitWindow("oru", child_.pid(), &window_); }
+    void key(const std::string& name) const { xdo::key(window_, name); }
 
     // The window's pixels as the X server holds them.
     std::vector<char> grab() const
@@ -149,16 +112,11 @@ public:
     }
 
     // Exit code once the run has ended; -1 when killed or past the deadline.
-    int finish(int seconds)
-    {
-        done_ = true;
-        return tvltest::waitChild(pid_, seconds).code;
-    }
+    int finish(int seconds) { return child_.finish(seconds).code; }
 
 private:
     std::string dir_, window_;
-    pid_t pid_ = -1;
-    bool done_ = false;
+    launch::Child child_;
 };
 
 class Controls : public ::testing::Test {
@@ -306,8 +264,7 @@ double rms(const std::vector<int16_t>& s, size_t from, size_t to)
 
 TEST_F(Controls, PauseHoldsTheFrameAndSilencesTheSound)
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    const std::string base = std::string(b ? b : ".") + "/tests/demo_controls_files";
+    const std::string base = launch::scratch("demo_controls");
     fs::create_directories(base);
     const std::string wav = fs::absolute(base + "/pause.wav").string(), conf = base + "/alsoft.conf";
     fs::remove(wav);
@@ -365,8 +322,7 @@ TEST_F(Controls, PauseHoldsTheFrameAndSilencesTheSound)
 // the picture ran about 80 ms ahead of what was heard.
 TEST_F(Controls, PictureMeetsTheMusicHeardAtTheStartAndAfterASeek)
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    const std::string base = std::string(b ? b : ".") + "/tests/demo_controls_files";
+    const std::string base = launch::scratch("demo_controls");
     fs::create_directories(base);
     const std::string wav = fs::absolute(base + "/sync.wav").string(), conf = base + "/alsoft-sync.conf";
     std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";

@@ -3,23 +3,22 @@
 // files that cannot serve, and places the file cannot be written to.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "tests/support/own_xvfb.h"
-#include "tests/support/test_util.h"
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "tests/support/demo_launch.h"
+#include "tests/support/own_xvfb.h"
+#include "tests/support/test_util.h"
+#include "tests/support/xdo.h"
 
 namespace fs = std::filesystem;
 
@@ -30,110 +29,36 @@ namespace {
 const ::testing::Environment* const ownDisplay =
     ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
+using launch::Child;
+using launch::Result;
 using tvltest::readFile;
-using tvltest::shell;
 using tvltest::waitUntil;
-// null value: the variable is unset in the child.
-using Env = std::vector<std::pair<std::string, const char*>>;
+// No value: the variable is unset in the child.
+using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-struct Child {
-    pid_t pid = -1;
-    std::string dir;
-    bool done = false;
-    int status = 0;
-};
-
-bool ended(Child& c)
-{
-    if (!c.done && waitpid(c.pid, &c.status, WNOHANG) == c.pid)
-        c.done = true;
-    return c.done;
-}
-
-// A copy of the executable beside the pack; the run's log is emptied.
+// A copy of the executable beside the pack.
 std::string stage(const std::string& name)
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    const std::string dir =
-        fs::absolute(std::string(b ? b : ".") + "/tests/demo_dialog_files/" + name).lexically_normal();
+    const std::string dir = launch::scratch("demo_dialog") + "/" + name;
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(DEMO_EXE, dir + "/ombrel");
-    fs::create_symlink(fs::absolute(DEMO_PACK), dir + "/ombrel.dat");
+    launch::stageProgram(dir, DEMO_EXE, DEMO_PACK);
     return dir;
 }
 
+// The run's log is emptied first.
 Child start(const std::string& dir, const Env& env)
 {
-    Child c;
-    c.dir = dir;
     fs::remove(dir + "/debug.log");
-    c.pid = fork();
-    if (c.pid == 0) {
-        if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout) ||
-            !std::freopen((dir + "/stderr.txt").c_str(), "w", stderr))
-            _exit(97);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        setenv("TVL_NONINTERACTIVE", "1", 1);
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        for (const auto& [k, v] : env)
-            v ? setenv(k.c_str(), v, 1) : unsetenv(k.c_str());
-        const std::string exe = dir + "/ombrel";
-        execl(exe.c_str(), exe.c_str(), "-start", "200", "-v", static_cast<char*>(nullptr));
-        _exit(98);
-    }
-    return c;
+    return Child({.program = dir + "/ombrel",
+                  .args = {"-start", "200", "-v"},
+                  .outDir = dir,
+                  .log = dir + "/debug.log",
+                  .env = env});
 }
 
-struct Result {
-    int code = -1; // -1: killed or timed out
-    std::string err, log;
-};
-
-Result finish(Child& c, int seconds)
+bool logHas(const Child& c, const char* text)
 {
-    Result r;
-    if (!waitUntil([&] { return ended(c); }, seconds)) {
-        kill(c.pid, SIGKILL);
-        waitpid(c.pid, &c.status, 0);
-    } else if (WIFEXITED(c.status)) {
-        r.code = WEXITSTATUS(c.status);
-    }
-    r.err = readFile(c.dir + "/stderr.txt");
-    r.log = readFile(c.dir + "/debug.log");
-    return r;
-}
-
-std::string windowOf(const std::string& title, pid_t pid)
-{
-    std::string id =
-        shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title + "$' 2>/dev/null | head -1");
-    while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
-        id.pop_back();
-    return id;
-}
-
-// A click lands on whatever lies under the pointer: it is sent only once the pointer is
-// seen over the dialog (on a busy machine the window may not be there yet), else lost.
-void clickAt(const std::string& id, int x, int y)
-{
-    const std::string move =
-        "xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " 2>/dev/null";
-    waitUntil(
-        [&] {
-            shell(move);
-            const std::string where = shell("xdotool getmouselocation --shell 2>/dev/null");
-            return where.find("WINDOW=" + id + "\n") != std::string::npos;
-        },
-        30);
-    shell("xdotool click 1 2>/dev/null");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-}
-
-void keyTo(const std::string& id, const char* key)
-{
-    shell("xdotool windowfocus " + id + " key " + key + " 2>/dev/null");
+    return c.log().find(text) != std::string::npos;
 }
 
 // Where the dialog's controls are (client coordinates).
@@ -144,23 +69,59 @@ constexpr Point mode800x600{40, 12}, mode1024x768{40, 32}, mode1920x1200{40, 192
 constexpr Point screenFull{40, 247}, screenDesktop{40, 267}, screenWindow{40, 287}, vsyncBox{40, 307},
     rememberBox{40, 352};
 
+// The dialog's window as it is now; the old id when none is found (the dialog has gone).
+void lookUpAgain(Child& c, std::string* id)
+{
+    const std::string now = xdo::window("choose!", c.pid());
+    if (!now.empty())
+        *id = now;
+}
+
+// A click at a point of the dialog. When the pointer is never seen over the window, the
+// id may name a window that is not the dialog on the screen: it is looked up again and
+// the click tried again; what the display held is printed for the record.
+bool clickOnDialog(Child& c, std::string* id, Point p)
+{
+    for (int attempt = 0; attempt < 3 && !c.ended(); attempt++) {
+        if (xdo::clickAt(*id, p.x, p.y, 15))
+            return true;
+        std::printf("the pointer did not get over the dialog %s for the click at %d,%d (attempt %d)\n%s", id->c_str(),
+                    p.x, p.y, attempt + 1, xdo::describe(c.pid()).c_str());
+        std::fflush(stdout);
+        lookUpAgain(c, id);
+    }
+    return false;
+}
+
 // Waits for the child's dialog (with its log line), clicks the points, then sends the key.
 // True when the dialog came up.
 bool useDialog(Child& c, const std::vector<Point>& clicks, const char* key, std::string* id)
 {
-    if (!waitUntil([&] { return !(*id = windowOf("choose!", c.pid)).empty(); }, 60))
+    // The window is looked for once the dialog says it is shown, and only a mapped one:
+    // input aimed at a window not on the screen is lost.
+    if (!waitUntil([&] { return logHas(c, "] chooser shown"); }, 60))
         return false;
-    if (!waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60))
+    if (!xdo::waitWindow("choose!", c.pid(), id, 60))
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the dialog has drawn itself
     for (const Point& p : clicks)
-        clickAt(*id, p.x, p.y);
+        EXPECT_TRUE(clickOnDialog(c, id, p)) << "no click at " << p.x << "," << p.y << " reached the dialog";
     // A key sent before the dialog takes input may be lost: again while it stays open
-    // (the clicks are not repeated, as the boxes toggle).
+    // (the clicks are not repeated, as the boxes toggle). From the third try on the key
+    // goes straight to the window, needing neither the focus nor the pointer.
     for (int attempt = 0; attempt < 5; attempt++) {
-        keyTo(*id, key);
-        if (waitUntil(
-                [&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; }, 5))
+        if (attempt < 2) {
+            xdo::key(*id, key);
+        } else {
+            if (attempt == 2) {
+                std::printf("the dialog %s did not take the key %s through the focus\n%s", id->c_str(), key,
+                            xdo::describe(c.pid()).c_str());
+                std::fflush(stdout);
+            }
+            lookUpAgain(c, id);
+            xdo::sendKey(*id, key);
+        }
+        if (waitUntil([&] { return c.ended() || logHas(c, "] chooser: "); }, 5))
             return true;
     }
     return true;
@@ -224,11 +185,11 @@ TEST_F(Dialog, ChoiceSurvivesARestart)
         SCOPED_TRACE(k.name);
         const std::string dir = stage(std::string("restart_") + k.name);
         const std::string config = dir + "/config", file = config + "/ombrel/settings.conf";
-        const Env env = {{"XDG_CONFIG_HOME", config.c_str()}};
+        const Env env = {{"XDG_CONFIG_HOME", config}};
         std::string id;
         Child first = start(dir, env);
         ASSERT_TRUE(useDialog(first, k.clicks, "Return", &id));
-        const Result one = finish(first, 120);
+        const Result one = first.finish(120);
         EXPECT_EQ(one.code, 0) << one.err;
         EXPECT_TRUE(has(one.log, "demo ended at")) << one.log;
         if (k.screen) {
@@ -244,9 +205,9 @@ TEST_F(Dialog, ChoiceSurvivesARestart)
         Child second = start(dir, env);
         ASSERT_TRUE(useDialog(second, {}, "Return", &id));
         std::string geometry;
-        if (k.geometry && waitUntil([&] { return !(id = windowOf("oru", second.pid)).empty(); }, 60))
-            geometry = shell("xdotool getwindowgeometry " + id + " 2>/dev/null");
-        const Result two = finish(second, 120);
+        if (k.geometry && xdo::waitWindow("oru", second.pid(), &id))
+            geometry = xdo::geometry(id);
+        const Result two = second.finish(120);
         EXPECT_EQ(two.code, 0) << two.err;
         EXPECT_TRUE(has(two.log, k.preset)) << two.log;
         EXPECT_TRUE(has(two.log, k.screen ? k.screen : "] screen 1280x720 full screen\n")) << two.log;
@@ -267,23 +228,23 @@ TEST_F(Dialog, UntickedRememberForgets)
     const std::string config = dir + "/config", file = config + "/ombrel/settings.conf";
     fs::create_directories(config + "/ombrel");
     std::ofstream(file) << "ombrel settings 1\nmode 1024x768\nscreen full\nvsync on\ndisplay 1\n";
-    const Env env = {{"XDG_CONFIG_HOME", config.c_str()}};
+    const Env env = {{"XDG_CONFIG_HOME", config}};
     std::string id;
     Child c = start(dir, env);
     ASSERT_TRUE(useDialog(c, {rememberBox}, "Escape", &id)); // leaving keeps the file
-    Result r = finish(c, 60);
+    Result r = c.finish(60);
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(fs::exists(file));
     c = start(dir, env);
     ASSERT_TRUE(useDialog(c, {rememberBox}, "Return", &id));
-    r = finish(c, 120);
+    r = c.finish(120);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(has(r.log, "] screen 1024x768 full screen\n")) << r.log;
     EXPECT_TRUE(has(r.log, "] settings forgotten: " + file + " removed\n")) << r.log;
     EXPECT_FALSE(fs::exists(file));
     c = start(dir, env);
     ASSERT_TRUE(useDialog(c, {}, "Escape", &id));
-    r = finish(c, 60);
+    r = c.finish(60);
     EXPECT_TRUE(has(r.log, "] chooser preset: 1280x720, full screen, vsync on, display 1\n")) << r.log;
 }
 
@@ -345,10 +306,10 @@ TEST_F(Dialog, BadSettingsAreReportedAndTheRunGoesOn)
             return i == std::string::npos ? s : s.replace(i, 1, config);
         };
         std::string id;
-        Child c = start(dir, {{"XDG_CONFIG_HOME", config.c_str()}});
+        Child c = start(dir, {{"XDG_CONFIG_HOME", config}});
         ASSERT_TRUE(useDialog(c, k.remember ? std::vector<Point>{rememberBox} : std::vector<Point>{},
                               k.remember ? "Return" : "Escape", &id));
-        const Result r = finish(c, 120);
+        const Result r = c.finish(120);
         EXPECT_EQ(r.code, 0) << r.err;
         if (k.message) {
             EXPECT_TRUE(has(r.log, "] " + at(k.message))) << r.log;
@@ -370,11 +331,11 @@ TEST_F(Dialog, HomeConfigWithoutXdgConfigHome)
     const std::string dir = stage("home");
     const std::string home = dir + "/home";
     fs::create_directories(home);
-    const Env env = {{"XDG_CONFIG_HOME", nullptr}, {"HOME", home.c_str()}};
+    const Env env = {{"XDG_CONFIG_HOME", std::nullopt}, {"HOME", home}};
     std::string id;
     Child c = start(dir, env);
     ASSERT_TRUE(useDialog(c, {mode1024x768, rememberBox}, "Return", &id));
-    const Result r = finish(c, 120);
+    const Result r = c.finish(120);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(home + "/.config/ombrel/settings.conf"),
               "ombrel settings 1\nmode 1024x768\nscreen full\nvsync on\ndisplay 1\n");

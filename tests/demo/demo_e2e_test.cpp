@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <png.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,8 +21,11 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "tests/support/demo_launch.h"
 #include "tests/support/own_xvfb.h"
+#include "tests/support/png_read.h"
 #include "tests/support/test_util.h"
+#include "tests/support/xdo.h"
 
 namespace fs = std::filesystem;
 
@@ -37,135 +36,43 @@ namespace {
 const ::testing::Environment* const ownDisplay =
     ::testing::AddGlobalTestEnvironment(new tvltest::OwnDisplay(1920, 1080));
 
+using launch::Child;
+using launch::Result;
+using pngread::frameName;
+using pngread::Image;
+using pngread::readPng;
 using tvltest::readFile;
+using tvltest::shell;
+using tvltest::waitUntil;
+
 std::string root()
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    return std::string(b ? b : ".") + "/tests/demo_e2e_files";
+    return launch::scratch("demo_e2e");
 }
 
-using tvltest::shell;
 // A directory holding a copy of the executable (it finds its pack beside itself) and
 // the given pack as "ombrel.dat".
 std::string stage(const std::string& name, const std::string& pack)
 {
     const std::string dir = root() + "/" + name;
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(DEMO_EXE, dir + "/ombrel");
-    if (!pack.empty())
-        fs::create_symlink(fs::absolute(pack), dir + "/ombrel.dat");
+    launch::stageProgram(dir, DEMO_EXE, pack);
     return dir;
 }
 
-struct Child {
-    pid_t pid = -1;
-    std::string dir;
-    bool done = false;
-    int status = 0;
-};
+using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// True once the child has ended (its status kept for finish).
-bool ended(Child& c)
+Child start(const std::string& dir, std::vector<std::string> args, Env env = {})
 {
-    if (!c.done && waitpid(c.pid, &c.status, WNOHANG) == c.pid)
-        c.done = true;
-    return c.done;
-}
-
-using Env = std::vector<std::pair<std::string, std::string>>;
-
-Child start(const std::string& dir, std::vector<std::string> args, const Env& env = {})
-{
-    Child c;
-    c.dir = dir;
-    args.insert(args.begin(), dir + "/ombrel");
-    c.pid = fork();
-    if (c.pid == 0) {
-        if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout) ||
-            !std::freopen((dir + "/stderr.txt").c_str(), "w", stderr))
-            _exit(97);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        setenv("TVL_NONINTERACTIVE", "1", 1);
-        // A choice the tester's own chooser remembered must not preset the runs here.
-        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-        for (const auto& [k, v] : env)
-            setenv(k.c_str(), v.c_str(), 1);
-        // The demo keeps its assets until the process ends and its fatal paths leave
-        // through exit(): under AddressSanitizer that is not a leak to report.
-        if (const char* asan = std::getenv("ASAN_OPTIONS"))
-            setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
-        else
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(98);
-    }
-    return c;
-}
-
-struct Result {
-    int code = -1; // exit code, or -1 when killed or timed out
-    bool timedOut = false;
-    std::string out, err, log;
-};
-
-Result finish(Child& c, int seconds)
-{
-    Result r;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!ended(c)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(c.pid, SIGKILL);
-            waitpid(c.pid, &c.status, 0);
-            r.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!r.timedOut && WIFEXITED(c.status))
-        r.code = WEXITSTATUS(c.status);
-    r.out = readFile(c.dir + "/stdout.txt");
-    r.err = readFile(c.dir + "/stderr.txt");
-    r.log = readFile(c.dir + "/debug.log");
-    return r;
+    // A choice the tester's own chooser remembered must not preset the runs here.
+    env.insert(env.begin(), {"XDG_CONFIG_HOME", dir + "/config"});
+    return Child(
+        {.program = dir + "/ombrel", .args = std::move(args), .outDir = dir, .log = dir + "/debug.log", .env = env});
 }
 
 Result run(const std::string& dir, std::vector<std::string> args, int seconds, const Env& env = {})
 {
-    Child c = start(dir, std::move(args), env);
-    return finish(c, seconds);
-}
-
-using tvltest::waitUntil;
-// The window of that title belonging to the child: other test programs may show demo
-// windows on the same display at the same time.
-std::string windowOf(const std::string& title, pid_t pid)
-{
-    std::string id =
-        shell("xdotool search --all --pid " + std::to_string(pid) + " --name '^" + title + "$' 2>/dev/null | head -1");
-    while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
-        id.pop_back();
-    return id;
-}
-
-bool waitWindow(const std::string& title, pid_t pid, std::string* id, int seconds = 60)
-{
-    return waitUntil([&] { return !(*id = windowOf(title, pid)).empty(); }, seconds);
-}
-
-void keyTo(const std::string& id, const char* key)
-{
-    shell("xdotool windowfocus " + id + " key " + key + " 2>/dev/null");
-}
-
-void clickAt(const std::string& id, int x, int y)
-{
-    shell("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
-          " click 1 2>/dev/null");
+    return start(dir, std::move(args), env).finish(seconds);
 }
 
 // The window manager's close request, as Xvfb has no window manager to send it.
@@ -226,9 +133,9 @@ TEST_F(Demo, EscapeDuringTheFrameLoopEndsWithZero)
     ASSERT_TRUE(waitUntil([&] { return readFile(dir + "/debug.log").find("loading done") != std::string::npos; }, 120));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::string id;
-    ASSERT_TRUE(waitWindow("oru", c.pid, &id));
-    keyTo(id, "Escape");
-    const Result r = finish(c, 60);
+    ASSERT_TRUE(xdo::waitWindow("oru", c.pid(), &id));
+    xdo::key(id, "Escape");
+    const Result r = c.finish(60);
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.log.find("demo ended at"), std::string::npos);
@@ -241,9 +148,9 @@ TEST_F(Demo, EscapeDuringLoadingEndsWithOne)
     ASSERT_TRUE(
         waitUntil([&] { return readFile(dir + "/debug.log").find("loading step 1\n") != std::string::npos; }, 120));
     std::string id;
-    ASSERT_TRUE(waitWindow("oru", c.pid, &id));
-    keyTo(id, "Escape");
-    const Result r = finish(c, 60);
+    ASSERT_TRUE(xdo::waitWindow("oru", c.pid(), &id));
+    xdo::key(id, "Escape");
+    const Result r = c.finish(60);
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.log.find("loading done"), std::string::npos);
@@ -260,18 +167,17 @@ struct ChooserCase {
 // Waits for the chooser of a running child, then acts on it until it has an outcome.
 void actOnChooser(Child& c, const std::function<void(const std::string& id)>& act)
 {
+    // The window is looked for once the dialog says it is shown, and only a mapped one:
+    // input aimed at a window not on the screen is lost.
+    ASSERT_TRUE(waitUntil([&] { return c.log().find("] chooser shown") != std::string::npos; }, 60));
     std::string id;
-    ASSERT_TRUE(waitWindow("choose!", c.pid, &id));
-    ASSERT_TRUE(
-        waitUntil([&] { return readFile(c.dir + "/debug.log").find("] chooser shown") != std::string::npos; }, 60));
+    ASSERT_TRUE(xdo::waitWindow("choose!", c.pid(), &id));
     // Input sent before the dialog has drawn itself may be lost: act again while the
     // program still runs (every action here gives the same outcome when repeated).
     for (int attempt = 0; attempt < 5; attempt++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         act(id);
-        if (waitUntil(
-                [&] { return ended(c) || readFile(c.dir + "/debug.log").find("] chooser: ") != std::string::npos; },
-                10))
+        if (waitUntil([&] { return c.ended() || c.log().find("] chooser: ") != std::string::npos; }, 10))
             break;
     }
 }
@@ -279,17 +185,17 @@ void actOnChooser(Child& c, const std::function<void(const std::string& id)>& ac
 TEST_F(Demo, ChooserOutcomes)
 {
     const ChooserCase cases[] = {
-        {"enter", [](const std::string& id) { keyTo(id, "Return"); }, 0, "screen 1280x720 full screen\n"},
-        {"run", [](const std::string& id) { clickAt(id, 120, 217); }, 0, "screen 1280x720 full screen\n"},
+        {"enter", [](const std::string& id) { xdo::key(id, "Return"); }, 0, "screen 1280x720 full screen\n"},
+        {"run", [](const std::string& id) { xdo::clickAt(id, 120, 217); }, 0, "screen 1280x720 full screen\n"},
         {"mode_then_run",
          [](const std::string& id) {
-             clickAt(id, 40, 192); // "1920x1200 16:10"
-             clickAt(id, 40, 92);  // "1280x1024 5:4": the last click wins
-             clickAt(id, 120, 217);
+             xdo::clickAt(id, 40, 192); // "1920x1200 16:10"
+             xdo::clickAt(id, 40, 92);  // "1280x1024 5:4": the last click wins
+             xdo::clickAt(id, 120, 217);
          },
          0, "screen 1280x1024 full screen\n"},
-        {"exit", [](const std::string& id) { clickAt(id, 40, 217); }, 0, nullptr},
-        {"escape", [](const std::string& id) { keyTo(id, "Escape"); }, 0, nullptr},
+        {"exit", [](const std::string& id) { xdo::clickAt(id, 40, 217); }, 0, nullptr},
+        {"escape", [](const std::string& id) { xdo::key(id, "Escape"); }, 0, nullptr},
         {"close", [](const std::string& id) { closeRequest(id); }, 1, nullptr},
     };
     for (const ChooserCase& k : cases) {
@@ -297,7 +203,7 @@ TEST_F(Demo, ChooserOutcomes)
         const std::string dir = stage(std::string("chooser_") + k.name, DEMO_PACK);
         Child c = start(dir, {"-start", "200", "-v"});
         actOnChooser(c, k.act);
-        const Result r = finish(c, 120);
+        const Result r = c.finish(120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, k.code) << r.err;
         if (k.screenLine) {
@@ -344,8 +250,8 @@ TEST_F(Demo, ChooserFontLookup)
         const Env env = {{"FONTCONFIG_FILE", dir + "/fonts.conf"}, {"TVL_CHOOSER_FALLBACK_FONT", fallback}};
         Child c = start(dir, {"-start", "200", "-v"}, env);
         if (k.code == 0)
-            actOnChooser(c, [](const std::string& id) { keyTo(id, "Escape"); });
-        const Result r = finish(c, 60);
+            actOnChooser(c, [](const std::string& id) { xdo::key(id, "Escape"); });
+        const Result r = c.finish(60);
         ASSERT_FALSE(r.timedOut) << "still running: the chooser did not end";
         EXPECT_EQ(r.code, k.code) << r.err;
         if (k.code == 0) {
@@ -511,9 +417,7 @@ TEST_F(Demo, WithoutAnExtensionTakesItsOtherPath)
     };
     const std::string dir = stage("without_extension", DEMO_PACK);
     for (const Case& c : cases) {
-        setenv(c.var, c.value, 1);
-        const Result r = run(dir, {"-debug", "-start", "110", "-v"}, 120);
-        unsetenv(c.var);
+        const Result r = run(dir, {"-debug", "-start", "110", "-v"}, 120, {{c.var, c.value}});
         ASSERT_FALSE(r.timedOut) << c.var;
         EXPECT_EQ(r.code, c.code) << c.var << ": " << r.err;
         EXPECT_EQ(r.out, c.out) << c.var;
@@ -522,27 +426,6 @@ TEST_F(Demo, WithoutAnExtensionTakesItsOtherPath)
 }
 
 // ---- captured frames --------------------------------------------------------------------
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-};
-
-Image readPng(const std::string& name)
-{
-    Image img;
-    png_image p{};
-    p.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&p, name.c_str()))
-        return img;
-    p.format = PNG_FORMAT_RGB;
-    img.w = static_cast<int>(p.width);
-    img.h = static_cast<int>(p.height);
-    img.rgb.resize(PNG_IMAGE_SIZE(p));
-    if (!png_image_finish_read(&p, nullptr, img.rgb.data(), 0, nullptr))
-        img = Image{};
-    return img;
-}
 
 // Mean luma over rows [y0, y1) of the picture (fractions of the height).
 double meanLuma(const Image& img, double y0 = 0, double y1 = 1)
@@ -569,13 +452,6 @@ double whiteShare(const Image& img, double y0, double y1)
             n++;
         }
     return n ? static_cast<double>(white) / static_cast<double>(n) : 0;
-}
-
-std::string frameName(const std::string& dir, int i)
-{
-    char n[32];
-    std::snprintf(n, sizeof n, "/frame_%06d.png", i);
-    return dir + n;
 }
 
 TEST_F(Demo, CapturedFramesShowTheExpectedParts)
@@ -631,26 +507,8 @@ TEST_F(Demo, CapturedPart16AgainstPart15)
 
 } // namespace
 
-// How far a captured frame is from its reference: the largest difference of a channel
-// value and the PSNR over all channel values (dB; 99 when equal).
-struct FrameDifference {
-    int largest = 0;
-    double psnr = 99;
-};
-
-FrameDifference difference(const Image& a, const Image& b)
-{
-    FrameDifference d;
-    double squares = 0;
-    for (size_t k = 0; k < a.rgb.size() && k < b.rgb.size(); k++) {
-        const int v = std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
-        d.largest = std::max(d.largest, v);
-        squares += static_cast<double>(v) * v;
-    }
-    if (squares > 0)
-        d.psnr = 10.0 * std::log10(255.0 * 255.0 * static_cast<double>(a.rgb.size()) / squares);
-    return d;
-}
+using pngread::difference;
+using FrameDifference = pngread::Difference;
 
 // The dream parts (13 and 16: 90-92 s, 96-100 s) take the dreams taps at the stream
 // frame's resolution on the fast path: a picture a viewer cannot tell apart, not the same

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "tests/demo/demo_launch.h"
+#include "tests/support/demo_launch.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(Launch, EveryFormOfTheProgramPathPlays)
         fs::remove(prog + "/debug.log");
         std::vector<std::string> args = shortPlay;
         args.push_back("-debug-base");
-        Start s{c.program, c.program, c.cwd, args, {}, root + "/out/forms"};
+        Start s{.program = c.program, .args = args, .cwd = c.cwd, .outDir = root + "/out/forms"};
         if (c.throughPath)
             s.env = {{"PATH", path}};
         const Result r = launch::run(s, 120);
@@ -164,7 +164,11 @@ TEST_F(Launch, BadInputEndsWithAMessageOrRuns)
         std::string text = c.text;
         if (const size_t at = text.find('@'); at != std::string::npos)
             text.replace(at, 1, dir);
-        Start s{dir + "/ombrel", c.argv0 == "@" ? dir + "/ombrel" : c.argv0, base, c.args, {}, root + "/out/bad"};
+        Start s{.program = dir + "/ombrel",
+                .argv0 = c.argv0 == "@" ? dir + "/ombrel" : c.argv0,
+                .args = c.args,
+                .cwd = base,
+                .outDir = root + "/out/bad"};
         const Result r = launch::run(s, 120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, c.code) << r.out << r.err;

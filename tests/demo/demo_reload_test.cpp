@@ -3,12 +3,6 @@
 // saves shaders and animations into that folder and reads the captured frames back.
 #include <gtest/gtest.h>
 
-#include <png.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "tests/support/test_util.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +13,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/demo_launch.h"
+#include "tests/support/png_read.h"
+#include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;
 
@@ -35,31 +33,13 @@ void save(const std::string& name, const std::string& text)
 
 std::string root()
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    return std::string(b ? b : ".") + "/tests/demo_reload_files";
+    return launch::scratch("demo_reload");
 }
 
+using pngread::frameName;
+using pngread::Image;
+using pngread::readPng;
 using tvltest::waitUntil;
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-};
-
-Image readPng(const std::string& name)
-{
-    Image img;
-    png_image p{};
-    p.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&p, name.c_str()))
-        return img;
-    p.format = PNG_FORMAT_RGB;
-    img.w = static_cast<int>(p.width);
-    img.h = static_cast<int>(p.height);
-    img.rgb.resize(PNG_IMAGE_SIZE(p));
-    if (!png_image_finish_read(&p, nullptr, img.rgb.data(), 0, nullptr))
-        img = Image{};
-    return img;
-}
 
 // Share of pixels in rows [y0, y1) (fractions of the height, top first) near the colour.
 double share(const Image& img, double y0, double y1, int r, int g, int b)
@@ -74,75 +54,35 @@ double share(const Image& img, double y0, double y1, int r, int g, int b)
     return n ? static_cast<double>(hit) / static_cast<double>(n) : 0;
 }
 
-std::string frameName(const std::string& dir, int i)
-{
-    char n[32];
-    std::snprintf(n, sizeof n, "/frame_%06d.png", i);
-    return dir + n;
-}
-
+// The program from a staged copy (no pack beside it: everything comes from -data).
 struct Child {
-    pid_t pid = -1;
     std::string dir;
-    int exitCode = -1; // -1: killed or not ended
+    launch::Child run;
 };
 
-// The program from a staged copy (no pack beside it: everything comes from -data).
 Child start(const std::string& name, const std::vector<std::string>& options)
 {
     Child r;
     r.dir = root() + "/" + name;
     fs::remove_all(r.dir);
-    fs::create_directories(r.dir);
-    fs::copy_file(DEMO_EXE, r.dir + "/ombrel");
-    std::vector<std::string> args = {r.dir + "/ombrel"};
-    args.insert(args.end(), options.begin(), options.end());
-    r.pid = fork();
-    if (r.pid == 0) {
-        if (!std::freopen((r.dir + "/stdout.txt").c_str(), "w", stdout) ||
-            !std::freopen((r.dir + "/stderr.txt").c_str(), "w", stderr))
-            _exit(97);
-        setenv("TVL_NONINTERACTIVE", "1", 1);
-        if (const char* asan = std::getenv("ASAN_OPTIONS"))
-            setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
-        else
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(98);
-    }
+    launch::stageProgram(r.dir, DEMO_EXE, "");
+    r.run = launch::Child({.program = r.dir + "/ombrel", .args = options, .outDir = r.dir});
     return r;
 }
 
 bool alive(Child& r)
 {
-    int status = 0;
-    if (r.pid <= 0)
-        return false;
-    if (waitpid(r.pid, &status, WNOHANG) != r.pid)
-        return true;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.pid = -1;
-    return false;
+    return !r.run.ended();
 }
 
 void stop(Child& r)
 {
-    if (!alive(r))
-        return;
-    kill(r.pid, SIGKILL);
-    waitpid(r.pid, nullptr, 0);
-    r.pid = -1;
+    r.run.stop();
 }
 
 int finish(Child& r, int seconds)
 {
-    waitUntil([&] { return !alive(r); }, seconds);
-    stop(r);
-    return r.exitCode;
+    return r.run.finish(seconds).code;
 }
 
 class Reload : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/demo/demo_launch.h"
+#include "tests/support/demo_launch.h"
 #include "tests/support/own_xvfb.h"
 
 namespace {
@@ -74,11 +74,8 @@ TEST(ScreenSaver, OffWhileTheDemoPlaysAndBackAfterwards)
     const std::string dir = launch::scratch("demo_saver_test");
     fs::remove_all(dir);
     launch::stageProgram(dir, DEMO_EXE, DEMO_PACK);
-    launch::Start start;
-    start.program = start.argv0 = dir + "/ombrel";
-    start.cwd = dir;
-    start.args = {"-debug", "-start", "107", "-v"};
-    start.outDir = dir + "/out";
+    const launch::Start start{
+        .program = dir + "/ombrel", .args = {"-debug", "-start", "107", "-v"}, .cwd = dir, .outDir = dir + "/out"};
     launch::Result result;
     std::thread demo([&] { result = launch::run(start, 120); });
 

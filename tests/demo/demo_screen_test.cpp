@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "tests/demo/demo_launch.h"
+#include "tests/support/demo_launch.h"
 #include "tests/support/test_util.h"
 
 namespace {
@@ -149,8 +149,11 @@ TEST_F(Screen, ComesBackAfterEveryFailingExit)
         const std::string dir = root + "/prog";
         launch::stageProgram(dir, DEMO_EXE, pack);
         fs::remove(dir + "/debug.log");
-        launch::Start s{dir + "/ombrel",         dir + "/ombrel",        dir,
-                        {"-debug", "-fs", "-v"}, {{"DISPLAY", display}}, root + "/out"};
+        const launch::Start s{.program = dir + "/ombrel",
+                              .args = {"-debug", "-fs", "-v"},
+                              .cwd = dir,
+                              .outDir = root + "/out",
+                              .env = {{"DISPLAY", display}}};
         const launch::Result r = launch::run(s, 120);
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.code, 1);

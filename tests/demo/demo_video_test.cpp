@@ -4,16 +4,6 @@
 // message, exit code 1 and no file left behind; the progress line on a terminal.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "tests/support/test_util.h"
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +11,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/demo_launch.h"
+#include "tests/support/test_util.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using tvltest::readFile;
 std::string quote(const std::string& s)
 {
     std::string out = "'";
@@ -46,12 +37,9 @@ bool haveFfprobe()
 // A directory with a copy of the executable and the pack beside it.
 std::string stage(const std::string& name)
 {
-    const char* b = std::getenv("TVL_BINARY_DIR");
-    const std::string dir = std::string(b ? b : ".") + "/tests/demo_video_files/" + name;
+    const std::string dir = launch::scratch("demo_video") + "/" + name;
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(DEMO_EXE, dir + "/ombrel");
-    fs::create_symlink(fs::absolute(DEMO_PACK), dir + "/ombrel.dat");
+    launch::stageProgram(dir, DEMO_EXE, DEMO_PACK);
     return dir;
 }
 
@@ -62,88 +50,18 @@ struct Run {
     bool terminal = false; // standard error on a pseudo-terminal
 };
 
-struct Result {
-    int code = -1; // exit code; -1 when killed by a signal or timed out
-    bool timedOut = false;
-    std::string out, err;
-};
+using launch::Result;
 
 Result run(const std::string& dir, const Run& how, int seconds = 120)
 {
-    int master = -1, slave = -1;
-    if (how.terminal && openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen((dir + "/stdout.txt").c_str(), "w", stdout))
-            _exit(97);
-        if (how.terminal)
-            dup2(slave, 2);
-        else if (!std::freopen((dir + "/stderr.txt").c_str(), "w", stderr))
-            _exit(97);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        setenv("TVL_NONINTERACTIVE", "1", 1);
-        if (const char* asan = std::getenv("ASAN_OPTIONS"))
-            setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
-        else
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!how.path.empty())
-            setenv("PATH", how.path.c_str(), 1);
-        if (how.fileLimit > 0) {
-            // A full disk as a write sees it: EFBIG instead of the signal.
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{static_cast<rlim_t>(how.fileLimit), static_cast<rlim_t>(how.fileLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<std::string> args = how.args;
-        args.insert(args.begin(), dir + "/ombrel");
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(98);
-    }
-    if (slave >= 0)
-        close(slave);
-    Result r;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    bool exited = false;
-    while (!exited) {
-        if (master >= 0) { // keep the terminal drained so the child never blocks on it
-            pollfd p{master, POLLIN, 0};
-            char buf[4096];
-            while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
-                const ssize_t n = read(master, buf, sizeof buf);
-                if (n <= 0)
-                    break;
-                r.err.append(buf, static_cast<size_t>(n));
-            }
-        }
-        exited = waitpid(pid, &status, WNOHANG) == pid;
-        if (!exited && std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.timedOut = true;
-            exited = true;
-        }
-        if (!exited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (master >= 0) {
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(master, buf, sizeof buf)) > 0)
-            r.err.append(buf, static_cast<size_t>(n));
-        close(master);
-    } else {
-        r.err = readFile(dir + "/stderr.txt");
-    }
-    if (!r.timedOut && WIFEXITED(status))
-        r.code = WEXITSTATUS(status);
-    r.out = readFile(dir + "/stdout.txt");
-    return r;
+    launch::Start s{.program = dir + "/ombrel",
+                    .args = how.args,
+                    .outDir = dir,
+                    .terminal = how.terminal,
+                    .fileLimit = how.fileLimit};
+    if (!how.path.empty())
+        s.env = {{"PATH", how.path}};
+    return launch::run(s, seconds);
 }
 
 // Files under `dir` (recursively) whose name holds ".part": what a failed video left.
@@ -240,10 +158,7 @@ TEST(VideoCapture, FramesMatchThePngCapture)
 
 TEST(VideoCapture, FailuresEndWithAMessageAndLeaveNoFile)
 {
-    const std::string bin =
-        fs::absolute(std::string(std::getenv("TVL_BINARY_DIR") ? std::getenv("TVL_BINARY_DIR") : ".") +
-                     "/tests/demo_video_files/bin")
-            .string();
+    const std::string bin = launch::scratch("demo_video") + "/bin";
     fs::remove_all(bin);
     fs::create_directories(bin + "/none");
     fs::create_directories(bin + "/quits");
