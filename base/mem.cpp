@@ -3,6 +3,7 @@
  * unreleased-memory report, the detection of bad releases and the release at shutdown.
  */
 #include "base/msgbox.h"
+#include "base/platform-internal.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_stamp.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
-#include <unistd.h>
 
 #define MEM_GUARD          0x5EA1ED42u
 #define MEM_REPORT_DEFAULT "debug.memleaks"
@@ -272,14 +272,12 @@ void SYS_MemInUse(uint64_t* blocks, uint64_t* bytes)
 
 uint64_t SYS_MemTotal(void)
 {
-    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+    return sysPlatMemTotal();
 }
 
 uint64_t SYS_MemAvail(void)
 {
-    long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+    return sysPlatMemAvail();
 }
 
 int SYS_MemDone(void)

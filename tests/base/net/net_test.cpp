@@ -131,9 +131,7 @@ TEST(Sockets, NewFillsTheRecordOrReportsTheHost)
     ASSERT_EQ(SYS_SocketNew(&s, "127.0.0.1", 8123), 0);
     EXPECT_STREQ(s.host, "127.0.0.1");
     EXPECT_EQ(s.port, 8123);
-    EXPECT_EQ(s.addr.sin_family, AF_INET);
-    EXPECT_EQ(ntohs(s.addr.sin_port), 8123);
-    EXPECT_EQ(s.addr.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+    EXPECT_EQ(s.ipv4, static_cast<uint32_t>(INADDR_LOOPBACK));
     EXPECT_EQ(s.connected, 0);
     EXPECT_EQ(s.connectedCB, nullptr);
     EXPECT_EQ(s.listener, nullptr);
