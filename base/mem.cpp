@@ -216,7 +216,7 @@ int SYS_MemInfo(const char* name)
     if (!name)
         name = MEM_REPORT_DEFAULT;
     SYS_LOG(2, "[mem]", "dump allocation list to '%s'.\n", name);
-    FILE* f = fopen(name, "w");
+    FILE* f = sysPlatFileOpen(name, "w");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     char started[SYS_STAMP_MAX];
     SYS_StampFormat(time(nullptr), started, sizeof(started));
@@ -254,7 +254,7 @@ int SYS_MemDump(const void* block)
     for (char* p = name; *p; p++)
         if (*p == '/' || *p == '\\')
             *p = '_';
-    FILE* f = fopen(name, "wb");
+    FILE* f = sysPlatFileOpen(name, "wb");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     fwrite(block, 1, (size_t)memHeaderOf(block)->size, f);
     fclose(f);
