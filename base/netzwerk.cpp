@@ -178,9 +178,7 @@ int SYS_SocketListen(SYS_Socket_p sock)
     if (!createSocket(sock))
         return -1;
 
-    /* A restarted server may take its port back at once. */
-    int yes = 1;
-    ::setsockopt(sock->sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    sysPlatSocketReuse(sock->sock);
 
     const sockaddr_in addr = addressOf(sock);
     SYS_BAIL_IF_DO(::bind(sock->sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) < 0, SYS_ERR_SOCK_BIND, -1,

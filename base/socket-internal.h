@@ -29,6 +29,9 @@ int sysPlatSocketOpen(void);
 /* Accepts a connection (not inherited either); -1 on failure. */
 int sysPlatSocketAccept(int listening, sockaddr_in* peer, sys_socklen_t* length);
 int sysPlatSocketClose(int fd);
+/* Before bind: a restarted server may take its port back at once, and a second listener
+ * on a port in use is refused (Windows's SO_REUSEADDR would let it in). */
+void sysPlatSocketReuse(int fd);
 /* poll() over n descriptors; timeout in ms, -1 for none. */
 int sysPlatSocketPoll(pollfd* fds, int n, int timeout);
 /* The latest failed socket call's error as a C library error number (EINTR, EAGAIN...). */

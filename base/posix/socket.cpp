@@ -30,6 +30,13 @@ int sysPlatSocketClose(int fd)
     return ::close(fd);
 }
 
+void sysPlatSocketReuse(int fd)
+{
+    /* A restarted server may take its port back at once. */
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 int sysPlatSocketPoll(pollfd* fds, int n, int timeout)
 {
     return ::poll(fds, static_cast<nfds_t>(n), timeout);

@@ -51,6 +51,15 @@ int sysPlatSocketClose(int fd)
     return ::closesocket(static_cast<SOCKET>(fd)) == 0 ? 0 : -1;
 }
 
+void sysPlatSocketReuse(int fd)
+{
+    /* Windows binds again at once without help; its SO_REUSEADDR would let a second
+     * listener share the port, so the port is taken for this socket alone instead. */
+    BOOL yes = TRUE;
+    ::setsockopt(static_cast<SOCKET>(fd), SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes),
+                 sizeof yes);
+}
+
 int sysPlatSocketPoll(pollfd* fds, int n, int timeout)
 {
     return ::WSAPoll(fds, static_cast<ULONG>(n), timeout);
