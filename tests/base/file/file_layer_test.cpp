@@ -693,7 +693,9 @@ TEST_F(FileLayer, NamesWithSpacesAndLettersBeyondAscii)
     EXPECT_EQ(SYS_FileWrite(w, "äöü", 6), 0);
     close(w);
     /* the system holds the very name, as UTF-8 spells it */
-    const auto onDisk = [](const std::string& utf8) { return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str())); };
+    const auto onDisk = [](const std::string& utf8) {
+        return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
+    };
     EXPECT_TRUE(fs::is_regular_file(onDisk(file)));
     EXPECT_TRUE(fs::is_directory(onDisk(folder + "/tief/unten")));
     EXPECT_EQ(SYS_FileExist(file.c_str()), 0);
