@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <mutex>
 
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_cfg.h"
 #include "base/sys_log.h"
@@ -358,13 +358,12 @@ float measureSpeed()
 {
     double sum = 0;
     for (int i = 0; i < 5; i++) {
-        timespec t0{}, t1{};
-        ::clock_gettime(CLOCK_MONOTONIC, &t0);
+        const uint64_t t0 = sysPlatMonotonicNs();
         unsigned long long c0 = __rdtsc();
         SYS_Sleep(5);
         unsigned long long c1 = __rdtsc();
-        ::clock_gettime(CLOCK_MONOTONIC, &t1);
-        double us = (t1.tv_sec - t0.tv_sec) * 1e6 + (t1.tv_nsec - t0.tv_nsec) / 1e3;
+        const uint64_t t1 = sysPlatMonotonicNs();
+        double us = static_cast<double>(t1 - t0) / 1e3;
         if (us > 0)
             sum += static_cast<double>(c1 - c0) / us;
     }

@@ -1,21 +1,18 @@
-/* dl.cpp - the module loader over dlopen/dlsym.
+/* dl.cpp - the module loader over the system's dynamic libraries (platform-internal.h).
  *
- * A name is tried first as a framework plug-in "Modules/<name>-linux.so", whose "dllInit"
+ * A name is tried first as a framework plug-in (SYS_DL_MODULE_PATTERN), whose "dllInit"
  * entry receives SYS_BaseLookup, then as a plain library; the library names the framework
  * has always used ("OpenGL32.dll", "glu32.dll") map to this system's. Loaded libraries are
  * kept under the name asked for, newest first.
  */
 #include "base/sys_dl.h"
 
-#include <dlfcn.h>
-
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <strings.h>
 
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
@@ -29,27 +26,6 @@ std::recursive_mutex dlLock;
 int dlSeverity()
 {
     return SYS_DbgFlagDl * 2;
-}
-
-/* This system's file for a library name of the framework's platform. */
-const char* systemLibraryName(const char* name)
-{
-    static const struct {
-        const char* asked;
-        const char* file;
-    } names[] = {
-        {"OpenGL32.dll", "libGL.so.1"},
-        {"glu32.dll", "libGLU.so.1"},
-    };
-    for (const auto& n : names)
-        if (strcasecmp(name, n.asked) == 0)
-            return n.file;
-    return name;
-}
-
-bool notFound(const char* why)
-{
-    return why && std::strstr(why, "No such file or directory") != nullptr;
 }
 
 } // namespace
@@ -88,23 +64,18 @@ void* SYS_DlOpen(const char* name)
     else
         std::snprintf(file, sizeof file, SYS_DL_MODULE_PATTERN, name);
     SYS_LOG(sev, "[dl]", "Load lib: %s\n", file);
-    void* handle = ::dlopen(file, RTLD_NOW);
-    const char* why = nullptr;
+    bool notFound = false;
     int sysError = 0;
+    void* handle = sysPlatDlOpen(file, &notFound, &sysError);
     if (!handle) {
-        ::dlerror();
-        const char* plain = systemLibraryName(name);
+        const char* plain = sysPlatDlSystemName(name);
         SYS_LOG(sev, "[dl]", "failed,  try %s.\n", plain);
-        errno = 0;
-        handle = ::dlopen(plain, RTLD_NOW);
-        sysError = errno;
-        if (!handle)
-            why = ::dlerror();
+        handle = sysPlatDlOpen(plain, &notFound, &sysError);
     }
 
     if (!handle) {
         /* The error line is one message so that it stays whole in the log. */
-        if (notFound(why)) {
+        if (notFound) {
             SYS_LOG(sev, "[dl]", "error: lib (%s) not found.\n", name);
             errSetLastError(SYS_ERR_DL_NOT_FOUND);
         } else {
@@ -114,11 +85,12 @@ void* SYS_DlOpen(const char* name)
         return nullptr;
     }
 
-    auto init = reinterpret_cast<SYS_DllInitProc>(::dlsym(handle, "dllInit"));
+    int ignored = 0;
+    auto init = reinterpret_cast<SYS_DllInitProc>(sysPlatDlSym(handle, "dllInit", &ignored));
     if (init)
         init(&SYS_BaseLookup);
     if (SYS_DlAddLib(handle, name) < 0) {
-        ::dlclose(handle);
+        sysPlatDlClose(handle);
         return nullptr;
     }
     SYS_LOG(sev, "[dl]", "address: 0x%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(handle));
@@ -131,11 +103,10 @@ void* SYS_DlGetProc(void* handle, const char* symbol)
     errClear();
     SYS_BAIL_IF(!handle, SYS_ERR_DL_SYMBOL, nullptr);
     SYS_BAIL_IF(!symbol, SYS_ERR_ARGUMENT, nullptr);
-    ::dlerror();
-    errno = 0;
-    void* address = ::dlsym(handle, symbol);
+    int sysError = 0;
+    void* address = sysPlatDlSym(handle, symbol, &sysError);
     if (!address && SYS_DbgFlagDlSymbols)
-        SYS_LOG(2, "[dl]", "symbol not found: %s (%d)\n", symbol, errno);
+        SYS_LOG(2, "[dl]", "symbol not found: %s (%d)\n", symbol, sysError);
     return address;
 }
 
@@ -161,7 +132,7 @@ int SYS_DlClose(void* handle)
     }
     /* A handle not in the list was never ours or is released already: the system's
      * release of it is undefined, or unloads the library under its other users. */
-    SYS_BAIL_IF(!listed || ::dlclose(handle) != 0, SYS_ERR_DL_RELEASE, -1);
+    SYS_BAIL_IF(!listed || sysPlatDlClose(handle) != 0, SYS_ERR_DL_RELEASE, -1);
     return 0;
 }
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "base/file-internal.h"
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_list.h"
 #include "base/sys_log.h"
@@ -59,18 +58,18 @@ static int SYS_FileMapDir(const std::string& path, size_t rootLength,
     int result = 0;
     for (uint32_t i = 0; i < glob->count && result == 0; i++) {
         const char* full = glob->names[i];
-        struct stat st;
-        if (lstat(full, &st) != 0)
+        SysPlatStat st;
+        if (sysPlatStat(full, false, &st) != 0)
             continue;
-        if (S_ISDIR(st.st_mode)) {
+        if (st.kind == SYS_PLAT_DIR) {
             result = SYS_FileMapDir(full, rootLength, out);
             continue;
         }
-        if (S_ISLNK(st.st_mode) && stat(full, &st) != 0)
+        if (st.kind == SYS_PLAT_LINK && sysPlatStat(full, true, &st) != 0)
             continue;
-        if (!S_ISREG(st.st_mode))
+        if (st.kind != SYS_PLAT_FILE)
             continue;
-        uint32_t size = st.st_size > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(st.st_size);
+        uint32_t size = st.size > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(st.size);
         out.emplace_back(std::string(full + rootLength), size);
     }
     SYS_GlobFree(&glob);
@@ -82,8 +81,8 @@ int SYS_FilePackOpen_dir(const char* name)
     errClear();
     if (!name || !*name)
         return -1;
-    struct stat st;
-    if (stat(name, &st) != 0 || !S_ISDIR(st.st_mode))
+    SysPlatStat st;
+    if (sysPlatStat(name, true, &st) != 0 || st.kind != SYS_PLAT_DIR)
         return -1;
     for (SYS_List_p node = dirList; node; node = node->next)
         if (std::strcmp(static_cast<DirPack*>(node->data)->name, name) == 0)

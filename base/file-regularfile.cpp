@@ -8,9 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "base/file-internal.h"
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
@@ -49,7 +48,7 @@ int sysFileRegOpenPath(SYS_File_t* file, const char* path)
         mode[n++] = '+';
     mode[n] = 0;
 
-    FILE* f = fopen(native, mode);
+    FILE* f = sysPlatFileOpen(native, mode);
     if (!f) {
         int err = errno;
         SYS_LOG(sysFileSeverity(), "[file-regularfile]", "file open error: %s (%s) -> %s (%d)\n", path, mode,
@@ -59,11 +58,9 @@ int sysFileRegOpenPath(SYS_File_t* file, const char* path)
     }
     SYS_MemFree(&native);
     file->stream = f;
-    struct stat st;
-    if (fstat(fileno(f), &st) == 0)
-        file->size = st.st_size > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(st.st_size);
-    else
-        file->size = UINT32_MAX; /* -1: unknown */
+    const int64_t size = sysPlatStreamSize(f);
+    /* -1 (unknown) becomes UINT32_MAX like a size beyond it */
+    file->size = size < 0 || size > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(size);
     return 0;
 }
 
@@ -123,30 +120,30 @@ void sysFileRegClose(SYS_File_t* file)
     file->stream = nullptr;
 }
 
-/* stat() of a name written with either separator. */
-static int statNative(const char* name, struct stat* st)
+/* What a name written with either separator is on disk. */
+static int statNative(const char* name, SysPlatStat* st)
 {
     if (!std::strchr(name, '\\'))
-        return stat(name, st);
+        return sysPlatStat(name, true, st);
     std::string native(name);
     for (char& c : native)
         if (c == '\\')
             c = SYS_PATH_SEP;
-    return stat(native.c_str(), st);
+    return sysPlatStat(native.c_str(), true, st);
 }
 
 static int regExists(const char* name)
 {
-    struct stat st;
+    SysPlatStat st;
     return statNative(name, &st) == 0 ? 0 : -1;
 }
 
 long sysFileRegSizeOf(const char* path)
 {
-    struct stat st;
+    SysPlatStat st;
     if (statNative(path, &st) != 0)
         return -1;
-    return static_cast<long>(st.st_size);
+    return static_cast<long>(st.size);
 }
 
 const SYS_FileHandler_t SYS_FileHandlerRegular = {

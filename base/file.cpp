@@ -11,13 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "base/file-internal.h"
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_list.h"
 #include "base/sys_log.h"
@@ -326,27 +321,10 @@ static void toNativeSeparators(char* text)
             *p = SYS_PATH_SEP;
 }
 
-/* The program path as the process received it (the first command-line entry). */
-static std::string programPath()
-{
-    std::string path;
-    int fd = open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return path;
-    char buf[4096];
-    ssize_t n = read(fd, buf, sizeof(buf) - 1);
-    close(fd);
-    if (n > 0) {
-        buf[n] = 0;
-        path = buf; /* up to the first zero */
-    }
-    return path;
-}
-
 /* The directory part of the program path, "." when it has none. */
 static std::string commandLineDir()
 {
-    std::string path = programPath();
+    std::string path = sysPlatCommandLineProgram();
     toNativeSeparators(path.data());
     size_t cut = path.rfind(SYS_PATH_SEP);
     if (cut == std::string::npos)
@@ -359,17 +337,10 @@ static std::string commandLineDir()
  * file the system is really running says where the program and its data lie. */
 std::string sysFileProgramDir(const char* selfLink)
 {
-    char target[4096];
-    const ssize_t n = selfLink ? readlink(selfLink, target, sizeof(target)) : -1;
-    if (n <= 0 || n >= static_cast<ssize_t>(sizeof(target)) || target[0] != SYS_PATH_SEP)
+    std::string path;
+    if (!sysPlatReadLink(selfLink, &path) || path[0] != SYS_PATH_SEP)
         return commandLineDir();
-    const std::string path(target, static_cast<size_t>(n));
     return path.substr(0, path.rfind(SYS_PATH_SEP)); /* "" for a program in the root */
-}
-
-static std::string programDir()
-{
-    return sysFileProgramDir("/proc/self/exe");
 }
 
 static std::string homeDir()
@@ -383,45 +354,6 @@ static std::string homeDir()
         }
     }
     return commandLineDir();
-}
-
-/* The XDG desktop directory: user-dirs.dirs, else $XDG_DESKTOP_DIR, else ~/Desktop. */
-static std::string desktopDir(const std::string& home)
-{
-    std::string cfg;
-    const char* xdg = getenv("XDG_CONFIG_HOME");
-    cfg = (xdg && *xdg) ? std::string(xdg) : home + "/.config";
-    cfg += "/user-dirs.dirs";
-    std::string found;
-    if (FILE* f = fopen(cfg.c_str(), "r")) {
-        char line[4096];
-        while (fgets(line, sizeof(line), f)) {
-            const char* p = line;
-            while (*p == ' ' || *p == '\t')
-                p++;
-            static const char key[] = "XDG_DESKTOP_DIR=";
-            if (std::strncmp(p, key, sizeof(key) - 1) != 0)
-                continue;
-            p += sizeof(key) - 1;
-            std::string value(p);
-            while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' '))
-                value.pop_back();
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            if (value.rfind("$HOME", 0) == 0)
-                value = home + value.substr(5);
-            else if (value.empty() || value[0] != '/')
-                continue; /* only absolute or $HOME-relative paths are valid there */
-            found = value;
-        }
-        fclose(f);
-    }
-    if (!found.empty())
-        return found;
-    const char* env = getenv("XDG_DESKTOP_DIR");
-    if (env && *env)
-        return env;
-    return home + "/Desktop";
 }
 
 void SYS_PathSetHomeBase(const char* name)
@@ -438,17 +370,13 @@ char* SYS_PathGet(int kind, const char* name)
     std::string home = homeDir();
     std::string result;
     switch (kind) {
-    case SYS_PATH_SYSTEM_DIR: result = programDir() + sep + name; break;
+    case SYS_PATH_SYSTEM_DIR: result = sysPlatProgramDir() + sep + name; break;
     case SYS_PATH_HOME_DIR: result = home + sep + name; break;
     case SYS_PATH_HOME_CFGDIR:
         result = home + sep + (fileHomeBase ? fileHomeBase : "") + sep + "config" + sep + name;
         break;
-    case SYS_PATH_DESKTOP: result = desktopDir(home) + sep + name; break;
-    case SYS_PATH_TMP: {
-        const char* tmp = getenv("TMPDIR");
-        result = std::string((tmp && *tmp) ? tmp : "/tmp") + sep + name;
-        break;
-    }
+    case SYS_PATH_DESKTOP: result = sysPlatDesktopDir(home) + sep + name; break;
+    case SYS_PATH_TMP: result = sysPlatTempDir() + sep + name; break;
     case 0: return nullptr;
     default: SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }
@@ -464,10 +392,9 @@ int SYS_MkDir(const char* path)
         return 1;
     std::string native(path);
     toNativeSeparators(native.data());
-    if (mkdir(native.c_str(), 0777) == 0)
-        return 0;
-    if (errno != ENOENT)
-        return 1;
+    const int made = sysPlatMkDir(native.c_str());
+    if (made != 1)
+        return made == 0 ? 0 : 1;
     /* a parent is missing: make it, then try once more */
     std::string parent(native);
     while (parent.size() > 1 && parent.back() == SYS_PATH_SEP)
@@ -478,7 +405,7 @@ int SYS_MkDir(const char* path)
     parent.resize(cut);
     if (SYS_MkDir(parent.c_str()) != 0)
         return 1;
-    mkdir(native.c_str(), 0777);
+    sysPlatMkDir(native.c_str());
     return 0;
 }
 
@@ -503,19 +430,13 @@ int SYS_Glob(const char* pattern, SYS_Glob_t** result)
 
     /* Like a find-first search, "nothing to search" covers a missing directory and a
      * pattern that matches no name at all, "." and ".." included. */
+    std::vector<std::string> found;
+    sysPlatGlob(dir, match, found);
     std::vector<std::string> names;
-    size_t raw = 0;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (struct dirent* e = readdir(d)) {
-            if (fnmatch(match.c_str(), e->d_name, 0) != 0)
-                continue;
-            raw++;
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                continue;
-            names.emplace_back(e->d_name);
-        }
-        closedir(d);
-    }
+    size_t raw = found.size();
+    for (std::string& n : found)
+        if (n != "." && n != "..")
+            names.push_back(std::move(n));
     if (raw == 0) {
         SYS_LOG(sysFileSeverity(), "[file]", "[glob] !!! FindFirstFile returned with NULL.\n");
         return 0;

@@ -3,13 +3,12 @@
  */
 #include "base/sys_info.h"
 
-#include <sys/utsname.h>
-
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
 
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
@@ -22,54 +21,6 @@ char* kernel = nullptr;
 char speedText[64];
 std::mutex infoLock;
 
-/* Value of one "KEY=value" line of os-release, quotes and escapes removed. */
-std::string osReleaseValue(const char* line, const char* key)
-{
-    size_t klen = std::strlen(key);
-    if (std::strncmp(line, key, klen) != 0 || line[klen] != '=')
-        return {};
-    const char* v = line + klen + 1;
-    std::string out;
-    char quote = 0;
-    if (*v == '"' || *v == '\'')
-        quote = *v++;
-    for (; *v && *v != '\n' && *v != '\r'; v++) {
-        if (quote && *v == quote)
-            break;
-        if (quote == '"' && *v == '\\' && v[1])
-            v++;
-        out += *v;
-    }
-    return out;
-}
-
-std::string readDistribution()
-{
-    static const char* const files[] = {"/etc/os-release", "/usr/lib/os-release"};
-    for (const char* name : files) {
-        FILE* f = std::fopen(name, "r");
-        if (!f)
-            continue;
-        std::string pretty, plain, version;
-        char line[512];
-        while (std::fgets(line, sizeof line, f)) {
-            std::string v;
-            if (!(v = osReleaseValue(line, "PRETTY_NAME")).empty())
-                pretty = v;
-            else if (!(v = osReleaseValue(line, "NAME")).empty())
-                plain = v;
-            else if (!(v = osReleaseValue(line, "VERSION")).empty())
-                version = v;
-        }
-        std::fclose(f);
-        if (!pretty.empty())
-            return pretty;
-        if (!plain.empty())
-            return version.empty() ? plain : plain + " " + version;
-    }
-    return "unknown";
-}
-
 void freeTexts()
 {
     SYS_MemFree(&osType);
@@ -81,11 +32,11 @@ void freeTexts()
 void buildDescription()
 {
     freeTexts();
-    utsname u{};
-    bool haveUname = ::uname(&u) == 0;
-    osType = SYS_StrDup(haveUname ? u.sysname : "unknown");
-    distrib = SYS_StrDup(readDistribution().c_str());
-    kernel = SYS_StrDup(haveUname ? u.release : "unknown");
+    std::string type, distribution, version;
+    sysPlatSystemDescription(&type, &distribution, &version);
+    osType = SYS_StrDup(type.c_str());
+    distrib = SYS_StrDup(distribution.c_str());
+    kernel = SYS_StrDup(version.c_str());
 }
 
 } // namespace

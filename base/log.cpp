@@ -4,6 +4,7 @@
  * Everything else of the runtime logs, so the log uses none of it: plain memory for its
  * name, a plain lock, and its settings handed over by the start-up (SYS_DbgStart).
  */
+#include "base/platform-internal.h"
 #include "base/sys_log.h"
 #include "base/sys_stamp.h"
 
@@ -48,7 +49,7 @@ static void logEmit(uint32_t flags, int stamp)
         fputs(logLine, stdout);
         fflush(stdout);
     }
-    FILE* f = fopen(logName ? logName : LOG_DEFAULT_NAME, "a+");
+    FILE* f = sysPlatFileOpen(logName ? logName : LOG_DEFAULT_NAME, "a+");
     if (f) {
         if (stamped)
             fprintf(f, "%s ", ts);

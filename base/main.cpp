@@ -4,14 +4,13 @@
  */
 #include "base/sys_main.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "base/msgbox.h"
+#include "base/platform-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_cfg.h"
 #include "base/sys_dl.h"
@@ -327,7 +326,7 @@ void SYS_AppStartup(int argc, char** argv)
     /* Every relative name of the system (the data pack, the log) is the program's own.
      * The whole path, not the copy: a deep directory does not fit in SYS_SystemDir. */
     char* system = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
-    const bool entered = system && ::chdir(system) == 0;
+    const bool entered = system && sysPlatChDir(system) == 0;
     SYS_MemFree(&system);
     if (!entered)
         SYS_ErrorBox("Unable to enter the program directory.");

@@ -3,6 +3,7 @@
  * unreleased-memory report, the detection of bad releases and the release at shutdown.
  */
 #include "base/msgbox.h"
+#include "base/platform-internal.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_stamp.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
-#include <unistd.h>
 
 #define MEM_GUARD          0x5EA1ED42u
 #define MEM_REPORT_DEFAULT "debug.memleaks"
@@ -216,7 +216,7 @@ int SYS_MemInfo(const char* name)
     if (!name)
         name = MEM_REPORT_DEFAULT;
     SYS_LOG(2, "[mem]", "dump allocation list to '%s'.\n", name);
-    FILE* f = fopen(name, "w");
+    FILE* f = sysPlatFileOpen(name, "w");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     char started[SYS_STAMP_MAX];
     SYS_StampFormat(time(nullptr), started, sizeof(started));
@@ -254,7 +254,7 @@ int SYS_MemDump(const void* block)
     for (char* p = name; *p; p++)
         if (*p == '/' || *p == '\\')
             *p = '_';
-    FILE* f = fopen(name, "wb");
+    FILE* f = sysPlatFileOpen(name, "wb");
     SYS_BAIL_IF(!f, SYS_ERR_REPORT_FILE, -1);
     fwrite(block, 1, (size_t)memHeaderOf(block)->size, f);
     fclose(f);
@@ -272,14 +272,12 @@ void SYS_MemInUse(uint64_t* blocks, uint64_t* bytes)
 
 uint64_t SYS_MemTotal(void)
 {
-    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+    return sysPlatMemTotal();
 }
 
 uint64_t SYS_MemAvail(void)
 {
-    long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
+    return sysPlatMemAvail();
 }
 
 int SYS_MemDone(void)

@@ -1,4 +1,4 @@
-/* netzwerk.cpp - TCP sockets over BSD sockets: resolution, connect, listen and accept with
+/* netzwerk.cpp - TCP sockets over BSD sockets (socket-internal.h): resolution, connect, listen and accept with
  * a wait over the watched connections, whole-buffer sends, raw and line reads.
  *
  * The wait uses poll() over the watched descriptors rather than select(): it behaves the
@@ -6,14 +6,12 @@
  */
 #include "base/sys_net.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <netdb.h>
-#include <poll.h>
-#include <unistd.h>
 
+#include "base/platform-internal.h"
+#include "base/socket-internal.h"
 #include "base/sys_bail.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
@@ -46,10 +44,10 @@ bool watchHas(const SYS_SocketSet_t& set, int fd)
 /* Creates the record's stream socket; reports and sets 2001 on failure. */
 bool createSocket(SYS_Socket_p sock)
 {
-    sock->sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sock->sock = sysPlatSocketOpen();
     if (sock->sock >= 0)
         return true;
-    int e = errno;
+    int e = sysPlatSocketErrno();
     SYS_LOG(2, "[netzwerk]", "!!! socket creation error ( %d -> %s ).\n", e, std::strerror(e));
     if (sock->errorCB) {
         char msg[300];
@@ -59,10 +57,20 @@ bool createSocket(SYS_Socket_p sock)
     SYS_BAIL(SYS_ERR_SOCK_CREATE, false);
 }
 
+/* The record's address and port as the socket calls take them. */
+sockaddr_in addressOf(const SYS_Socket_p sock)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(sock->port));
+    a.sin_addr.s_addr = htonl(sock->ipv4);
+    return a;
+}
+
 void closeDescriptor(SYS_Socket_p sock)
 {
     if (sock->sock >= 0)
-        ::close(sock->sock);
+        sysPlatSocketClose(sock->sock);
     sock->sock = -1;
 }
 
@@ -70,10 +78,11 @@ void closeDescriptor(SYS_Socket_p sock)
 
 int SYS_SocketInit(void)
 {
-    return 0;
+    return sysPlatSocketInit() == 0 ? 0 : -1;
 }
 int SYS_SocketDone(void)
 {
+    sysPlatSocketDone();
     return 0;
 }
 int SYS_NetInit(void)
@@ -123,10 +132,7 @@ int SYS_SocketNew(SYS_Socket_p sock, const char* host, int port)
     SYS_BAIL_IF_DO(rc != 0 || !res,
                    rc == EAI_NONAME || rc == EAI_NODATA ? SYS_ERR_SOCK_PREP_HOST : SYS_ERR_SOCK_PREP_RESOLVE, -1,
                    SYS_MemFree(&sock->host));
-    sock->addr.sin_family = AF_INET;
-    sock->addr.sin_port = htons(static_cast<uint16_t>(port));
-    sock->addr.sin_addr = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
-    sock->addrLen = sizeof sock->addr;
+    sock->ipv4 = ntohl(reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr.s_addr);
     ::freeaddrinfo(res);
     SYS_LOG(2, "[netzwerk]", "new socket: %s:%d\n", host, port);
     return 0;
@@ -142,12 +148,13 @@ int SYS_SocketConnect(SYS_Socket_p sock)
     if (!createSocket(sock))
         return -1;
 
+    const sockaddr_in addr = addressOf(sock);
     int rc;
     do {
-        rc = ::connect(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr);
-    } while (rc < 0 && errno == EINTR);
+        rc = ::connect(sock->sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc < 0 && sysPlatSocketErrno() == EINTR);
     if (rc < 0) {
-        lastConnectError = errno;
+        lastConnectError = sysPlatSocketErrno();
         char msg[300];
         std::snprintf(msg, sizeof msg, "connect error: %s", std::strerror(lastConnectError));
         SYS_LOG(2, "[netzwerk]", "%s (%d)\n", msg, lastConnectError);
@@ -171,25 +178,22 @@ int SYS_SocketListen(SYS_Socket_p sock)
     if (!createSocket(sock))
         return -1;
 
-    /* A restarted server may take its port back at once. */
-    int yes = 1;
-    ::setsockopt(sock->sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sysPlatSocketReuse(sock->sock);
 
-    SYS_BAIL_IF_DO(::bind(sock->sock, reinterpret_cast<sockaddr*>(&sock->addr), sizeof sock->addr) < 0,
-                   SYS_ERR_SOCK_BIND, -1,
-                   SYS_LOG(2, "[netzwerk]", "unable to bind to socket (%s)...\n", std::strerror(errno));
+    const sockaddr_in addr = addressOf(sock);
+    SYS_BAIL_IF_DO(::bind(sock->sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) < 0, SYS_ERR_SOCK_BIND, -1,
+                   SYS_LOG(2, "[netzwerk]", "unable to bind to socket (%s)...\n", std::strerror(sysPlatSocketErrno()));
                    closeDescriptor(sock));
     /* Port 0 asks the system for a free one; the record then carries the port chosen. */
     if (sock->port == 0) {
         sockaddr_in bound{};
-        socklen_t len = sizeof bound;
+        sys_socklen_t len = sizeof bound;
         if (::getsockname(sock->sock, reinterpret_cast<sockaddr*>(&bound), &len) == 0) {
-            sock->addr.sin_port = bound.sin_port;
             sock->port = ntohs(bound.sin_port);
         }
     }
     SYS_BAIL_IF_DO(::listen(sock->sock, SYS_SOCKET_BACKLOG) < 0, SYS_ERR_SOCK_LISTEN, -1,
-                   SYS_LOG(2, "[netzwerk]", "unable listen (%s)...\n", std::strerror(errno));
+                   SYS_LOG(2, "[netzwerk]", "unable listen (%s)...\n", std::strerror(sysPlatSocketErrno()));
                    closeDescriptor(sock));
     sock->watched.count = 1;
     sock->watched.fd[0] = sock->sock;
@@ -223,45 +227,47 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
             fds[i].events = POLLIN;
             fds[i].revents = 0;
         }
-        int rc = ::poll(fds, static_cast<nfds_t>(n), -1);
-        if (rc < 0 && errno == EINTR)
+        int rc = sysPlatSocketPoll(fds, n, -1);
+        if (rc < 0 && sysPlatSocketErrno() == EINTR)
             continue;
         bool listenerGone = false;
         for (int i = 0; rc >= 0 && i < n; i++) {
+            const int fd = static_cast<int>(fds[i].fd);
             if (fds[i].revents & POLLNVAL) {
                 /* A descriptor closed without being cleared from the set: drop it. */
-                if (fds[i].fd == listening->sock)
+                if (fd == listening->sock)
                     listenerGone = true;
-                watchRemove(listening->watched, fds[i].fd);
+                watchRemove(listening->watched, fd);
                 continue;
             }
             if (!(fds[i].revents & ready))
                 continue;
-            if (fds[i].fd == listening->sock)
+            if (fd == listening->sock)
                 listenerReady = true;
             else if (readyFd < 0)
-                readyFd = fds[i].fd;
+                readyFd = fd;
         }
-        SYS_BAIL_IF_DO(rc < 0 || listenerGone, SYS_ERR_SOCK_ACCEPT, -1,
-                       SYS_LOG(2, "[netzwerk]", "select() error: %s\n", std::strerror(rc < 0 ? errno : EBADF));
-                       SYS_MemFree(&rec));
+        SYS_BAIL_IF_DO(
+            rc < 0 || listenerGone, SYS_ERR_SOCK_ACCEPT, -1,
+            SYS_LOG(2, "[netzwerk]", "select() error: %s\n", std::strerror(rc < 0 ? sysPlatSocketErrno() : EBADF));
+            SYS_MemFree(&rec));
     }
 
     if (listenerReady) {
         sockaddr_in peer{};
-        socklen_t len = sizeof peer;
+        sys_socklen_t len = sizeof peer;
         int fd;
         do {
-            fd = ::accept4(listening->sock, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
-        } while (fd < 0 && errno == EINTR);
-        SYS_BAIL_IF_DO(fd < 0, SYS_ERR_SOCK_ACCEPT, -1,
-                       SYS_LOG(2, "[netzwerk]", "unable to accept new connection (%s)...\n", std::strerror(errno));
-                       SYS_MemFree(&rec));
+            fd = sysPlatSocketAccept(listening->sock, &peer, &len);
+        } while (fd < 0 && sysPlatSocketErrno() == EINTR);
+        SYS_BAIL_IF_DO(
+            fd < 0, SYS_ERR_SOCK_ACCEPT, -1,
+            SYS_LOG(2, "[netzwerk]", "unable to accept new connection (%s)...\n", std::strerror(sysPlatSocketErrno()));
+            SYS_MemFree(&rec));
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         rec->sock = fd;
-        rec->addr = peer;
-        rec->addrLen = len;
+        rec->ipv4 = ntohl(peer.sin_addr.s_addr);
         rec->port = ntohs(peer.sin_port);
         rec->host = SYS_StrDup(text);
         SYS_LOG(2, "[netzwerk]", "incoming connection from %s:%d (%d)\n", text, rec->port, fd);
@@ -272,12 +278,11 @@ int SYS_SocketAccept(SYS_Socket_p listening, SYS_Socket_p* out)
         /* A watched connection has data (or was closed by its peer). */
         rec->sock = readyFd;
         sockaddr_in peer{};
-        socklen_t len = sizeof peer;
+        sys_socklen_t len = sizeof peer;
         if (readyFd >= 0 && ::getpeername(readyFd, reinterpret_cast<sockaddr*>(&peer), &len) == 0) {
             char text[INET_ADDRSTRLEN] = "";
             ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-            rec->addr = peer;
-            rec->addrLen = len;
+            rec->ipv4 = ntohl(peer.sin_addr.s_addr);
             rec->port = ntohs(peer.sin_port);
             rec->host = SYS_StrDup(text);
         } else {
@@ -308,7 +313,7 @@ int SYS_SocketClose(SYS_Socket_p sock)
     SYS_SocketClear(sock);
     SYS_LOG(2, "[netzwerk]", "close: %s:%d\n", sock->host ? sock->host : "", sock->port);
     if (sock->sock >= 0)
-        ::shutdown(sock->sock, SHUT_RDWR);
+        ::shutdown(sock->sock, SYS_SHUT_RDWR);
     closeDescriptor(sock);
     SYS_MemFree(&sock->host);
     sock->connected = 0;
@@ -325,18 +330,20 @@ int SYS_SocketSend(SYS_Socket_p sock, const void* data, int length)
     const char* p = static_cast<const char*>(data);
     size_t left = static_cast<size_t>(length);
     while (left > 0) {
-        /* MSG_NOSIGNAL: a peer that went away is a send error, not a killed process. */
-        ssize_t n = ::send(sock->sock, p, left, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
+        const int n = ::send(sock->sock, p, static_cast<int>(left), SYS_MSG_NOSIGNAL);
+        if (n < 0 && sysPlatSocketErrno() == EINTR)
             continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (n < 0 && (sysPlatSocketErrno() == EAGAIN || sysPlatSocketErrno() == EWOULDBLOCK)) {
             /* A send time-out set on the descriptor: wait until there is room again. */
-            pollfd pf{sock->sock, POLLOUT, 0};
-            if (::poll(&pf, 1, -1) >= 0 || errno == EINTR)
+            pollfd pf{};
+            pf.fd = sock->sock;
+            pf.events = POLLOUT;
+            if (sysPlatSocketPoll(&pf, 1, -1) >= 0 || sysPlatSocketErrno() == EINTR)
                 continue;
         }
-        SYS_BAIL_IF_DO(n <= 0, SYS_ERR_SOCK_SEND, -1,
-                       SYS_LOG(2, "[netzwerk]", "%s : sending error : %s\n", __func__, std::strerror(errno)));
+        SYS_BAIL_IF_DO(
+            n <= 0, SYS_ERR_SOCK_SEND, -1,
+            SYS_LOG(2, "[netzwerk]", "%s : sending error : %s\n", __func__, std::strerror(sysPlatSocketErrno())));
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -347,12 +354,13 @@ int SYS_SocketRead(SYS_Socket_p sock, void* buffer, int size)
 {
     errClear();
     SYS_BAIL_IF(!sock || !buffer || size <= 0, SYS_ERR_ARGUMENT, -1);
-    ssize_t n;
+    int n;
     do {
-        n = ::recv(sock->sock, buffer, static_cast<size_t>(size), 0);
-    } while (n < 0 && errno == EINTR);
-    SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1,
-                   SYS_LOG(2, "[netzwerk]", "%s : receive error : %s\n", __func__, std::strerror(errno)));
+        n = ::recv(sock->sock, static_cast<char*>(buffer), size, 0);
+    } while (n < 0 && sysPlatSocketErrno() == EINTR);
+    SYS_BAIL_IF_DO(
+        n < 0, SYS_ERR_SOCK_RECV, -1,
+        SYS_LOG(2, "[netzwerk]", "%s : receive error : %s\n", __func__, std::strerror(sysPlatSocketErrno())));
     return static_cast<int>(n);
 }
 
@@ -364,12 +372,13 @@ int SYS_SocketFGets(SYS_Socket_p sock, char* buffer, int size)
     for (;;) {
         SYS_BAIL_IF_DO(stored >= size - 1, SYS_ERR_SOCK_LINE, -1, buffer[stored] = 0);
         char c;
-        ssize_t n = ::recv(sock->sock, &c, 1, 0);
-        if (n < 0 && errno == EINTR)
+        const int n = ::recv(sock->sock, &c, 1, 0);
+        if (n < 0 && sysPlatSocketErrno() == EINTR)
             continue;
         SYS_BAIL_IF_DO(n == 0, SYS_ERR_SOCK_CLOSED, -1, buffer[stored] = 0);
-        SYS_BAIL_IF_DO(n < 0, SYS_ERR_SOCK_RECV, -1, buffer[stored] = 0;
-                       SYS_LOG(2, "[netzwerk]", "%s : error in receving : %s\n", __func__, std::strerror(errno)));
+        SYS_BAIL_IF_DO(
+            n < 0, SYS_ERR_SOCK_RECV, -1, buffer[stored] = 0;
+            SYS_LOG(2, "[netzwerk]", "%s : error in receving : %s\n", __func__, std::strerror(sysPlatSocketErrno())));
         buffer[stored++] = c;
         if (c == '\n') {
             buffer[stored] = 0;

@@ -1,8 +1,8 @@
 /* sys_dl.h - module loader.
  *
  * Loads dynamic libraries by name: first as a framework plug-in "Modules/<name>-linux.so"
- * whose "dllInit" entry receives the base library's symbol lookup, then as a plain system
- * library. Every loaded library is kept in a list under the name it was asked for, so
+ * ("Modules/<name>-win32.dll" on Windows) whose "dllInit" entry receives the base
+ * library's symbol lookup, then as a plain system library. Every loaded library is kept in a list under the name it was asked for, so
  * that asking again returns the same handle.
  */
 #ifndef TVL_BASE_SYS_DL_H
@@ -36,8 +36,13 @@ extern const SYS_Symbol_t SYS_BaseSymbols[];
 void* SYS_BaseLookup(const char* name);
 
 /* Plug-in file pattern and the marker by which a name is taken as a file name as it is. */
+#ifdef _WIN32
+#define SYS_DL_MODULE_PATTERN "Modules/%s-win32.dll"
+#define SYS_DL_MODULE_SUFFIX  "-win32.dll"
+#else
 #define SYS_DL_MODULE_PATTERN "Modules/%s-linux.so"
 #define SYS_DL_MODULE_SUFFIX  "-linux.so"
+#endif
 
 /* Registers a handle under a name without loading anything. 0; -1 with error 10 (missing
  * handle or name) or 5 (out of memory). */

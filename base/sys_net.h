@@ -7,8 +7,7 @@
 #ifndef TVL_BASE_SYS_NET_H
 #define TVL_BASE_SYS_NET_H
 
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -37,8 +36,7 @@ struct SYS_Socket_s {
     int port;
     int connected;
     int incoming; /* 1 for a record made by SYS_SocketAccept */
-    socklen_t addrLen;
-    struct sockaddr_in addr; /* family, port (network order), IPv4 address */
+    uint32_t ipv4; /* the IPv4 address (resolved, or the peer's), host byte order */
     SYS_SocketSet_t watched;
     SYS_SocketSet_t work; /* work copy of the watched set for the wait */
     SYS_SocketConnect_t connectedCB;

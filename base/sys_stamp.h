@@ -16,7 +16,12 @@
 inline void SYS_StampFormat(time_t when, char* out, size_t size)
 {
     struct tm local;
-    if (!localtime_r(&when, &local)) {
+#ifdef _WIN32
+    const bool known = localtime_s(&local, &when) == 0; /* the Microsoft C library's */
+#else
+    const bool known = localtime_r(&when, &local) != nullptr;
+#endif
+    if (!known) {
         if (size)
             out[0] = 0;
         return;

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <pthread.h>
 
 /* Thread states. */
 #define SYS_THREAD_STARTING 0
@@ -26,14 +25,17 @@
 /* The thread's body: takes the user data; its result is ignored. */
 typedef int (*SYS_Thread_proc)(void* data);
 
+/* The system's thread, opaque: each platform of the runtime lays it out. */
+struct SYS_ThreadSys_s;
+
 typedef struct SYS_Thread_t {
-    pthread_t handle;           /* the started thread */
+    SYS_ThreadSys_s* handle;    /* the started thread; released once waited for */
     std::atomic<int32_t> stop;  /* 1 once SYS_ThreadKill asked it to stop */
     std::atomic<int32_t> state; /* SYS_THREAD_* */
     SYS_Thread_proc proc;
     void* data;                /* handed to proc */
     char* name;                /* owned, used in the log */
-    pthread_t id;              /* set by the thread itself before proc runs */
+    uint64_t id;               /* system thread number, set by the thread itself before proc runs */
     int priority;              /* asked for at creation; applied by the thread itself */
     std::atomic<int32_t> join; /* SYS_THREAD_JOIN_*: who waits for the system thread */
 } SYS_Thread_t, *SYS_Thread_p;

@@ -1,32 +1,23 @@
 /* thread.cpp - named worker threads with a registry, and re-entrant mutexes.
  *
- * Threads are pthreads kept in a registry list (newest first) under the registry
- * mutex, so that a thread can find its own record, another can ask it to stop and
- * wait for it, and shutdown can stop them all (with a bounded wait) and name the threads
- * never stopped. Mutexes are
- * recursive pthread mutexes in a tracked block.
+ * Threads are the system's (platform-internal.h) kept in a registry list (newest first)
+ * under the registry mutex, so that a thread can find its own record, another can ask it
+ * to stop and wait for it, and shutdown can stop them all (with a bounded wait) and name
+ * the threads never stopped. Mutexes are the system's re-entrant locks in a tracked block.
  */
+#include "base/platform-internal.h"
 #include "base/sys_list.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-struct SYS_Thread_Mutex_t {
-    pthread_mutex_t lock;
-};
 
 namespace {
 
@@ -39,61 +30,20 @@ SYS_List_p registry = nullptr;
 /* Set by the shutdown's stop request: a thread started after it could outlive the library. */
 std::atomic<bool> closing{false};
 
-int initMutex(SYS_Thread_Mutex_t* m)
-{
-    pthread_mutexattr_t attr;
-    pthread_mutexattr_init(&attr);
-    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-    const int rc = pthread_mutex_init(&m->lock, &attr);
-    pthread_mutexattr_destroy(&attr);
-    return rc;
-}
-
-/* Windows priority steps as nice offsets from the thread's inherited value. Raising
- * (a negative offset) needs privileges; a refusal leaves the default. */
-bool niceOffset(int priority, int* offset)
-{
-    switch (priority) {
-    case SYS_THREAD_PRIO_BELOW_NORMAL: *offset = 5; return true;
-    case SYS_THREAD_PRIO_NORMAL: *offset = 0; return true;
-    case SYS_THREAD_PRIO_ABOVE_NORMAL: *offset = -5; return true;
-    case SYS_THREAD_PRIO_HIGHEST: *offset = -10; return true;
-    default: return false;
-    }
-}
-
-void applyPriority(SYS_Thread_p t)
-{
-    int offset = 0;
-    if (!niceOffset(t->priority, &offset) || offset == 0)
-        return;
-    const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
-    errno = 0;
-    const int base = getpriority(PRIO_PROCESS, tid);
-    if (base == -1 && errno)
-        return;
-    if (setpriority(PRIO_PROCESS, tid, base + offset) != 0) {
-        char why[128];
-        SYS_LOG(1, "[thread]", "priority %d refused (%s), default kept: \"%s\"\n", t->priority,
-                strerror_r(errno, why, sizeof why), t->name);
-    }
-}
-
 /* The record of the thread that runs this code, so that SYS_ThreadSelf needs no lock. */
 thread_local SYS_Thread_p currentThread = nullptr;
 
-void* threadStart(void* arg)
+void threadStart(void* arg)
 {
     SYS_Thread_p t = static_cast<SYS_Thread_p>(arg);
     currentThread = t;
     /* under the lock, so that SYS_ThreadSelf in other threads reads it safely */
     SYS_Thread_Mutex_p lock = registryLock.load();
     SYS_MutexLock(lock);
-    t->id = pthread_self();
+    t->id = sysPlatThreadId();
     SYS_MutexUnlock(lock);
-    applyPriority(t);
+    sysPlatThreadPriority(t->priority, t->name);
     t->proc(t->data);
-    return nullptr;
 }
 
 /* Exactly one caller waits for a system thread; any other waits for that wait to end. */
@@ -104,7 +54,8 @@ void joinOnce(SYS_Thread_p t)
         if (s == SYS_THREAD_JOIN_DONE)
             return;
         if (s != SYS_THREAD_JOIN_BUSY && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_BUSY)) {
-            pthread_join(t->handle, nullptr);
+            sysPlatThreadJoin(t->handle);
+            t->handle = nullptr;
             t->join.store(SYS_THREAD_JOIN_DONE);
             return;
         }
@@ -127,9 +78,9 @@ SYS_Thread_Mutex_p SYS_MutexCreate(void)
 {
     const bool cs = useSections.load();
     auto* m = static_cast<SYS_Thread_Mutex_t*>(
-        SYS_MemGet(sizeof(SYS_Thread_Mutex_t), cs ? "SYS_MutexCreate: CS" : "SYS_MutexCreate: Mutex"));
+        SYS_MemGet(sysPlatMutexSize(), cs ? "SYS_MutexCreate: CS" : "SYS_MutexCreate: Mutex"));
     SYS_BAIL_IF(!m, SYS_ERR_NO_MEMORY, nullptr);
-    SYS_BAIL_IF_DO(initMutex(m) != 0, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&m));
+    SYS_BAIL_IF_DO(sysPlatMutexInit(m) != 0, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&m));
     return m;
 }
 
@@ -137,7 +88,7 @@ int SYS_MutexDestroy(SYS_Thread_Mutex_p mutex)
 {
     if (!mutex)
         return 0;
-    pthread_mutex_destroy(&mutex->lock);
+    sysPlatMutexDestroy(mutex);
     SYS_MemFree(&mutex);
     return 0;
 }
@@ -145,14 +96,14 @@ int SYS_MutexDestroy(SYS_Thread_Mutex_p mutex)
 int SYS_MutexLock(SYS_Thread_Mutex_p mutex)
 {
     if (mutex)
-        pthread_mutex_lock(&mutex->lock);
+        sysPlatMutexLock(mutex);
     return 0;
 }
 
 int SYS_MutexUnlock(SYS_Thread_Mutex_p mutex)
 {
     if (mutex)
-        pthread_mutex_unlock(&mutex->lock);
+        sysPlatMutexUnlock(mutex);
     return 0;
 }
 
@@ -166,9 +117,9 @@ int SYS_ThreadInit(void)
     /* The kind with a try-enter wins when the try-enter works on a test lock. */
     testSection = SYS_MutexCreate();
     bool tryWorks = false;
-    if (testSection && pthread_mutex_trylock(&testSection->lock) == 0) {
+    if (testSection && sysPlatMutexTryLock(testSection)) {
         tryWorks = true;
-        pthread_mutex_unlock(&testSection->lock);
+        sysPlatMutexUnlock(testSection);
     }
     useSections.store(tryWorks);
     registryLock.store(SYS_MutexCreate());
@@ -194,7 +145,7 @@ int SYS_ThreadStopAll(uint32_t ms)
     SYS_Thread_Mutex_p lock = registryLock.load();
     if (!lock)
         return 0;
-    const pthread_t me = pthread_self();
+    const uint64_t me = sysPlatThreadId();
 
     SYS_MutexLock(lock);
     closing.store(true);
@@ -219,13 +170,15 @@ int SYS_ThreadStopAll(uint32_t ms)
         SYS_MutexLock(lock);
         for (SYS_List_p n = registry; n; n = n->next) {
             SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
-            if (pthread_equal(t->handle, me))
+            if (t->id == me)
                 continue;
             int32_t s = t->join.load();
             if (s == SYS_THREAD_JOIN_DONE)
                 continue;
             if (s != SYS_THREAD_JOIN_BUSY && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_BUSY)) {
-                const bool ended = pthread_tryjoin_np(t->handle, nullptr) == 0;
+                const bool ended = sysPlatThreadTryJoin(t->handle);
+                if (ended)
+                    t->handle = nullptr;
                 t->join.store(ended ? SYS_THREAD_JOIN_DONE : s);
                 if (ended)
                     continue;
@@ -244,7 +197,7 @@ int SYS_ThreadStopAll(uint32_t ms)
     for (SYS_List_p n = registry; n; n = n->next) {
         SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
         int32_t s = SYS_THREAD_JOIN_NONE;
-        if (!pthread_equal(t->handle, me) && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_GAVE_UP))
+        if (t->id != me && t->join.compare_exchange_strong(s, SYS_THREAD_JOIN_GAVE_UP))
             SYS_LOG(3, "[thread]", "!!! thread did not stop: \"%s\"\n", t->name);
     }
     SYS_MutexUnlock(lock);
@@ -275,21 +228,21 @@ SYS_Thread_p SYS_ThreadCreate(SYS_Thread_proc proc, void* data, int priority, co
     const bool refused = closing.load();
     SYS_List_p head = refused ? nullptr : SYS_ListAddFirst(registry, t);
     int rc = 0;
+    char why[128] = "";
     if (head) {
         registry = head;
         t->state = SYS_THREAD_RUNNING;
-        rc = pthread_create(&t->handle, nullptr, threadStart, t);
+        rc = sysPlatThreadStart(&t->handle, threadStart, t, why, sizeof why);
         /* no thread to wait for: take the record back out */
         if (rc != 0)
             registry = SYS_ListDelItem(registry, t);
     }
     SYS_MutexUnlock(lock);
     if (!head || rc != 0) {
-        char why[128];
         if (refused)
             SYS_LOG(3, "[thread]", "thread not started, the library is shutting down: \"%s\"\n", t->name);
         else if (rc != 0)
-            SYS_LOG(3, "[thread]", "thread not started: \"%s\" (%s)\n", t->name, strerror_r(rc, why, sizeof why));
+            SYS_LOG(3, "[thread]", "thread not started: \"%s\" (%s)\n", t->name, why);
         releaseRecord(t);
         errClear();
         SYS_BAIL(refused ? SYS_ERR_NOT_SUPPORTED : SYS_ERR_NO_MEMORY, nullptr);
@@ -306,12 +259,12 @@ SYS_Thread_p SYS_ThreadSelf(void)
     SYS_Thread_p found = currentThread;
     if (!found) {
         /* not started through SYS_ThreadCreate: look for a record that names it */
-        const pthread_t me = pthread_self();
+        const uint64_t me = sysPlatThreadId();
         SYS_Thread_Mutex_p lock = registryLock.load();
         SYS_MutexLock(lock);
         for (SYS_List_p n = registry; n; n = n->next) {
             SYS_Thread_p t = static_cast<SYS_Thread_p>(n->data);
-            if (pthread_equal(t->id, me)) {
+            if (t->id == me) {
                 found = t;
                 break;
             }
@@ -337,7 +290,7 @@ int SYS_ThreadExit(SYS_Thread_p thread)
     self->stop = 0;
     self->state = SYS_THREAD_FINISHED;
     SYS_LOG(2, "[thread]", "[SYS_ThreadExit] thread: '%s' state: %d\n", self->name, SYS_THREAD_FINISHED);
-    pthread_exit(nullptr);
+    sysPlatThreadExit();
 }
 
 int SYS_ThreadKill(SYS_Thread_p thread)

@@ -2,21 +2,18 @@
  * relative to the last reset, shifted by an adjustment and stoppable by a pause; plus
  * sleep and the local-time stamp of the log.
  */
+#include "base/platform-internal.h"
 #include "base/sys_mem.h"
 #include "base/sys_stamp.h"
 #include "base/sys_time.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 static uint32_t timerMonotonic(void)
 {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    /* Truncated to 32 bits on purpose: the clock wraps like the system's ms counter. */
-    return (uint32_t)((uint64_t)ts.tv_sec * 1000u + (uint64_t)ts.tv_nsec / 1000000u);
+    return sysPlatMonotonicMs();
 }
 
 static std::atomic<SYS_TimerSource_t> timerSource{timerMonotonic};
@@ -71,10 +68,7 @@ void SYS_TimerPause(void)
 
 void SYS_Sleep(uint32_t ms)
 {
-    timespec req{(time_t)(ms / 1000u), (long)(ms % 1000u) * 1000000L};
-    timespec rem;
-    while (nanosleep(&req, &rem) != 0 && errno == EINTR)
-        req = rem;
+    sysPlatSleep(ms);
 }
 
 char* SYS_TimeString(void)

@@ -1,7 +1,19 @@
 # Helpers shared by the subsystem CMakeLists: tests, fuzz targets, benchmarks.
 include_guard(GLOBAL)
 enable_testing()
-find_package(GTest REQUIRED)
+if(WIN32)
+  # The cross sysroot has no GoogleTest: Debian's sources, built by the cross compiler
+  # (they name their targets GTest::gtest and GTest::gtest_main themselves).
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Wine keeps its Windows installation in a folder of this build, made on the first run;
+  # its own trace lines would bury the tests' output.
+  set(TVL_TEST_PLATFORM_ENV "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
+else()
+  find_package(GTest REQUIRED)
+  set(TVL_TEST_PLATFORM_ENV "")
+endif()
 
 set_property(GLOBAL PROPERTY TVL_TSAN_TARGETS "")
 
@@ -78,7 +90,7 @@ function(tvl_add_test name)
       set(shard "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
     endif()
     set_tests_properties(${test} PROPERTIES TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "TVL_NONINTERACTIVE=1;TVL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TVL_BINARY_DIR=${CMAKE_BINARY_DIR};${shard};${T_ENV}")
+      ENVIRONMENT "TVL_NONINTERACTIVE=1;TVL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TVL_BINARY_DIR=${CMAKE_BINARY_DIR};${shard};${TVL_TEST_PLATFORM_ENV};${T_ENV}")
     if(labels)
       set_tests_properties(${test} PROPERTIES LABELS "${labels}")
     endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing) and configures a build.
 # Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
-#        tools/setup.sh --preset NAME [extra cmake arguments...]   (see CMakePresets.json)
+#        tools/setup.sh --preset NAME [extra cmake arguments...]   (see CMakePresets.json;
+#                                                                    windows adds the cross tools)
 #        tools/setup.sh --packages                                 (install only)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,12 @@ packages=(
   libcairo2-dev libfreetype-dev libfluidsynth-dev timgm6mb-soundfont sox
   ffmpeg python3
 )
+# The Windows cross build (preset windows): the compilers, zlib and stb for the target, and
+# Wine to run its tests. Only asked for with that preset, so a Linux machine stays lean.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev libstb-dev wine wine64
+)
+[ "$preset" != windows ] || packages+=("${windows_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -356,33 +355,35 @@ TEST_F(MemTest, LeakReportAtShutdown)
         bool leak;
         const char* mf; // null: default name
     } cases[] = {{true, "named.leaks"}, {true, nullptr}, {false, nullptr}};
+    int round = 0;
     for (const auto& c : cases) {
         std::string sub = coreScratchDir("memdone");
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (chdir(sub.c_str()) != 0)
-                _exit(3);
-            std::vector<std::string> line = {"prog"};
-            if (c.leak)
-                line.push_back("-debug-memleak");
-            if (c.mf) {
-                line.push_back("-mf");
-                line.push_back(c.mf);
-            }
-            coreSetCommandLine(line);
-            SYS_MemInit();
-            TGET(77, "left behind");
-            SYS_CfgDone();
-            SYS_MemDone();
-            // Everything is gone afterwards.
-            SYS_MemInfo("after.txt");
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0);
+        // The child's folder goes by the environment, one name per round, not replaced once
+        // set: on Windows the child is this program run again up to this round, making
+        // scratch folders of its own on the way.
+        const std::string var = "TVL_MEM_CHILD_DIR" + std::to_string(round++);
+        setenv(var.c_str(), sub.c_str(), 0);
+        EXPECT_EXIT(
+            {
+                if (chdir(getenv(var.c_str())) != 0)
+                    _exit(3);
+                std::vector<std::string> line = {"prog"};
+                if (c.leak)
+                    line.push_back("-debug-memleak");
+                if (c.mf) {
+                    line.push_back("-mf");
+                    line.push_back(c.mf);
+                }
+                coreSetCommandLine(line);
+                SYS_MemInit();
+                TGET(77, "left behind");
+                SYS_CfgDone();
+                SYS_MemDone();
+                // Everything is gone afterwards.
+                SYS_MemInfo("after.txt");
+                _exit(0);
+            },
+            testing::ExitedWithCode(0), "");
         std::string reportName = sub + "/" + (c.mf ? c.mf : "debug.memleaks");
         if (c.leak) {
             Report r = parseReport(coreReadFile(reportName));
@@ -395,6 +396,7 @@ TEST_F(MemTest, LeakReportAtShutdown)
         EXPECT_EQ(after.total, 0u);
         EXPECT_NE(coreReadFile(sub + "/after.txt").find("No memory allocated.\n\n\nTotal: 0 bytes\n---\n"),
                   std::string::npos);
+        unsetenv(var.c_str());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/portable.h"
+
 // A new empty directory under the build's scratch space; removed by the caller if wanted.
 std::string coreScratchDir(const char* tag);
 std::string coreReadFile(const std::string& path);

@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <shlobj.h>
+#include <windows.h>
+#else
+#include <grp.h>
+#include <sys/wait.h>
+#endif
 
 #include "base/file-internal.h"
 #include "base/sys_file.h"
@@ -22,6 +27,7 @@
 #include "base/sys_main.h"
 #include "base/sys_mem.h"
 #include "tests/support/pack_builder.h"
+#include "tests/support/portable.h"
 #include "tests/support/tracked_memory.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +41,8 @@ protected:
     void SetUp() override
     {
         old_ = fs::current_path();
-        char tmpl[] = "/tmp/tvl-file-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (fs::temp_directory_path() / "tvl-file-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
         fs::current_path(dir_);
         errGetLastError();
@@ -74,6 +80,7 @@ protected:
         ASSERT_EQ(SYS_FilePackOpen(name.c_str()), 0);
     }
 
+#ifndef _WIN32
     /* Runs check where permissions hold and returns its result: here for an ordinary
      * user; as root (who reads any file) in a child that has become "nobody". */
     int withoutRoot(int (*check)())
@@ -93,6 +100,7 @@ protected:
             return -1;
         return WEXITSTATUS(status);
     }
+#endif
 
     fs::path old_, dir_;
     std::vector<SYS_File_t*> open_;
@@ -153,15 +161,23 @@ TEST_F(FileLayer, MissingArgumentsAndNames)
 
     /* a file that exists but cannot be opened reports why, not success */
     ASSERT_TRUE(writeFile("locked", std::string("x")));
+    auto openLocked = [] {
+        SYS_File_t* f = SYS_FileOpen("locked", 0);
+        if (f)
+            return 1;
+        return errGetLastError() == SYS_ERR_OPEN ? 0 : 2;
+    };
+#ifdef _WIN32
+    /* held open without sharing: no one else may open it meanwhile */
+    HANDLE held = CreateFileA("locked", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int lockedResult = openLocked();
+    CloseHandle(held);
+#else
     chmod("locked", 0);
-    EXPECT_EQ(withoutRoot([] {
-                  SYS_File_t* f = SYS_FileOpen("locked", 0);
-                  if (f)
-                      return 1;
-                  return errGetLastError() == SYS_ERR_OPEN ? 0 : 2;
-              }),
-              0)
-        << "1: the unreadable file was opened; 2: another error than SYS_ERR_OPEN";
+    const int lockedResult = withoutRoot(openLocked);
+#endif
+    EXPECT_EQ(lockedResult, 0) << "1: the unreadable file was opened; 2: another error than SYS_ERR_OPEN";
     EXPECT_EQ(open("missing-dir/new.txt", SYS_FILE_WRITE), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_FOUND);
 
@@ -664,6 +680,41 @@ TEST_F(FileLayer, Glob)
     EXPECT_EQ(SYS_GlobFree(nullptr), -1);
 }
 
+/* Names are UTF-8 throughout: spaces and letters beyond ASCII reach the system whole in
+ * folders made, files written, sized and listed, and directory packs. */
+TEST_F(FileLayer, NamesWithSpacesAndLettersBeyondAscii)
+{
+    const std::string folder = "Grüße und Ölfässer";
+    const std::string name = "Straße 1 – ñ.txt";
+    const std::string file = folder + "/" + name;
+    EXPECT_EQ(SYS_MkDir((folder + "/tief/unten").c_str()), 0);
+    SYS_File_t* w = open(file.c_str(), SYS_FILE_WRITE);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SYS_FileWrite(w, "äöü", 6), 0);
+    close(w);
+    /* the system holds the very name, as UTF-8 spells it */
+    const auto onDisk = [](const std::string& utf8) {
+        return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
+    };
+    EXPECT_TRUE(fs::is_regular_file(onDisk(file)));
+    EXPECT_TRUE(fs::is_directory(onDisk(folder + "/tief/unten")));
+    EXPECT_EQ(SYS_FileExist(file.c_str()), 0);
+    EXPECT_EQ(SYS_FileSize(file.c_str()), 6);
+
+    SYS_Glob_t* g = nullptr;
+    ASSERT_EQ(SYS_Glob((folder + "/*").c_str(), &g), 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::vector<std::string>(g->names, g->names + g->count),
+              (std::vector<std::string>{file, folder + "/tief"}));
+    SYS_GlobFree(&g);
+
+    ASSERT_EQ(SYS_FilePackOpen(folder.c_str()), 0);
+    SYS_File_t* r = open(name.c_str());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->handler, &SYS_FileHandlerDir);
+    EXPECT_EQ(readAll(r), "äöü");
+}
+
 /* Sets environment variables for one scope and puts the old values back. */
 class EnvScope {
 public:
@@ -710,6 +761,18 @@ TEST_F(FileLayer, PathKinds)
     env.set("HOME", "/home/me");
     env.set("XDG_CONFIG_HOME", cwd.c_str());
     env.set("TMPDIR", "/scratch");
+#ifdef _WIN32
+    /* the desktop is a known folder there, asked here through the older call */
+    wchar_t desktop[MAX_PATH] = L"";
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
+    std::string desktopShot = fs::path(desktop).generic_string() + "/shot.png";
+    /* the temporary folder follows TMP */
+    env.set("TMP", "C:\\scratch");
+    const std::string tmpT = "C:/scratch/t";
+#else
+    const std::string desktopShot = "/home/me/Schreibtisch/shot.png";
+    const std::string tmpT = "/scratch/t";
+#endif
 
     struct Case {
         int kind;
@@ -719,8 +782,8 @@ TEST_F(FileLayer, PathKinds)
         {SYS_PATH_HOME_DIR, "x.cfg", "/home/me/x.cfg"},
         {SYS_PATH_HOME_DIR, "", "/home/me/"},
         {SYS_PATH_HOME_CFGDIR, "opts.cfg", "/home/me/.tarvolin/config/opts.cfg"},
-        {SYS_PATH_DESKTOP, "shot.png", "/home/me/Schreibtisch/shot.png"},
-        {SYS_PATH_TMP, "t", "/scratch/t"},
+        {SYS_PATH_DESKTOP, "shot.png", desktopShot.c_str()},
+        {SYS_PATH_TMP, "t", tmpT.c_str()},
         {SYS_PATH_HOME_DIR, "sub\\file", "/home/me/sub/file"},
         {0, "x", "(none)"},
     };
@@ -737,12 +800,15 @@ TEST_F(FileLayer, PathKinds)
     EXPECT_EQ(pathGet(SYS_PATH_HOME_CFGDIR, "a"), "/home/me/myapp/config/a");
     SYS_PathSetHomeBase(".tarvolin");
 
-    /* fall-backs: no desktop entry, no TMPDIR, a home that is only the root */
+#ifndef _WIN32
+    /* fall-backs: no desktop entry, no TMPDIR */
     env.set("XDG_CONFIG_HOME", "/nonexistent");
     env.set("XDG_DESKTOP_DIR", nullptr);
     env.set("TMPDIR", nullptr);
     EXPECT_EQ(pathGet(SYS_PATH_DESKTOP, "d"), "/home/me/Desktop/d");
     EXPECT_EQ(pathGet(SYS_PATH_TMP, "t"), "/tmp/t");
+#endif
+    /* a home that is only the root */
     env.set("HOME", "/");
     env.set("HOMEDRIVE", nullptr);
     env.set("HOMEPATH", "/from/homepath");
@@ -757,33 +823,58 @@ TEST(FilePaths, ProgramDirectory)
 {
     if (const char* child = getenv("TVL_FILE_PATH_CHILD")) {
         std::string got = pathGet(SYS_PATH_SYSTEM_DIR, "ombrel.dat") + "\n" + sysFileProgramDir("/nonexistent/link");
-        FILE* out = std::fopen(child, "w");
+        FILE* out = std::fopen(child, "wb");
         if (out) {
             std::fputs(got.c_str(), out);
             std::fclose(out);
         }
         _exit(0);
     }
+#ifdef _WIN32
+    wchar_t self[MAX_PATH];
+    const DWORD selfLength = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    ASSERT_TRUE(selfLength > 0 && selfLength < MAX_PATH);
+    const std::string real = fs::path(self).parent_path().generic_string();
+#else
     char self[PATH_MAX];
     ASSERT_NE(realpath("/proc/self/exe", self), nullptr);
     const std::string real = fs::path(self).parent_path().string();
+#endif
     struct Case {
         const char* argv0;
         const char* fallback; /* without the program's file */
     } cases[] = {
         {"/show/demo/ombrel", "/show/demo"}, {"ombrel", "."}, {"./ombrel", "."}, {"bin/ombrel", "bin"}, {"", "."},
     };
-    char tmpl[] = "/tmp/tvl-path-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string result = std::string(tmpl) + "/child.txt";
+    std::string tmpl = (fs::temp_directory_path() / "tvl-path-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::string result = tmpl + "/child.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argv0);
         std::remove(result.c_str());
+#ifdef _WIN32
+        /* the program again, under the chosen first entry and in the scratch folder */
+        setenv("TVL_FILE_PATH_CHILD", result.c_str(), 1);
+        std::wstring line = L"\"" + fs::path(c.argv0).wstring() + L"\" --gtest_filter=FilePaths.ProgramDirectory";
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        PROCESS_INFORMATION child{};
+        const bool started = CreateProcessW(self, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                            fs::path(tmpl).wstring().c_str(), &start, &child);
+        unsetenv("TVL_FILE_PATH_CHILD");
+        ASSERT_TRUE(started);
+        DWORD code = 1;
+        WaitForSingleObject(child.hProcess, 60000);
+        GetExitCodeProcess(child.hProcess, &code);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+        ASSERT_EQ(code, 0u);
+#else
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("TVL_FILE_PATH_CHILD", result.c_str(), 1);
-            if (chdir(tmpl) != 0)
+            if (chdir(tmpl.c_str()) != 0)
                 _exit(126);
             execl("/proc/self/exe", c.argv0, "--gtest_filter=FilePaths.ProgramDirectory", static_cast<char*>(nullptr));
             _exit(127);
@@ -792,6 +883,7 @@ TEST(FilePaths, ProgramDirectory)
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0);
+#endif
         Bytes got = readFile(result);
         EXPECT_EQ(std::string(got.begin(), got.end()), real + "/ombrel.dat\n" + c.fallback);
     }
@@ -801,6 +893,10 @@ TEST(FilePaths, ProgramDirectory)
 /* The link is read, not followed further: its target's directory, "" for the root. */
 TEST(FilePaths, ProgramDirectoryFromTheLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux names the running program by a link (/proc/self/exe); Windows by GetModuleFileNameW, "
+                    "which the ProgramDirectory case covers";
+#else
     char tmpl[] = "/tmp/tvl-link-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string link = std::string(tmpl) + "/exe";
@@ -820,6 +916,7 @@ TEST(FilePaths, ProgramDirectoryFromTheLink)
         EXPECT_EQ(sysFileProgramDir(link.c_str()), c.expected);
     }
     fs::remove_all(tmpl);
+#endif
 }
 
 } // namespace

@@ -3,10 +3,6 @@
 // touched by the test's own thread. Every server binds to loopback only.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,9 +16,24 @@
 #include <thread>
 #include <vector>
 
+#include "base/socket-internal.h"
 #include "base/sys.h"
 
 namespace {
+
+#ifdef _WIN32
+const int kShutWrite = SD_SEND;
+#else
+const int kShutWrite = SHUT_WR;
+#endif
+
+/* The socket layer started as the library's start-up starts it (Winsock needs that). */
+class SocketEnv : public ::testing::Environment {
+public:
+    void SetUp() override { SYS_SocketInit(); }
+    void TearDown() override { SYS_SocketDone(); }
+};
+const ::testing::Environment* const socketEnv = ::testing::AddGlobalTestEnvironment(new SocketEnv);
 
 /* A raw listening socket on 127.0.0.1 with a port chosen by the system. */
 struct RawServer {
@@ -30,36 +41,36 @@ struct RawServer {
     int port = 0;
     RawServer()
     {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        fd = sysPlatSocketOpen();
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         a.sin_port = 0;
         if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0) {
-            ::close(fd);
+            sysPlatSocketClose(fd);
             fd = -1;
             return;
         }
-        socklen_t len = sizeof a;
+        sys_socklen_t len = sizeof a;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
         port = ntohs(a.sin_port);
     }
     ~RawServer()
     {
         if (fd >= 0)
-            ::close(fd);
+            sysPlatSocketClose(fd);
     }
 };
 
 int rawConnect(int port)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int fd = sysPlatSocketOpen();
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<uint16_t>(port));
     if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
+        sysPlatSocketClose(fd);
         return -1;
     }
     return fd;
@@ -69,7 +80,7 @@ bool rawSendAll(int fd, const std::string& s)
 {
     size_t done = 0;
     while (done < s.size()) {
-        ssize_t n = ::send(fd, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+        const int n = ::send(fd, s.data() + done, static_cast<int>(s.size() - done), SYS_MSG_NOSIGNAL);
         if (n <= 0)
             return false;
         done += static_cast<size_t>(n);
@@ -131,9 +142,7 @@ TEST(Sockets, NewFillsTheRecordOrReportsTheHost)
     ASSERT_EQ(SYS_SocketNew(&s, "127.0.0.1", 8123), 0);
     EXPECT_STREQ(s.host, "127.0.0.1");
     EXPECT_EQ(s.port, 8123);
-    EXPECT_EQ(s.addr.sin_family, AF_INET);
-    EXPECT_EQ(ntohs(s.addr.sin_port), 8123);
-    EXPECT_EQ(s.addr.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+    EXPECT_EQ(s.ipv4, static_cast<uint32_t>(INADDR_LOOPBACK));
     EXPECT_EQ(s.connected, 0);
     EXPECT_EQ(s.connectedCB, nullptr);
     EXPECT_EQ(s.listener, nullptr);
@@ -158,12 +167,12 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
         big[i] = static_cast<char>(i * 131 + i / 7);
     std::promise<std::string> received;
     std::thread peer([&] {
-        int c = ::accept(server.fd, nullptr, nullptr);
+        int c = sysPlatSocketAccept(server.fd, nullptr, nullptr);
         std::string got;
         got.reserve(big.size());
         char buf[65536];
         while (got.size() < big.size()) {
-            ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            const int n = ::recv(c, buf, sizeof buf, 0);
             if (n <= 0)
                 break;
             got.append(buf, static_cast<size_t>(n));
@@ -175,10 +184,10 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
         rawSendAll(c, std::string(40, 'x') + "\n");
         rawSendAll(c, "raw");
         rawSendAll(c, "end");
-        ::shutdown(c, SHUT_WR);
+        ::shutdown(c, kShutWrite);
         char drain[16];
         while (::recv(c, drain, sizeof drain, 0) > 0) {}
-        ::close(c);
+        sysPlatSocketClose(c);
     });
 
     SYS_Socket_t s;
@@ -190,10 +199,14 @@ TEST(Sockets, ConnectSendLargeBufferAndReadLines)
     EXPECT_EQ(events.connected, 1);
 
     // A short send time-out makes the kernel hand back partial counts while the peer is slow.
-    timeval tv{0, 20000};
+    // Winsock's blocking send never returns a partial count, and one that times out leaves
+    // the socket in no defined state: there the large transfer goes without it.
+#ifndef _WIN32
+    const timeval tv{0, 20000};
     ::setsockopt(s.sock, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+#endif
     int small = 16 * 1024;
-    ::setsockopt(s.sock, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    ::setsockopt(s.sock, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&small), sizeof small);
     EXPECT_EQ(SYS_SocketSend(&s, big.data(), static_cast<int>(big.size())), 0);
     std::string got = received.get_future().get();
     EXPECT_EQ(got.size(), big.size());
@@ -309,7 +322,7 @@ TEST(Sockets, ListenAcceptsSeveralConnectionsAndWatchesThem)
     SYS_MemFree(&ready);
 
     // A client that goes away makes its connection ready too; the line read sees the close.
-    ::close(fds[5]);
+    sysPlatSocketClose(fds[5]);
     fds[5] = -1;
     ASSERT_EQ(SYS_SocketAccept(&srv, &ready), 0);
     EXPECT_EQ(SYS_SocketFGets(ready, line, sizeof line), -1);
@@ -325,7 +338,7 @@ TEST(Sockets, ListenAcceptsSeveralConnectionsAndWatchesThem)
     EXPECT_EQ(srv.watched.count, 1);
     for (int fd : fds)
         if (fd >= 0)
-            ::close(fd);
+            sysPlatSocketClose(fd);
     EXPECT_EQ(SYS_SocketClose(&srv), 0);
 }
 
@@ -343,7 +356,7 @@ TEST(Sockets, AcceptedConnectionTalksBothWays)
         while (::recv(fd, &c, 1, 0) == 1 && c != '\n')
             got += c;
         reply.set_value(got);
-        ::close(fd);
+        sysPlatSocketClose(fd);
     });
     SYS_Socket_p in = nullptr;
     ASSERT_EQ(SYS_SocketAccept(&srv, &in), 0);
@@ -379,9 +392,9 @@ TEST(Sockets, SendToAPeerThatLeftFailsWithoutEndingTheProcess)
     SYS_Socket_t s;
     ASSERT_EQ(SYS_SocketNew(&s, "127.0.0.1", server.port), 0);
     ASSERT_EQ(SYS_SocketConnect(&s), 0);
-    int c = ::accept(server.fd, nullptr, nullptr);
+    int c = sysPlatSocketAccept(server.fd, nullptr, nullptr);
     ASSERT_GE(c, 0);
-    ::close(c);
+    sysPlatSocketClose(c);
     std::string chunk(64 * 1024, 'z');
     int rc = 0;
     for (int i = 0; i < 200 && rc == 0; i++)
@@ -442,7 +455,7 @@ TEST(Sockets, BadArgumentsAndStates)
     SYS_SocketClose(&cli);
     SYS_SocketClose(in);
     SYS_SocketClose(&srv);
-    ::close(fd);
+    sysPlatSocketClose(fd);
     std::exit(in ? 0 : 2);
 }
 

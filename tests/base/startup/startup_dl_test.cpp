@@ -4,8 +4,13 @@
 // plug-in built beside this test.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,6 +18,41 @@
 #include "startup_util.h"
 
 namespace {
+
+#ifdef _WIN32
+const char* const kGlFile = "OpenGL32.dll"; /* the system's own name */
+#else
+const char* const kGlFile = "libGL.so.1";
+#endif
+
+/* The system's own load and release of a library file, and whether it is still loaded. */
+void* systemOpen(const char* file)
+{
+#ifdef _WIN32
+    return reinterpret_cast<void*>(LoadLibraryA(file));
+#else
+    return ::dlopen(file, RTLD_NOW);
+#endif
+}
+void systemClose(void* library)
+{
+#ifdef _WIN32
+    FreeLibrary(static_cast<HMODULE>(library));
+#else
+    ::dlclose(library);
+#endif
+}
+bool stillLoaded(const char* file)
+{
+#ifdef _WIN32
+    return GetModuleHandleA(file) != nullptr;
+#else
+    void* still = ::dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    if (still)
+        ::dlclose(still);
+    return still != nullptr;
+#endif
+}
 
 bool listed(const char* name, void* handle)
 {
@@ -27,7 +67,7 @@ bool listed(const char* name, void* handle)
 TEST(ModuleLoader, PluginReceivesTheLookupBeforeOpenReturns)
 {
     void* sky = SYS_DlOpen("sky");
-    ASSERT_NE(sky, nullptr) << "Modules/sky-linux.so is built beside the test";
+    ASSERT_NE(sky, nullptr) << "the plug-in " << SYS_DL_MODULE_PATTERN << " (sky) is built beside the test";
     EXPECT_EQ(errGetLastError(), 0);
     EXPECT_TRUE(listed("sky", sky));
 
@@ -88,11 +128,11 @@ TEST(ModuleLoader, MissingModuleFileIsNotFound)
 TEST(ModuleLoader, FileThatIsNotALibraryFailsToLoad)
 {
     ScratchDir dir("dlbroken");
-    const std::string broken = dir.file("broken-linux.so");
+    const std::string broken = dir.file(std::string("broken") + SYS_DL_MODULE_SUFFIX);
     writeText(broken, "this is not a shared library\n");
     EXPECT_EQ(SYS_DlOpen(broken.c_str()), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_DL_LOAD);
-    const std::string empty = dir.file("empty-linux.so");
+    const std::string empty = dir.file(std::string("empty") + SYS_DL_MODULE_SUFFIX);
     writeText(empty, "");
     EXPECT_EQ(SYS_DlOpen(empty.c_str()), nullptr);
     EXPECT_EQ(errGetLastError(), SYS_ERR_DL_LOAD);
@@ -111,19 +151,17 @@ TEST(ModuleLoader, ReleaseOfNothingOrOfAnUnknownHandleIsRefused)
 // library from under another user of it.
 TEST(ModuleLoader, SecondReleaseLeavesOtherUsersLoaded)
 {
-    const char* file = "Modules/sky-linux.so";
+    char file[64];
+    std::snprintf(file, sizeof file, SYS_DL_MODULE_PATTERN, "sky");
     void* sky = SYS_DlOpen("sky");
     ASSERT_NE(sky, nullptr);
-    void* other = ::dlopen(file, RTLD_NOW);
+    void* other = systemOpen(file);
     ASSERT_EQ(other, sky);
     EXPECT_EQ(SYS_DlClose(sky), 0);
     EXPECT_EQ(SYS_DlClose(sky), -1);
     EXPECT_EQ(errGetLastError(), SYS_ERR_DL_RELEASE);
-    void* still = ::dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    EXPECT_NE(still, nullptr);
-    if (still)
-        ::dlclose(still);
-    ::dlclose(other);
+    EXPECT_TRUE(stillLoaded(file));
+    systemClose(other);
 }
 
 TEST(ModuleLoader, AddLibRegistersAHandleUnderAName)
@@ -158,12 +196,17 @@ TEST(ModuleLoaderDeath, LogShowsBothAttemptsThePreloadAndTheRelease)
         ::testing::ExitedWithCode(0), "");
     const std::string text = readText(log);
     size_t at = 0;
-    for (const char* line :
-         {"SYS_DlOpen()] Load lib: Modules/OpenGL32.dll-linux.so\n", "SYS_DlOpen()] failed,  try libGL.so.1.\n",
-          "SYS_DlOpen()] address: 0x", "SYS_DlOpen()] preloaded module: OpenGL32.dll\n",
-          "SYS_DlGetProc()] symbol not found: glNoSuchEntryPoint (",
-          "SYS_DlOpen()] Load lib: Modules/nothere-linux.so\n", "SYS_DlOpen()] error: lib (nothere) not found.\n",
-          "SYS_DlClose()] release: OpenGL32.dll\n"}) {
+    char glModule[64], missingModule[64];
+    std::snprintf(glModule, sizeof glModule, SYS_DL_MODULE_PATTERN, "OpenGL32.dll");
+    std::snprintf(missingModule, sizeof missingModule, SYS_DL_MODULE_PATTERN, "nothere");
+    for (const std::string& line :
+         {"SYS_DlOpen()] Load lib: " + std::string(glModule) + "\n",
+          "SYS_DlOpen()] failed,  try " + std::string(kGlFile) + ".\n", std::string("SYS_DlOpen()] address: 0x"),
+          std::string("SYS_DlOpen()] preloaded module: OpenGL32.dll\n"),
+          std::string("SYS_DlGetProc()] symbol not found: glNoSuchEntryPoint ("),
+          "SYS_DlOpen()] Load lib: " + std::string(missingModule) + "\n",
+          std::string("SYS_DlOpen()] error: lib (nothere) not found.\n"),
+          std::string("SYS_DlClose()] release: OpenGL32.dll\n")}) {
         at = findFrom(text, line, at);
         EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << text;
     }

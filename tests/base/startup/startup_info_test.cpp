@@ -3,7 +3,11 @@
 // "disable-..." options.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/utsname.h>
+#endif
 
 #include <cstring>
 #include <string>
@@ -48,15 +52,60 @@ std::string friendly(const char* vendor, uint32_t sig, float speed, int haveSpee
     return out;
 }
 
+/* The system's name and kernel version from a source of its own: uname on Linux; on
+ * Windows the version the registry records (the detection asks ntdll instead). */
+struct SystemNames {
+    std::string sysname, release;
+};
+
+SystemNames systemNames()
+{
+    SystemNames n;
+#ifdef _WIN32
+    auto number = [](const wchar_t* name) {
+        DWORD value = 0, size = sizeof value;
+        RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", name, RRF_RT_REG_DWORD,
+                     nullptr, &value, &size);
+        return std::to_string(value);
+    };
+    wchar_t build[32] = L"";
+    DWORD size = sizeof build;
+    RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", L"CurrentBuildNumber",
+                 RRF_RT_REG_SZ, nullptr, build, &size);
+    n.sysname = "Windows";
+    if (number(L"CurrentMajorVersionNumber") != "0") {
+        n.release = number(L"CurrentMajorVersionNumber") + "." + number(L"CurrentMinorVersionNumber") + ".";
+    } else {
+        /* before Windows 10 the version is only the text "6.1" */
+        wchar_t version[32] = L"";
+        size = sizeof version;
+        RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", L"CurrentVersion",
+                     RRF_RT_REG_SZ, nullptr, version, &size);
+        for (const wchar_t* c = version; *c; c++)
+            n.release += static_cast<char>(*c);
+        n.release += ".";
+    }
+    for (const wchar_t* c = build; *c; c++)
+        n.release += static_cast<char>(*c);
+#else
+    utsname u{};
+    if (::uname(&u) == 0) {
+        n.sysname = u.sysname;
+        n.release = u.release;
+    }
+#endif
+    return n;
+}
+
 } // namespace
 
 TEST(SystemInfo, DescriptionComesFromThisSystem)
 {
-    utsname u{};
-    ASSERT_EQ(::uname(&u), 0);
+    const SystemNames u = systemNames();
+    ASSERT_FALSE(u.sysname.empty());
     ASSERT_NE(SYS_GetString(SYS_STRING_OSTYPE), nullptr);
-    EXPECT_STREQ(SYS_GetString(SYS_STRING_OSTYPE), u.sysname);
-    EXPECT_STREQ(SYS_GetString(SYS_STRING_KERNEL), u.release);
+    EXPECT_EQ(SYS_GetString(SYS_STRING_OSTYPE), u.sysname);
+    EXPECT_EQ(SYS_GetString(SYS_STRING_KERNEL), u.release);
     const char* distrib = SYS_GetString(SYS_STRING_DISTRIB);
     ASSERT_NE(distrib, nullptr);
     EXPECT_GT(std::strlen(distrib), 0u);
@@ -115,8 +164,8 @@ TEST(ProcessorDeath, DisableOptionsClearFlagsAndTheirTags)
         },
         ::testing::ExitedWithCode(0), "");
     const std::string text = readText(log);
-    utsname u{};
-    ASSERT_EQ(::uname(&u), 0);
+    const SystemNames u = systemNames();
+    ASSERT_FALSE(u.sysname.empty());
     EXPECT_NE(text.find("[info][info.cpp:"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("] OS type: ") + u.sysname + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("] Distrib: "), std::string::npos);

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -149,6 +153,35 @@ TEST(RegistryDeath, ExitRunsShutdownSlotsDownwardsThenStopsTheLibrary)
     }
 }
 
+// Output that holds these texts in this order: GoogleTest's regular expressions on
+// Windows have no groups, so "anything, line ends included" cannot be said there.
+class InOrder : public ::testing::MatcherInterface<const std::string&> {
+public:
+    explicit InOrder(std::vector<std::string> parts) : parts_(std::move(parts)) {}
+    bool MatchAndExplain(const std::string& text, ::testing::MatchResultListener*) const override
+    {
+        size_t at = 0;
+        for (const std::string& p : parts_)
+            if ((at = findFrom(text, p, at)) == std::string::npos)
+                return false;
+        return true;
+    }
+    void DescribeTo(std::ostream* os) const override
+    {
+        *os << "holds in this order:";
+        for (const std::string& p : parts_)
+            *os << " \"" << p << "\"";
+    }
+
+private:
+    std::vector<std::string> parts_;
+};
+
+::testing::Matcher<const std::string&> inOrder(std::vector<std::string> parts)
+{
+    return ::testing::MakeMatcher(new InOrder(std::move(parts)));
+}
+
 // The box comes after the shutdown procedures (the window manager's puts the display
 // mode and the screen saver back), so it is never hidden behind a full-screen window.
 TEST(RegistryDeath, ErrorBoxShowsAfterTheShutdownAndEndsWithCode1)
@@ -167,7 +200,7 @@ TEST(RegistryDeath, ErrorBoxShowsAfterTheShutdownAndEndsWithCode1)
             });
             SYS_ErrorBox("WM initialization error.");
         },
-        ::testing::ExitedWithCode(1), "screen restored\n(.|\n)*WM initialization error\\.");
+        ::testing::ExitedWithCode(1), inOrder({"screen restored\n", "WM initialization error."}));
     const std::string text = readText(log);
     size_t at = text.find("[exit] --- subsystems\n");
     ASSERT_NE(at, std::string::npos) << text;
@@ -189,7 +222,7 @@ TEST(RegistryDeath, ErrorBoxInsideAShutdownProcedureStillEnds)
             SYS_RegisterExit("Uninit GL unit ...", 2, [] { SYS_ErrorBox("second failure"); });
             SYS_ErrorBox("first failure");
         },
-        ::testing::ExitedWithCode(1), "first failure(.|\n)*second failure");
+        ::testing::ExitedWithCode(1), inOrder({"first failure", "second failure"}));
 }
 
 TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
@@ -214,10 +247,21 @@ TEST(RegistryDeath, LogHelpersWriteLinesAndTexts)
 // The program's directory as the file layer sees it: where the running file lies.
 static std::string programDir()
 {
+#ifdef _WIN32
+    char self[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return "(unreadable)";
+    std::string path(self, n);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+#else
     char self[PATH_MAX];
     if (!::realpath("/proc/self/exe", self))
         return "(unreadable)";
     const std::string path = self;
+#endif
     return path.substr(0, path.rfind('/'));
 }
 
@@ -235,7 +279,10 @@ TEST(StartupDeath, ApplicationStartupEntersTheProgramDirectory)
             CommandLine cl({"ombrel", "-v", "-debug-log", log});
             SYS_AppStartup(cl.argc(), cl.data());
             char cwd[PATH_MAX];
-            bool ok = ::getcwd(cwd, sizeof cwd) && std::string(cwd) == expected;
+            bool ok = ::getcwd(cwd, sizeof cwd) != nullptr;
+            std::string here(ok ? cwd : "");
+            std::replace(here.begin(), here.end(), '\\', '/'); /* Windows names it with "\\" */
+            ok = ok && here == expected;
             ok = ok && std::string(SYS_SystemDir) == programDir() + "/";
             ok = ok && SYS_HomeDir[0] != 0 && SYS_HomeDir[std::strlen(SYS_HomeDir) - 1] == '/';
             ok = ok && SYS_CpuInfo != nullptr && SYS_CpuInfo == SYS_GetCPU();

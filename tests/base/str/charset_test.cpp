@@ -1,10 +1,15 @@
-/* charset_test.cpp - every ISO 8859 conversion descriptor against the C library's
- * iconv, byte for byte over 0-255.
+/* charset_test.cpp - every ISO 8859 conversion descriptor against the system's own tables
+ * (the C library's iconv; on Windows the ISO code pages of MultiByteToWideChar), byte for
+ * byte over 0-255.
  */
 #include "base/sys.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <cstdint>
 #include <string>
@@ -12,6 +17,27 @@
 
 namespace {
 
+#ifdef _WIN32
+/* Windows's code page of an ISO 8859 part; 0 for the parts it has none of (10 and 14). */
+unsigned codePageOf(int part)
+{
+    return part == 10 || part == 14 ? 0u : 28590u + static_cast<unsigned>(part);
+}
+
+/* Code points of the 256 bytes through the part's code page (none outside the BMP). */
+std::vector<uint32_t> iconvCodePoints(int part, int width)
+{
+    char in[256];
+    for (int i = 0; i < 256; i++)
+        in[i] = static_cast<char>(i);
+    wchar_t out[256];
+    const int n = MultiByteToWideChar(codePageOf(part), MB_ERR_INVALID_CHARS, in, 256, out, 256);
+    EXPECT_EQ(n, 256) << "code page " << codePageOf(part) << " error " << GetLastError();
+    if (n != 256)
+        return {};
+    return std::vector<uint32_t>(out, out + 256);
+}
+#else
 /* Decoded code points of iconv's little-endian output for the 256 bytes. */
 std::vector<uint32_t> iconvCodePoints(int part, int width)
 {
@@ -40,6 +66,7 @@ std::vector<uint32_t> iconvCodePoints(int part, int width)
     }
     return cps;
 }
+#endif
 
 struct Descriptor {
     int part;
@@ -62,6 +89,10 @@ class CharsetTable : public ::testing::TestWithParam<Descriptor> {};
 TEST_P(CharsetTable, EqualsIconvForEveryByte)
 {
     const Descriptor d = GetParam();
+#ifdef _WIN32
+    if (!codePageOf(d.part))
+        GTEST_SKIP() << "Windows has no code page for ISO 8859-" << d.part << " to compare with";
+#endif
     const std::vector<uint32_t> want = iconvCodePoints(d.part, d.width);
     ASSERT_EQ(want.size(), 256u);
 

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -152,11 +156,22 @@ struct NiceProbe {
     std::atomic<int> done{0};
 };
 
+/* The running thread's scheduling level: its nice value on Linux, its thread priority on
+ * Windows (where a higher number runs first). */
+int ownLevel()
+{
+#ifdef _WIN32
+    return GetThreadPriority(GetCurrentThread());
+#else
+    errno = 0;
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+#endif
+}
+
 int readOwnNice(void* arg)
 {
     auto* p = static_cast<NiceProbe*>(arg);
-    errno = 0;
-    p->nice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    p->nice = ownLevel();
     p->done = 1;
     SYS_ThreadExit(nullptr);
     return 0;
@@ -175,7 +190,16 @@ int niceOfThreadWith(int priority, const char* name)
 
 TEST_F(Thread, Priorities)
 {
-    const int base = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+#ifdef _WIN32
+    /* a new thread starts at normal whatever its creator's priority */
+    const int base = THREAD_PRIORITY_NORMAL;
+    const int lower = THREAD_PRIORITY_BELOW_NORMAL, higher = THREAD_PRIORITY_HIGHEST;
+    const bool canLower = true;
+#else
+    const int base = ownLevel();
+    const int lower = base + 5, higher = base - 10 < -20 ? -20 : base - 10;
+    const bool canLower = base + 5 <= 19;
+#endif
 
     /* an unknown priority leaves the default and is logged as given */
     EXPECT_EQ(niceOfThreadWith(7, "prio7"), base);
@@ -183,8 +207,8 @@ TEST_F(Thread, Priorities)
     EXPECT_EQ(niceOfThreadWith(0, "prio0"), base);
 
     /* lowering never needs privileges */
-    if (base + 5 <= 19) {
-        EXPECT_EQ(niceOfThreadWith(-1, "prio-1"), base + 5);
+    if (canLower) {
+        EXPECT_EQ(niceOfThreadWith(-1, "prio-1"), lower);
     }
 
     /* raising may be refused: then it is logged and the default kept */
@@ -194,7 +218,7 @@ TEST_F(Thread, Priorities)
     if (refused)
         EXPECT_EQ(high, base);
     else
-        EXPECT_EQ(high, base - 10 < -20 ? -20 : base - 10);
+        EXPECT_EQ(high, higher);
 }
 
 /* Parks without touching the registry, so that shutdown can run beside it. */
@@ -300,6 +324,19 @@ TEST_F(Thread, NewestFirstAndSelfFindsEachThread)
 std::atomic<bool> pacerHeld{false};
 std::atomic<bool> pacerRelease{false};
 
+#ifdef _WIN32
+using PacerId = DWORD;
+PacerId ownId()
+{
+    return GetCurrentThreadId();
+}
+#else
+using PacerId = pthread_t;
+PacerId ownId()
+{
+    return pthread_self();
+}
+
 void holdPacer(int)
 {
     pacerHeld = true;
@@ -308,20 +345,64 @@ void holdPacer(int)
         nanosleep(&ms, nullptr);
     }
 }
+#endif
 
 struct SelfPacer {
-    std::atomic<pthread_t> id{};
+    std::atomic<PacerId> id{};
     std::atomic<bool> started{false};
 };
 
 int paceBySelf(void* arg)
 {
     auto* p = static_cast<SelfPacer*>(arg);
-    p->id = pthread_self();
+    p->id = ownId();
     p->started = true;
     while (SYS_ThreadExit(SYS_ThreadSelf()) == 0) {}
     return 0;
 }
+
+/* Holds the pacer where it is (nearly always inside the wait of SYS_ThreadSelf) until
+ * pacerRelease: a signal handler that spins on Linux, a suspension on Windows. */
+struct PacerHold {
+#ifdef _WIN32
+    HANDLE thread = nullptr;
+    bool hold(PacerId id)
+    {
+        thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, id);
+        if (!thread || SuspendThread(thread) == static_cast<DWORD>(-1))
+            return false;
+        pacerHeld = true;
+        return true;
+    }
+    void release()
+    {
+        pacerRelease = true;
+        if (thread) {
+            ResumeThread(thread);
+            CloseHandle(thread);
+        }
+    }
+#else
+    struct sigaction old {};
+    bool installed = false;
+    bool hold(PacerId id)
+    {
+        struct sigaction act {};
+        act.sa_handler = holdPacer;
+        installed = sigaction(SIGUSR1, &act, &old) == 0;
+        return installed && pthread_kill(id, SIGUSR1) == 0;
+    }
+    void release()
+    {
+        pacerRelease = true;
+    }
+    ~PacerHold()
+    {
+        if (installed)
+            sigaction(SIGUSR1, &old, nullptr);
+    }
+#endif
+};
 
 int endAtOnce(void*)
 {
@@ -330,10 +411,6 @@ int endAtOnce(void*)
 
 TEST_F(Thread, AnotherStartsWhileAWorkerWaitsInSelf)
 {
-    struct sigaction act {
-    }, old{};
-    act.sa_handler = holdPacer;
-    ASSERT_EQ(sigaction(SIGUSR1, &act, &old), 0);
     pacerHeld = false;
     pacerRelease = false;
     SelfPacer p;
@@ -341,7 +418,8 @@ TEST_F(Thread, AnotherStartsWhileAWorkerWaitsInSelf)
     ASSERT_NE(pacer, nullptr);
     waitFor([&] { return p.started.load(); });
     SYS_Sleep(50); /* inside its 25 ms waits nearly all the time from now on */
-    ASSERT_EQ(pthread_kill(p.id.load(), SIGUSR1), 0);
+    PacerHold holder;
+    ASSERT_TRUE(holder.hold(p.id.load()));
     waitFor([&] { return pacerHeld.load(); });
 
     std::atomic<bool> created{false};
@@ -354,10 +432,9 @@ TEST_F(Thread, AnotherStartsWhileAWorkerWaitsInSelf)
     for (int i = 0; i < 2000 && !created.load(); i++)
         SYS_Sleep(1);
     const bool startedMeanwhile = created.load();
-    pacerRelease = true;
+    holder.release();
     starter.join();
     EXPECT_EQ(SYS_ThreadKill(pacer), 0);
-    sigaction(SIGUSR1, &old, nullptr);
     EXPECT_TRUE(startedMeanwhile) << "the start waited for the worker's wait in SYS_ThreadSelf";
 }
 
