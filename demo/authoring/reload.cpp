@@ -354,7 +354,9 @@ std::string ReloadFolderFault(const std::string& dir)
            (count > 5 ? " and " + std::to_string(count - 5) + " more." : ".");
 }
 
-bool ReloadWatch(const std::string& dir)
+namespace {
+// Starts watching `dir` and its subfolders; false with a logged reason.
+bool watchFolder(const std::string& dir)
 {
     rl.watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (rl.watchFd < 0) {
@@ -366,7 +368,7 @@ bool ReloadWatch(const std::string& dir)
     return !rl.watchPrefix.empty();
 }
 
-void ReloadPoll(void)
+void pollChanges(void)
 {
     if (rl.watchFd < 0)
         return;
@@ -383,7 +385,7 @@ void ReloadPoll(void)
     }
 }
 
-void ReloadDrawNotice(void)
+void drawNotice(void)
 {
     if (rl.watchFd < 0 || (rl.noticeText.empty() && !rl.noticeTexture))
         return;
@@ -409,11 +411,13 @@ void ReloadDrawNotice(void)
     ScreenPixelsEnd();
 }
 
+} // namespace
+
 void ReloadInstall(void)
 {
-    DemoSetFrameHooks(ReloadPoll, ReloadDrawNotice);
+    DemoSetFrameHooks(pollChanges, drawNotice);
     DemoSetLoadedHook([] {
         if (SYS_CfgGet("watch", SYS_CFG_BOOL))
-            ReloadWatch(DemoDataDir());
+            watchFolder(DemoDataDir());
     });
 }

@@ -8,13 +8,8 @@
 
 // Mounts the folder; why it cannot serve the demo (what is missing from it), or "".
 std::string ReloadFolderFault(const std::string& dir);
-// Starts watching `dir` and its subfolders (inotify); false with a logged reason.
-bool ReloadWatch(const std::string& dir);
-// Between frames: applies every change that has settled (no new write for a short
-// while), so an editor's save in several steps is read once, complete.
-void ReloadPoll(void);
-// Over the finished frame: the message of the last failed reload, if one stands.
-void ReloadDrawNotice(void);
-// Hangs the poll and the notice around every frame and, with -watch, starts watching the
-// data folder once the assets are loaded.
+// Hangs the poll (between frames: every change that has settled, so an editor's save in
+// several steps is read once, complete) and the notice (over the finished frame: the
+// message of the last failed reload) around every frame and, with -watch, starts
+// watching the data folder and its subfolders (inotify) once the assets are loaded.
 void ReloadInstall(void);

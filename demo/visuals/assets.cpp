@@ -35,6 +35,15 @@ const int demoAssetFileCount = static_cast<int>(sizeof demoAssetFiles / sizeof d
 
 namespace {
 int loads[sizeof demoAssetFiles / sizeof demoAssetFiles[0]];
+
+// The table's entry for `name`, or null.
+const DemoAssetFile* findAsset(const char* name)
+{
+    for (const DemoAssetFile& f : demoAssetFiles)
+        if (std::strcmp(f.name, name) == 0)
+            return &f;
+    return nullptr;
+}
 } // namespace
 
 DemoAssets& demoAssets(void)
@@ -42,23 +51,15 @@ DemoAssets& demoAssets(void)
     return assets;
 }
 
-const DemoAssetFile* DemoAssetFind(const char* name)
-{
-    for (const DemoAssetFile& f : demoAssetFiles)
-        if (std::strcmp(f.name, name) == 0)
-            return &f;
-    return nullptr;
-}
-
 ifeAnim* DemoAssetAnim(const char* name)
 {
-    const DemoAssetFile* f = DemoAssetFind(name);
+    const DemoAssetFile* f = findAsset(name);
     return f && f->anim ? &(assets.*(f->anim)) : nullptr;
 }
 
 void DemoLoadAnim(const char* name)
 {
-    const DemoAssetFile* f = DemoAssetFind(name);
+    const DemoAssetFile* f = findAsset(name);
     if (!f || !f->anim) {
         SYS_LOG(0, "[ombrl]", "%s is not an animation of the asset table: not loaded\n", name);
         return;
@@ -72,6 +73,6 @@ void DemoLoadAnim(const char* name)
 
 int DemoAssetLoads(const char* name)
 {
-    const DemoAssetFile* f = DemoAssetFind(name);
+    const DemoAssetFile* f = findAsset(name);
     return f ? loads[f - demoAssetFiles] : 0;
 }

@@ -41,8 +41,6 @@ struct DemoAssetFile {
 };
 extern const DemoAssetFile demoAssetFiles[];
 extern const int demoAssetFileCount;
-// The table's entry for `name`, or null.
-const DemoAssetFile* DemoAssetFind(const char* name);
 // Where the animation `name` of the table is kept, or null when it is not one.
 ifeAnim* DemoAssetAnim(const char* name);
 // Loads the animation `name` of the table into its place. An animation already loaded
