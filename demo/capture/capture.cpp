@@ -348,7 +348,7 @@ int CaptureMain(void)
     dir = DemoLaunchPath(dir);
     int32_t fps = static_cast<int32_t>(SYS_CfgGet("fps", SYS_CFG_INT));
     if (fps <= 0)
-        fps = 60;
+        fps = VideoDefaultFps(dir);
     int32_t width = 1280, height = 720;
     const intptr_t sizeValue = SYS_CfgGet("size", SYS_CFG_STRING);
     if (sizeValue > 0 && !DemoParseSize(reinterpret_cast<const char*>(sizeValue), &width, &height)) {

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,13 +29,36 @@ std::string lowerExtension(const std::string& name)
     return ext;
 }
 
-// Container and codecs per extension, chosen to encode fast: H.264 with AAC in MP4, with
-// lossless FLAC in Matroska, VP9 with Opus in WebM.
-std::vector<std::string> formatArgs(const std::string& ext)
+// The H.264 rate of an MP4: party rules ask for 3 Mbit/s at 1280x720 and 6 at 1920x1080,
+// 30 frames a second; a third more than that, by pixels and frames, at least 1 Mbit/s.
+long mp4Bitrate(int width, int height, int fps)
 {
-    if (ext == "mp4")
-        return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
-                "-c:a", "aac",     "-b:a",    "192k",     "-f",       "mp4"};
+    const double perPixelFrame = 4000000.0 / (1280.0 * 720.0 * 30.0);
+    return std::max(1000000L, std::lround(perPixelFrame * width * height * fps / 1000.0) * 1000L);
+}
+
+// Container and codecs per extension, chosen to encode fast: H.264 with AAC in MP4, with
+// lossless FLAC in Matroska, VP9 with Opus in WebM. The MP4 is what a party's video entry
+// must be: Main profile at level 4.1 (where the picture fits it), a constant rate padded
+// up to mp4Bitrate, stereo AAC at 192 kbit/s.
+std::vector<std::string> formatArgs(const std::string& ext, int width, int height, int fps)
+{
+    if (ext == "mp4") {
+        const std::string rate = std::to_string(mp4Bitrate(width, height, fps));
+        const std::string buffer = std::to_string(2 * mp4Bitrate(width, height, fps));
+        std::vector<std::string> args = {"-c:v",      "libx264", "-preset",  "veryfast", "-pix_fmt", "yuv420p",
+                                         "-profile:v", "main",   "-b:v",     rate,       "-minrate", rate,
+                                         "-maxrate",  rate,      "-bufsize", buffer,     "-x264-params", "nal-hrd=cbr"};
+        // Level 4.1: at most 8192 macroblocks a frame and 245760 a second.
+        const long blocks = static_cast<long>((width + 15) / 16) * ((height + 15) / 16);
+        if (blocks <= 8192 && blocks * fps <= 245760) {
+            args.push_back("-level:v");
+            args.push_back("4.1");
+        }
+        for (const char* a : {"-c:a", "aac", "-b:a", "192k", "-ac", "2", "-movflags", "+faststart", "-f", "mp4"})
+            args.push_back(a);
+        return args;
+    }
     if (ext == "mkv")
         return {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "flac", "-f", "matroska"};
     return {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8",       "-row-mt", "1",    "-b:v", "0",
@@ -45,6 +70,11 @@ bool VideoIsTarget(const std::string& target)
 {
     const std::string ext = lowerExtension(target);
     return ext == "mp4" || ext == "mkv" || ext == "webm";
+}
+
+int VideoDefaultFps(const std::string& target)
+{
+    return lowerExtension(target) == "mp4" ? 30 : 60;
 }
 
 std::string VideoFindProgram(const char* name)
@@ -107,7 +137,7 @@ bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
                                      "-i",          audio_,
                                      "-map",        "0:v:0",
                                      "-map",        "1:a:0"};
-    for (std::string& a : formatArgs(lowerExtension(target_)))
+    for (std::string& a : formatArgs(lowerExtension(target_), width, height, fps))
         args.push_back(std::move(a));
     args.push_back("-shortest");
     args.push_back(temp_);

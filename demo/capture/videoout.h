@@ -11,6 +11,8 @@
 
 // True when `target` ends in .mp4, .mkv or .webm (any case): capture into that video.
 bool VideoIsTarget(const std::string& target);
+// Frames a second when -fps is not given: 30 for an MP4 (what parties show), else 60.
+int VideoDefaultFps(const std::string& target);
 // The program file `name` would run as through PATH, or "" when there is none.
 std::string VideoFindProgram(const char* name);
 

@@ -30,7 +30,7 @@ const OptionInfo options[] = {
     {"capture", TEXT_VALUE,
      "DIR: render every frame into DIR/frame_NNNNNN.png and DIR/audio.wav, no sound device;\n"
      "                       a name ending in .mp4, .mkv or .webm: into that video through ffmpeg"},
-    {"fps", INT_VALUE, "N: capture frames per second (default 60)"},
+    {"fps", INT_VALUE, "N: capture frames per second (default 60, 30 into an .mp4)"},
     {"size", SIZE_VALUE, "WxH: capture picture size (default 1280x720)"},
     {"frames", INT_VALUE, "N: capture at most N frames"},
     {"bench", NO_VALUE, "with -capture: time every frame instead of writing images and print the figures"},

@@ -128,6 +128,29 @@ TEST(VideoCapture, EachContainerHoldsTheFramesAndTheSoundtrack)
     }
 }
 
+// With no -fps or -size, an MP4 is what a party takes as a video entry: H.264 Main
+// profile at level 4.1 or below, 30 frames a second, 1280x720 at 3 Mbit/s or more, AAC
+// stereo at 128 kbit/s or more.
+TEST(VideoCapture, Mp4MeetsThePartyRules)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffmpeg/ffprobe not installed";
+    const std::string dir = stage("party");
+    const std::string target = dir + "/entry.mp4";
+    const Result r = run(dir, {capture(target, {"-start", "100", "-frames", "60"}), "", 0, false});
+    ASSERT_FALSE(r.timedOut);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("captured 60 frames at 30 fps into " + target), std::string::npos) << r.out;
+    EXPECT_EQ(probe(target, "-select_streams v:0 -show_entries stream=codec_name,profile,width,height,r_frame_rate"),
+              "h264\nMain\n1280\n720\n30/1");
+    const int level = std::atoi(probe(target, "-select_streams v:0 -show_entries stream=level").c_str());
+    EXPECT_GT(level, 0);
+    EXPECT_LE(level, 41);
+    EXPECT_GE(std::atol(probe(target, "-select_streams v:0 -show_entries stream=bit_rate").c_str()), 3000000L);
+    EXPECT_EQ(probe(target, "-select_streams a:0 -show_entries stream=codec_name,channels"), "aac\n2");
+    EXPECT_GE(std::atol(probe(target, "-select_streams a:0 -show_entries stream=bit_rate").c_str()), 128000L);
+}
+
 // The video shows the same pictures as the PNG frames, the right way up.
 TEST(VideoCapture, FramesMatchThePngCapture)
 {
