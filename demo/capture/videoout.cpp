@@ -46,9 +46,10 @@ std::vector<std::string> formatArgs(const std::string& ext, int width, int heigh
     if (ext == "mp4") {
         const std::string rate = std::to_string(mp4Bitrate(width, height, fps));
         const std::string buffer = std::to_string(2 * mp4Bitrate(width, height, fps));
-        std::vector<std::string> args = {"-c:v",      "libx264", "-preset",  "veryfast", "-pix_fmt", "yuv420p",
-                                         "-profile:v", "main",   "-b:v",     rate,       "-minrate", rate,
-                                         "-maxrate",  rate,      "-bufsize", buffer,     "-x264-params", "nal-hrd=cbr"};
+        std::vector<std::string> args = {"-c:v",     "libx264",      "-preset",    "veryfast", "-pix_fmt",
+                                         "yuv420p",  "-profile:v",   "main",       "-b:v",     rate,
+                                         "-minrate", rate,           "-maxrate",   rate,       "-bufsize",
+                                         buffer,     "-x264-params", "nal-hrd=cbr"};
         // Level 4.1: at most 8192 macroblocks a frame and 245760 a second.
         const long blocks = static_cast<long>((width + 15) / 16) * ((height + 15) / 16);
         if (blocks <= 8192 && blocks * fps <= 245760) {
