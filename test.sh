@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build, the AddressSanitizer +
-# UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests and a
-# short libFuzzer run of every fuzz target (long runs: tools/fuzz.sh --minutes N). Each
-# build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
+# UndefinedBehaviorSanitizer build, the ThreadSanitizer run of the threaded tests, the
+# Windows build's suites under Wine and a short libFuzzer run of every fuzz target (long
+# runs: tools/fuzz.sh --minutes N). Each build is a preset of CMakePresets.json. Tests that need a display get a virtual one.
 # The sanitizer and fuzz builds run from the start in the background at the lowest
 # priority, one after the other: they take the processors whenever the normal build and
 # the tests leave them idle (the tests spend much of their time waiting on a virtual
 # display, real-time sound and child programs), and each stage waits only for its own.
-# Environment: TVL_FUZZ_SECONDS (default 5) per fuzz target; TVL_SKIP="asan tsan fuzz"
+# Environment: TVL_FUZZ_SECONDS (default 5) per fuzz target; TVL_SKIP="asan tsan windows fuzz"
 # to leave stages out while working.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -77,10 +77,10 @@ wait_ahead() { # step: returns once that step of the job is built; a failed job 
 }
 wants() { [[ $skip != *" $1 "* ]]; }
 
-"$here/tools/setup.sh" --packages || exit 1
+"$here/tools/setup.sh" --packages $(wants windows && echo windows) || exit 1
 stage_done packages
 ahead=()
-for stage in asan tsan fuzz; do wants $stage && ahead+=($stage); done
+for stage in asan tsan windows fuzz; do wants $stage && ahead+=($stage); done
 [ ${#ahead[@]} -eq 0 ] || build_ahead "$(mktemp --suffix=-ahead-build.log)" "${ahead[@]}"
 "$here/tools/setup.sh" --preset normal || exit 1
 build normal || exit 1
@@ -97,6 +97,13 @@ if wants tsan; then
   wait_ahead tsan
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest "$here/build-tsan" tsan -L tsan
   stage_done tsan
+fi
+
+if wants windows; then
+  # The Windows build's suites under Wine, on the same virtual display.
+  wait_ahead windows
+  run_ctest "$here/build-windows" windows
+  stage_done windows
 fi
 
 if wants fuzz; then

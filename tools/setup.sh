@@ -3,13 +3,14 @@
 # Usage: tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
 #        tools/setup.sh --preset NAME [extra cmake arguments...]   (see CMakePresets.json;
 #                                                                    windows adds the cross tools)
-#        tools/setup.sh --packages                                 (install only)
+#        tools/setup.sh --packages [windows]                       (install only; windows: the
+#                                                                    cross tools too)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 preset=""; packages_only=""
 case ${1:-} in
   --preset) preset=$2; shift 2 ;;
-  --packages) packages_only=1; shift ;;
+  --packages) packages_only=1; preset=${2:-}; shift $# ;;
   *) build=${1:-$here/build}; shift || true ;;
 esac
 
