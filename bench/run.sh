@@ -31,6 +31,7 @@ checks=(
   "file_bench|^ratio ours/reference:|: [0-9.]+|1.10|pack mount + read all / read() + uncompress()"
   "texture_bench|^ratio ours/reference 640x360:|: [0-9.]+|1.10|txLoad 640x360 JPEG / libjpeg-turbo"
   "texture_bench|^ratio ours/reference 1280x720:|: [0-9.]+|1.10|txLoad 1280x720 JPEG / libjpeg-turbo"
+  "texture_bench|^ratio stb_image/libjpeg-turbo 640x360:|: [0-9.]+|-|stb_image 640x360 JPEG (Windows) / libjpeg-turbo"
   "sound_vorbis_bench|^ratio ours/reference:|: [0-9.]+|1.05|VorbisRead from pack / ov_read from file"
   "visuals_stream_bench|^ratio ours/reference:|: [0-9.]+|1.15|stream step / libjpeg-turbo + glTexImage2D"
   "ombrel|^all [0-9]+ frames, first ones included:|ratio [0-9.]+|-|demo frame time p99 / median, warm-up included"

@@ -1,7 +1,9 @@
 // txLoad of a 640x360 and a 1280x720 baseline JPEG through the file layer, against a
 // bare libjpeg-turbo decode of the same bytes from memory in the same process. The
 // loader's extra work (reading the file into its buffer, the alpha-map probe, the
-// bitmap record) must stay small beside the decode.
+// bitmap record) must stay small beside the decode. Beside them, the decoder the Windows
+// build uses (stb_image) on the same bytes, against libjpeg-turbo: no target, it says
+// what the stream step costs there.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,12 @@
 #include <vector>
 
 #include <jpeglib.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
 
 #include "base/sys.h"
 #include "tests/support/jpeg_encode.h"
@@ -119,6 +127,21 @@ void BM_libjpeg(benchmark::State& state)
     }
 }
 
+void BM_stbJpeg(benchmark::State& state)
+{
+    const Frame& f = frames()[static_cast<int>(state.range(0))];
+    for (auto _ : state) {
+        int w = 0, h = 0, n = 0;
+        stbi_uc* out = stbi_load_from_memory(f.bytes.data(), static_cast<int>(f.bytes.size()), &w, &h, &n, 3);
+        if (!out) {
+            state.SkipWithError("stb_image failed");
+            return;
+        }
+        benchmark::DoNotOptimize(out[0]);
+        stbi_image_free(out);
+    }
+}
+
 BENCHMARK(BM_txLoad)
     ->Arg(640)
     ->Arg(1280)
@@ -127,6 +150,13 @@ BENCHMARK(BM_txLoad)
     ->Repetitions(12)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_libjpeg)
+    ->Arg(640)
+    ->Arg(1280)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.3)
+    ->Repetitions(12)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_stbJpeg)
     ->Arg(640)
     ->Arg(1280)
     ->Unit(benchmark::kMillisecond)
@@ -178,6 +208,17 @@ int main(int argc, char** argv)
         }
         std::printf("ratio ours/reference %dx%d: %.3f (txLoad %.3f ms, libjpeg-turbo %.3f ms processor time; wall-time "
                     "ratio %.3f)\n",
+                    w, w * 9 / 16, rep.cpu[o] / rep.cpu[r], rep.cpu[o], rep.cpu[r], rep.real[o] / rep.real[r]);
+    }
+    for (int w : {640, 1280}) {
+        const std::string o = "BM_stbJpeg/" + std::to_string(w), r = "BM_libjpeg/" + std::to_string(w);
+        if (!rep.cpu.count(o) || !rep.cpu.count(r) || rep.cpu[r] <= 0 || rep.real[r] <= 0) {
+            std::fprintf(stderr, "texture_bench: no stb_image figure for %dx%d\n", w, w * 9 / 16);
+            measured = false;
+            continue;
+        }
+        std::printf("ratio stb_image/libjpeg-turbo %dx%d: %.3f (stb_image %.3f ms, libjpeg-turbo %.3f ms processor "
+                    "time; wall-time ratio %.3f)\n",
                     w, w * 9 / 16, rep.cpu[o] / rep.cpu[r], rep.cpu[o], rep.cpu[r], rep.real[o] / rep.real[r]);
     }
     benchmark::Shutdown();
