@@ -30,9 +30,45 @@ constexpr size_t IFE_LINE_BUFFER = 512;
 constexpr const char* PURPOSE_LAYERS = "Interface layers";
 constexpr const char* PURPOSE_KEYS = "Animation keys for interface";
 
+// A software renderer decodes a compressed texture's block again at every sample (the
+// glow layers' DXT5 took twice what the same texels plain do). Decoded once by GL itself
+// and given back as plain RGBA, level by level, the texture samples to the same bytes.
+void unpackCompressed(uint32_t texture)
+{
+    GLint previous = 0, compressed = GL_FALSE;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    if (compressed == GL_TRUE) {
+        struct Level {
+            GLint width = 0, height = 0;
+            std::vector<unsigned char> pixels;
+        };
+        std::vector<Level> levels;
+        for (GLint i = 0;; ++i) {
+            Level l;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, i, GL_TEXTURE_WIDTH, &l.width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, i, GL_TEXTURE_HEIGHT, &l.height);
+            if (l.width <= 0 || l.height <= 0)
+                break;
+            l.pixels.resize(static_cast<size_t>(l.width) * static_cast<size_t>(l.height) * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            glGetTexImage(GL_TEXTURE_2D, i, GL_RGBA, GL_UNSIGNED_BYTE, l.pixels.data());
+            levels.push_back(std::move(l));
+        }
+        for (size_t i = 0; i < levels.size(); ++i)
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, levels[i].pixels.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
 int32_t defaultLoad(const char* name, int32_t type)
 {
-    return txmLoad(name, type);
+    const int32_t texture = txmLoad(name, type);
+    if (texture > 0 && demoOptions().fastPath)
+        unpackCompressed(static_cast<uint32_t>(texture));
+    return texture;
 }
 
 void defaultClamp(void)
