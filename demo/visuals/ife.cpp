@@ -32,7 +32,8 @@ constexpr const char* PURPOSE_KEYS = "Animation keys for interface";
 
 // A software renderer decodes a compressed texture's block again at every sample (the
 // glow layers' DXT5 took twice what the same texels plain do). Decoded once by GL itself
-// and given back as plain RGBA, level by level, the texture samples to the same bytes.
+// and given back as plain RGBA, level by level, it holds the same texels; filtered, they
+// may differ in the last bit.
 void unpackCompressed(uint32_t texture)
 {
     GLint previous = 0, compressed = GL_FALSE;

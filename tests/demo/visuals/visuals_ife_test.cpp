@@ -1,9 +1,12 @@
 // Interface layers on a real GL context: the .ife loader's line and field rules, the
 // reserved texture names and shared textures, the fatal reports for malformed files,
 // and the drawing read back from the frame buffer.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "demo/core/options.h"
 #include "demo/visuals/ife.h"
 #include "tests/support/tracked_memory.h"
 #include "visuals_env.h"
@@ -224,6 +227,94 @@ void drawFile(const std::string& text, float time)
     ifeDraw(&anim, time);
     glFinish();
     ifeFree(&anim);
+}
+
+// A DXT5 DDS of 8 x 8 with its four levels, every block different.
+std::string dxt5Dds()
+{
+    std::string out = "DDS ";
+    const auto u32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    for (uint32_t v : {124u, 0xA1007u, 8u, 8u, 64u, 0u, 4u})
+        u32(v);
+    for (int i = 0; i < 11; ++i)
+        u32(0);
+    for (uint32_t v : {32u, 4u, 0x35545844u /* DXT5 */, 0u, 0u, 0u, 0u, 0u, 0x401008u, 0u, 0u, 0u, 0u})
+        u32(v);
+    for (uint32_t b = 0; b < 4 + 1 + 1 + 1; ++b) {
+        out += static_cast<char>(255 - 30 * b); // alpha end points
+        out += static_cast<char>(20 * b);
+        for (uint32_t k = 0; k < 6; ++k)
+            out += static_cast<char>((b * 37 + k * 11) & 0xFF);
+        const uint32_t c0 = 0xF800 ^ (b * 0x1234), c1 = 0x07E0 + b * 0x0101;
+        for (uint32_t v : {c0 & 0xFF, c0 >> 8 & 0xFF, c1 & 0xFF, c1 >> 8 & 0xFF})
+            out += static_cast<char>(v);
+        const uint32_t indices = (b + 1) * 0x9E3779B1u;
+        u32(indices);
+    }
+    return out;
+}
+
+// The fast path hands a compressed layer texture to GL decoded, as plain RGBA: every
+// level holds the texels GL decoded from the blocks, and the layer draws the same
+// picture.
+TEST_F(IfeTest, FastPathUnpacksCompressedTexturesToTheSameTexels)
+{
+    vt::writeFile("glow.dds", dxt5Dds());
+    vt::writeFile("dxt.ife", oneLayer("glow.dds", 0, "0 640 360 0 0 1280 720 255 255 255 255\n", 1));
+    struct Seen {
+        GLint compressed = -1;
+        std::vector<std::vector<uint8_t>> levels;
+        std::vector<uint8_t> frame;
+    };
+    const auto load = [](bool fast) {
+        Seen seen;
+        demoOptions().fastPath = fast;
+        ifeAnim anim{};
+        ifeLoad(&anim, "dxt.ife", "");
+        EXPECT_EQ(anim.layerCount, 1);
+        if (anim.layerCount != 1)
+            return seen;
+        glBindTexture(GL_TEXTURE_2D, anim.layers[0].texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &seen.compressed);
+        for (GLint level = 0;; ++level) {
+            GLint w = 0, h = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+            if (w <= 0 || h <= 0)
+                break;
+            std::vector<uint8_t> texels(static_cast<size_t>(w * h * 4));
+            glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            seen.levels.push_back(texels);
+        }
+        // Drawn the same way both times: only the texture differs.
+        demoOptions().fastPath = false;
+        vt::clearBlack();
+        ifeDraw(&anim, 0.0f);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        seen.frame.resize(static_cast<size_t>(viewport[2] * viewport[3] * 4));
+        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, seen.frame.data());
+        ifeFree(&anim);
+        return seen;
+    };
+    const Seen general = load(false), fast = load(true);
+    demoOptions().fastPath = true;
+    EXPECT_EQ(general.compressed, GL_TRUE);
+    EXPECT_EQ(fast.compressed, GL_FALSE);
+    ASSERT_EQ(general.levels.size(), 4u);
+    EXPECT_TRUE(fast.levels == general.levels);
+    ASSERT_FALSE(general.frame.empty());
+    ASSERT_EQ(fast.frame.size(), general.frame.size());
+    // The renderer filters the two kinds apart in its last bit: the fast path's bound.
+    int largest = 0;
+    for (size_t i = 0; i < fast.frame.size(); ++i)
+        largest = std::max(largest, std::abs(fast.frame[i] - general.frame[i]));
+    EXPECT_LE(largest, 1);
+    EXPECT_NE(std::count(general.frame.begin(), general.frame.end(), 0), static_cast<long>(general.frame.size()))
+        << "the layer drew nothing";
 }
 
 TEST_F(IfeTest, WhiteLayerBlendTwoIsHalfRed)
