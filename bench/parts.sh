@@ -4,8 +4,8 @@
 # time in plain screens; or with --parts one short run from each part's start, as a
 # table. Any other arguments go to the demo. (bench/run.sh checks every benchmark against
 # its target; this one is for looking closer.) A plain screen is what one plain texture
-# x colour pass over the whole screen takes in the same run: the bench's reference time
-# over the screens it covered.
+# x colour pass over the whole screen takes in the same run: the bench times one after
+# every frame, and a part's frames are set against the ones timed beside them.
 # Usage: bench/parts.sh [--parts] [ombrel options, e.g. -no-fastpath]
 #        bench/parts.sh --table LOG   (from a bench's output: "part median_ms plain_screens
 #                                      p99/median" a line)
@@ -15,10 +15,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 table() {
   awk '/^covered per frame \(median\):/ { for (i = 1; i <= NF; i++) { if ($i == "screens;") s = $(i - 1); if ($i == "ms") r = $(i - 1) } }
        /^part +from s/ { t = 1; next }
-       t && $1 ~ /^[0-9]+$/ { n++; part[n] = $1; med[n] = $4; p99[n] = $5 }
+       t && $1 ~ /^[0-9]+$/ { n++; part[n] = $1; med[n] = $4; p99[n] = $5; own[n] = $10 }
        t && $1 !~ /^[0-9]+$/ { t = 0 }
        END { if (s <= 0 || r <= 0) exit
-             for (i = 1; i <= n; i++) printf "%s %s %.2f %.2f\n", part[i], med[i], med[i] / (r / s), (med[i] > 0 ? p99[i] / med[i] : 0) }'
+             for (i = 1; i <= n; i++) printf "%s %s %.2f %.2f\n", part[i], med[i], (own[i] > 0 ? own[i] : med[i] / (r / s)), (med[i] > 0 ? p99[i] / med[i] : 0) }'
 }
 if [ "${1:-}" = "--table" ]; then
   table <"$2"

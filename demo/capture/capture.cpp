@@ -246,38 +246,56 @@ double assetsAloneMs()
     return msSince(t0);
 }
 
-// The reference of the frame time: a plain texture x colour program covering `pixels`
-// pixels with full-screen quads (the last one cut short) under alpha blending, the
-// stream frame as texture. Milliseconds, median of five passes; -1 without shaders.
-double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
-{
-    if (pixels == 0 || w <= 0 || h <= 0)
-        return -1;
-    static const char* plain =
-        "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color; }\n";
-    std::string message;
-    const GLhandleARB program = ShaderBuild(GL_FRAGMENT_SHADER_ARB, &plain, 1, &message);
-    if (!program) {
-        SYS_LOG(2, "[ombrl]", "bench: the reference program is not built: %s\n", message.c_str());
-        return -1;
+// The reference of the frame time: a plain texture x colour program drawn over the whole
+// picture under alpha blending, the stream frame as texture. The program is built once;
+// each pass leaves the GL state as it found it, so that it can run between frames.
+class PlainReference {
+public:
+    PlainReference()
+    {
+        static const char* plain =
+            "uniform sampler2D tex;\nvoid main() { gl_FragColor = texture2D(tex, gl_TexCoord[0].st) * gl_Color; }\n";
+        std::string message;
+        program_ = ShaderBuild(GL_FRAGMENT_SHADER_ARB, &plain, 1, &message);
+        if (!program_)
+            SYS_LOG(2, "[ombrl]", "bench: the reference program is not built: %s\n", message.c_str());
     }
-    glUseProgramObjectARB(program);
-    glUniform1iARB(glGetUniformLocationARB(program, "tex"), 0);
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTextureARB(GL_TEXTURE0_ARB);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glColor4f(1, 1, 1, 0.5f);
-    const uint64_t screen = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
-    std::vector<double> times;
-    for (int pass = 0; pass < 6; pass++) {
+    ~PlainReference()
+    {
+        if (program_)
+            glDeleteObjectARB(program_); // its shader goes with it
+    }
+    PlainReference(const PlainReference&) = delete;
+    PlainReference& operator=(const PlainReference&) = delete;
+
+    // Milliseconds to cover `pixels` pixels of w x h with full-screen quads (the last one
+    // cut short), to glFinish; -1 without the program.
+    double Pass(uint64_t pixels, int32_t w, int32_t h)
+    {
+        if (!program_ || pixels == 0 || w <= 0 || h <= 0)
+            return -1;
+        const GLhandleARB previous = glGetHandleARB(GL_PROGRAM_OBJECT_ARB);
+        GLint active = GL_TEXTURE0_ARB, bound = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &active);
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glUseProgramObjectARB(program_);
+        glUniform1iARB(glGetUniformLocationARB(program_, "tex"), 0);
+        glViewport(0, 0, w, h);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTextureARB(GL_TEXTURE0_ARB);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glColor4f(1, 1, 1, 0.5f);
+        const uint64_t screen = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
         glFinish();
         const auto t0 = Clock::now();
         for (uint64_t i = 0; i < pixels / screen; i++)
@@ -286,13 +304,21 @@ double referencePassMs(uint64_t pixels, int32_t w, int32_t h)
         if (rows > 0)
             DrawViewQuad(false, -1.0f + 2.0f * static_cast<float>(rows) / static_cast<float>(h));
         glFinish();
-        if (pass > 0) // the first pass compiles the renderer's code
-            times.push_back(msSince(t0));
+        const double ms = msSince(t0);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        glUseProgramObjectARB(previous);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        glActiveTextureARB(static_cast<GLenum>(active));
+        return ms;
     }
-    glUseProgramObjectARB(0);
-    glDeleteObjectARB(program); // its shader goes with it
-    return CapturePercentile(times, 0.5);
-}
+
+private:
+    GLhandleARB program_ = 0;
+};
 
 // The start-up reference: ombrel_bare (beside the program) opens a window of the same
 // size, presents one frame and reads and decodes the same assets from the same pack, in a
@@ -454,6 +480,13 @@ int CaptureMain(void)
         }
     }
     CaptureProgress progress(bench ? 0 : total);
+    // After every frame the bench times the plain program over as many pixels as the frame
+    // covered: on a shared machine the cost of a pixel changes from second to second, and
+    // a part's frames are set against the plain passes timed beside them.
+    std::unique_ptr<PlainReference> reference;
+    if (bench)
+        reference = std::make_unique<PlainReference>();
+    std::vector<double> plainMs; // per frame: one plain screen's time, -1 when not timed
 
     for (uint64_t k = 0; frameLimit <= 0 || k < static_cast<uint64_t>(frameLimit); k++) {
         uint32_t t = 0;
@@ -506,6 +539,11 @@ int CaptureMain(void)
         const double ms = msSince(t0);
         if (k == 0)
             loadingMs = processAgeMs();
+        if (reference) {
+            const double plain =
+                query && covered.back() >= 1 ? reference->Pass(static_cast<uint64_t>(covered.back()), w, h) : -1;
+            plainMs.push_back(plain > 0 ? plain * static_cast<double>(w) * h / covered.back() : -1);
+        }
         frameMs.push_back(ms);
         if (frameLog)
             std::fprintf(frameLog, "%u %.3f\n", t, ms);
@@ -545,11 +583,20 @@ int CaptureMain(void)
                     "slowest %.2f ms\n",
                     frameMs.size(), allMedian, allP99, allMedian > 0 ? allP99 / allMedian : 0.0,
                     frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
-        // The reference: the plain program over as many pixels as a median frame covered.
+        // The reference: the plain screens timed between the frames, per pixel.
         const double screen = static_cast<double>(w) * h;
         const double medianCovered = CapturePercentile(covered, 0.5);
-        const double refMs = query ? referencePassMs(static_cast<uint64_t>(medianCovered), w, h) : -1;
-        const double msPerPixel = refMs > 0 && medianCovered > 0 ? refMs / medianCovered : 0;
+        const auto timedPlain = [&](auto keep) {
+            std::vector<double> v;
+            for (size_t k = 0; k < plainMs.size(); k++)
+                if (plainMs[k] > 0 && keep(k))
+                    v.push_back(plainMs[k]);
+            return v.empty() ? -1.0 : CapturePercentile(v, 0.5);
+        };
+        const double plainScreenMs =
+            timedPlain([&](size_t k) { return k >= kWarmFrames || plainMs.size() <= kWarmFrames; });
+        const double msPerPixel = plainScreenMs > 0 ? plainScreenMs / screen : 0;
+        const double refMs = medianCovered * msPerPixel;
         double steadyCovered = 0;
         for (size_t k = kWarmFrames; k < covered.size(); k++)
             steadyCovered += covered[k];
@@ -557,6 +604,9 @@ int CaptureMain(void)
             std::printf("covered per frame (median): %.0f pixels = %.2f screens; plain texture x colour over as "
                         "many, alpha blended: %.2f ms\n",
                         medianCovered, medianCovered / screen, refMs);
+            std::printf("plain texture x colour, timed after each frame over as many pixels (median): %.3f ms a "
+                        "screen\n",
+                        plainScreenMs);
             std::printf("ratio frame time/plain reference: %.2f (target <= 1.25)\n",
                         steadyCovered > 0 ? totalMs / (steadyCovered * msPerPixel) : 0.0);
             double steadyDrawn = 0;
@@ -567,8 +617,8 @@ int CaptureMain(void)
                         steadyCovered > 0 ? 100.0 * steadyDrawn / steadyCovered : 0.0,
                         steadyDrawn > 0 ? totalMs / (steadyDrawn * msPerPixel) : 0.0);
         }
-        std::printf("%-6s %-8s %-7s %-10s %-10s %-10s %-9s %-9s\n", "part", "from s", "frames", "median ms", "p99 ms",
-                    "first ms", "screens", "ratio");
+        std::printf("%-6s %-8s %-7s %-10s %-10s %-10s %-9s %-9s %-9s\n", "part", "from s", "frames", "median ms",
+                    "p99 ms", "first ms", "screens", "ratio", "plain scr");
         for (int p = 0; p < TIMELINE_PARTS; p++) {
             std::vector<double> own, ownCovered;
             for (size_t k = 0; k < frameMs.size(); k++)
@@ -581,9 +631,12 @@ int CaptureMain(void)
                 continue;
             const double c = CapturePercentile(ownCovered, 0.5);
             const double m = CapturePercentile(own, 0.5);
-            std::printf("%-6d %-8u %-7zu %-10.2f %-10.2f %-10.2f %-9.2f %-9.2f\n", p + 1, Timeline[p].startMs / 1000,
-                        own.size(), m, CapturePercentile(own, 0.99), own.front(), c / screen,
-                        msPerPixel > 0 && c > 0 ? m / (c * msPerPixel) : 0.0);
+            // The part's median against the plain screens timed beside its own frames.
+            const double ownPlain = timedPlain([&](size_t k) { return framePart[k] == p; });
+            std::printf("%-6d %-8u %-7zu %-10.2f %-10.2f %-10.2f %-9.2f %-9.2f %-9.2f\n", p + 1,
+                        Timeline[p].startMs / 1000, own.size(), m, CapturePercentile(own, 0.99), own.front(),
+                        c / screen, msPerPixel > 0 && c > 0 ? m / (c * msPerPixel) : 0.0,
+                        ownPlain > 0 ? m / ownPlain : 0.0);
         }
         std::printf("stream decode+upload share of frame time: %.1f %%\n",
                     totalMs > 0 ? 100.0 * streamMs / totalMs : 0.0);

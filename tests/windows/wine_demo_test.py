@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""The Windows build of the demo, end to end under Wine on a virtual display.
+
+Each case stages ombrel.exe with a pack in a folder whose name has spaces and letters
+beyond ASCII, runs it under Wine with sound on ALSA's null device, and checks what a
+viewer or a party's organiser sees: a short run ends with 0; Escape, Alt-F4 and the
+close button end it at once with 0; the chooser answered by clicks starts the demo; no
+pack, an empty, truncated or foreign pack each end with the code and message the Linux
+build gives; and a capture of the whole timeline matches the Linux build's frames (PSNR
+of every frame) and soundtrack (correlation).
+
+Usage: wine_demo_test.py OMBREL_EXE PACK LINUX_OMBREL [CASE...]
+"""
+import array
+import ctypes
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+
+EXE, PACK, LINUX = sys.argv[1:4]
+ONLY = sys.argv[4:]
+WORK = tempfile.mkdtemp(prefix="wine_demo_")
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return ok
+
+
+def stage(name, pack=PACK):
+    """A folder of its own with the program and `pack` (None: no pack) beside it."""
+    folder = os.path.join(WORK, name, "ombrel démo ü")
+    os.makedirs(folder)
+    shutil.copy(EXE, os.path.join(folder, "ombrel.exe"))
+    if pack is not None:
+        shutil.copy(pack, os.path.join(folder, "ombrel.dat"))
+    return folder
+
+
+def environment(home):
+    env = dict(os.environ)
+    # Sound through Wine's ALSA driver into ALSA's null device: no card needed.
+    conf = os.path.join(WORK, "asound.conf")
+    if not os.path.exists(conf):
+        with open(conf, "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    env["ALSA_CONFIG_PATH"] = conf
+    env.setdefault("WINEDEBUG", "-all")
+    env["TVL_NONINTERACTIVE"] = "1"
+    return env
+
+
+def start(folder, args, env=None):
+    home = os.path.join(folder, "..", "home")
+    os.makedirs(home, exist_ok=True)
+    return subprocess.Popen(["wine", os.path.join(folder, "ombrel.exe")] + args, cwd=WORK,
+                            env=env or environment(home), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+
+def finish(proc, seconds):
+    try:
+        out, err = proc.communicate(timeout=seconds)
+        return proc.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        out, err = proc.communicate()
+        return None, out.decode(errors="replace"), err.decode(errors="replace")
+
+
+def run(folder, args, seconds):
+    return finish(start(folder, args), seconds)
+
+
+def xdotool(*args):
+    r = subprocess.run(["xdotool"] + list(args), capture_output=True, text=True)
+    return r.stdout.strip()
+
+
+def wait_window(title, seconds=90):
+    """The id of the mapped window of that title, or None."""
+    end = time.time() + seconds
+    while time.time() < end:
+        found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
+        if found:
+            return found.split()[0]
+        time.sleep(0.25)
+    return None
+
+
+def close_request(window):
+    """What the close button sends: WM_DELETE_WINDOW as a window manager would."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    d = x.XOpenDisplay(None)
+    e = Event()
+    e.message.type = 33  # ClientMessage
+    e.message.window = int(window)
+    e.message.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    e.message.format = 32
+    e.message.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    e.message.data[1] = 0  # CurrentTime
+    x.XSendEvent(d, int(window), 0, 0, ctypes.byref(e))
+    x.XFlush(d)
+    x.XCloseDisplay(d)
+
+
+def case(name):
+    def wrap(f):
+        if not ONLY or name in ONLY:
+            print("==", name, flush=True)
+            t = time.time()
+            f(name)
+            print("   %s: %.1f s" % (name, time.time() - t), flush=True)
+        return f
+    return wrap
+
+
+@case("short_run")
+def short_run(name):
+    code, out, err = run(stage(name), ["-debug", "-start", "110"], 180)
+    check(code == 0, "%s: ended with %s, not 0: %s" % (name, code, err[-2000:]))
+
+
+def ended_by(name, action):
+    folder = stage(name)
+    proc = start(folder, ["-debug", "-start", "20"])
+    window = wait_window("oru")
+    if not check(window is not None, "%s: the demo's window did not show" % name):
+        finish(proc, 5)
+        return
+    time.sleep(1.0)  # playing, past the loading
+    sent = time.time()
+    action(window)
+    code, out, err = finish(proc, 20)
+    check(code == 0, "%s: ended with %s, not 0: %s" % (name, code, err[-2000:]))
+    check(time.time() - sent < 10, "%s: took %.1f s to end" % (name, time.time() - sent))
+
+
+@case("escape")
+def escape(name):
+    ended_by(name, lambda w: xdotool("windowfocus", w, "key", "Escape"))
+
+
+@case("alt_f4")
+def alt_f4(name):
+    ended_by(name, lambda w: xdotool("windowfocus", w, "key", "alt+F4"))
+
+
+@case("close_button")
+def close_button(name):
+    ended_by(name, close_request)
+
+
+def truncated_pack():
+    path = os.path.join(WORK, "truncated.dat")
+    with open(PACK, "rb") as f:
+        head = f.read(1 << 20)
+    with open(path, "wb") as f:
+        f.write(head)
+    return path
+
+
+def foreign_pack():
+    path = os.path.join(WORK, "foreign.dat")
+    with open(path, "wb") as f:
+        f.write(b"this is not a pack archive at all")
+    return path
+
+
+def empty_pack():
+    path = os.path.join(WORK, "empty.dat")
+    open(path, "wb").close()
+    return path
+
+
+@case("bad_packs")
+def bad_packs(name):
+    """Each ends as the Linux build ends with the same pack: same code, same message."""
+    for label, pack in [("none", None), ("empty", empty_pack()), ("truncated", truncated_pack()),
+                        ("foreign", foreign_pack())]:
+        folder = stage(name + "_" + label, pack)
+        code, out, err = run(folder, ["-debug"], 90)
+        linux_dir = os.path.join(WORK, name + "_" + label + "_linux")
+        os.makedirs(linux_dir)
+        shutil.copy(LINUX, os.path.join(linux_dir, "ombrel"))
+        if pack is not None:
+            shutil.copy(pack, os.path.join(linux_dir, "ombrel.dat"))
+        env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null", HOME=linux_dir)
+        lin = subprocess.run([os.path.join(linux_dir, "ombrel"), "-debug"], cwd=WORK, env=env,
+                             capture_output=True, text=True, timeout=90)
+        check(code == lin.returncode and code != 0,
+              "%s pack: ended with %s, the Linux build with %s" % (label, code, lin.returncode))
+        first = (lin.stdout + lin.stderr).strip().splitlines()
+        check(bool(first) and first[-1].strip() in (out + err).replace("\r", ""),
+              "%s pack: Linux says %r, Windows %r" % (label, first[-1:] if first else "", (out + err)[-500:]))
+
+
+def psnr_per_frame(a, b):
+    """ffmpeg's PSNR of every frame of two PNG sequences."""
+    log = os.path.join(WORK, "psnr.log")
+    subprocess.run(["ffmpeg", "-v", "error", "-i", os.path.join(a, "frame_%06d.png"), "-i",
+                    os.path.join(b, "frame_%06d.png"), "-lavfi", "psnr=stats_file=" + log, "-f", "null", "-"],
+                   check=True)
+    values = []
+    for line in open(log):
+        m = re.search(r"psnr_avg:(\S+)", line)
+        values.append(float("inf") if m.group(1) == "inf" else float(m.group(1)))
+    return values
+
+
+def samples(path):
+    with wave.open(path) as w:
+        data = array.array("h", w.readframes(w.getnframes()))
+    return data
+
+
+@case("capture")
+def capture(name):
+    folder = stage(name)
+    win_out = os.path.join(WORK, name + "_win")
+    code, out, err = run(folder, ["-capture", win_out, "-fps", "1", "-size", "320x180"], 900)
+    if not check(code == 0, "capture under Wine ended with %s: %s" % (code, err[-2000:])):
+        return
+    lin_out = os.path.join(WORK, name + "_linux")
+    env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null")
+    lin = subprocess.run([LINUX, "-capture", lin_out, "-fps", "1", "-size", "320x180"], env=env,
+                         capture_output=True, text=True, timeout=900)
+    if not check(lin.returncode == 0, "capture on Linux ended with %s" % lin.returncode):
+        return
+    count = len([f for f in os.listdir(lin_out) if f.endswith(".png")])
+    check(count == len([f for f in os.listdir(win_out) if f.endswith(".png")]),
+          "frame counts differ: Linux %d" % count)
+    values = psnr_per_frame(win_out, lin_out)
+    worst = min(range(len(values)), key=lambda i: values[i])
+    print("   %d frames, lowest PSNR %.2f dB (frame %d)" % (len(values), values[worst], worst), flush=True)
+    check(len(values) == count and values[worst] >= 40.0, "frame %d at %.2f dB" % (worst, values[worst]))
+    a, b = samples(os.path.join(win_out, "audio.wav")), samples(os.path.join(lin_out, "audio.wav"))
+    n = min(len(a), len(b))
+    check(abs(len(a) - len(b)) <= 2 * 44100 // 100, "soundtrack lengths %d and %d" % (len(a), len(b)))
+    sab = sum(x * y for x, y in zip(a[:n], b[:n]))
+    saa = sum(x * x for x in a[:n])
+    sbb = sum(y * y for y in b[:n])
+    corr = sab / math.sqrt(saa * sbb) if saa and sbb else 0.0
+    print("   soundtrack: %d samples, correlation %.6f" % (n, corr), flush=True)
+    check(corr >= 0.999, "soundtrack correlation %.6f" % corr)
+
+
+shutil.rmtree(WORK, ignore_errors=True)
+if failures:
+    print("%d failed:" % len(failures), *failures, sep="\n  ")
+    sys.exit(1)
+print("all passed")
