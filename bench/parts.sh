@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 table() {
   awk '/^covered per frame \(median\):/ { for (i = 1; i <= NF; i++) { if ($i == "screens;") s = $(i - 1); if ($i == "ms") r = $(i - 1) } }
        /^part +from s/ { t = 1; next }
-       t && $1 ~ /^[0-9]+$/ { n++; part[n] = $1; med[n] = $4; p99[n] = $5; own[n] = $10 }
+       t && $1 ~ /^[0-9]+$/ { n++; part[n] = $1; med[n] = $4; p99[n] = $5; own[n] = $9 }
        t && $1 !~ /^[0-9]+$/ { t = 0 }
        END { if (s <= 0 || r <= 0) exit
              for (i = 1; i <= n; i++) printf "%s %s %.2f %.2f\n", part[i], med[i], (own[i] > 0 ? own[i] : med[i] / (r / s)), (med[i] > 0 ? p99[i] / med[i] : 0) }'
