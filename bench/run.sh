@@ -107,6 +107,36 @@ if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ]; then
   done <<<"$parts"
 fi
 
+# The Windows build under Wine beside the Linux build: the same -bench run of each, one
+# after the other, and each part's median frame time under Wine over the Linux one.
+win=${TVL_WINDOWS_BUILD:-$here/build-windows}
+if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ] &&
+   { [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" ombrel_wine "* ]]; }; then
+  if [ ! -f "$win/bin/ombrel.exe" ]; then
+    rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "Windows build under Wine / Linux, per part" - "" "(not built: cmake --preset windows)")")
+  else
+    echo "running ombrel_wine ..." >&2
+    conf=$logs/asound.conf
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$conf"
+    if WINEPREFIX=$win/wineprefix WINEDEBUG=-all ALSA_CONFIG_PATH=$conf TVL_NONINTERACTIVE=1 \
+       wine "$win/bin/ombrel.exe" -capture "$logs/capture_wine" -bench -fps 10 >"$logs/ombrel_wine.log" 2>&1; then
+      linux=$("$here/bench/parts.sh" --table "$logs/ombrel.log")
+      wine_parts=$("$here/bench/parts.sh" --table "$logs/ombrel_wine.log")
+      [ -n "$wine_parts" ] || { rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part table" - "" "NO PART TABLE PRINTED")"); status=1; }
+      while read -r part median _; do
+        [ -n "$part" ] || continue
+        lin=$(awk -v p="$part" '$1 == p { print $2 }' <<<"$linux")
+        ratio=$(awk -v a="$median" -v b="${lin:-0}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print 0 }')
+        if awk -v v="$ratio" 'BEGIN { exit !(v > 0 && v <= 1.15) }'; then verdict=ok; else verdict=MISSED; status=1; fi
+        rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part $part median, Wine / Linux ($median / ${lin:--} ms)" "$ratio" "<= 1.15" "$verdict")")
+      done <<<"$wine_parts"
+    else
+      rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "Windows build under Wine" - "" "FAILED TO RUN (log $logs/ombrel_wine.log)")")
+      status=1
+    fi
+  fi
+fi
+
 echo
 printf '%-22s %-52s %8s %7s  %s\n' program "what is compared" ratio target verdict
 printf '%s\n' "${rows[@]}"
