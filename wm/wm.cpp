@@ -208,8 +208,7 @@ int32_t wmInit(void)
     errClear();
     if (!systemStarted) {
         std::string reason;
-        SYS_BAIL_IF_DO(wmPlatStart(&reason) != 0, WM_ERR_GL, -1,
-                       WM_LOG("  ! no display available: %s", reason.c_str());
+        SYS_BAIL_IF_DO(wmPlatStart(&reason) != 0, WM_ERR_GL, -1, WM_LOG("  ! no display available: %s", reason.c_str());
                        std::fprintf(stderr, "No display available (%s).\n", reason.c_str()));
         systemStarted = true;
     }

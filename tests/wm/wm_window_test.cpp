@@ -538,22 +538,22 @@ TEST_F(WindowTest, KeyMessagesGiveTheTableCodes)
         bool sys; /* a key of the system's menu (Alt) */
     };
     const Key keys[] = {
-        {VK_ESCAPE, 1, false},    {VK_F1, 2, false},         {VK_F12, 13, false},      {VK_SCROLL, 15, false},
-        {VK_PAUSE, 16, false},    {VK_OEM_3, 17, false},     {'1', 18, false},         {'9', 26, false},
-        {'0', 27, false},         {VK_OEM_MINUS, 28, false}, {VK_OEM_PLUS, 29, false}, {VK_BACK, 30, false},
-        {VK_INSERT, 31, false},   {VK_HOME, 32, false},      {VK_PRIOR, 33, false},    {VK_NUMLOCK, 34, false},
-        {VK_DIVIDE, 35, false},   {VK_MULTIPLY, 36, false},  {VK_SUBTRACT, 37, false}, {VK_TAB, 38, false},
-        {'Q', 39, false},         {'P', 48, false},          {VK_OEM_4, 49, false},    {VK_OEM_6, 50, false},
-        {VK_RETURN, 51, false},   {VK_DELETE, 52, false},    {VK_END, 53, false},      {VK_NEXT, 54, false},
-        {VK_NUMPAD7, 55, false},  {VK_NUMPAD9, 57, false},   {VK_ADD, 58, false},      {VK_CAPITAL, 59, false},
-        {'A', 60, false},         {'L', 68, false},          {VK_OEM_1, 69, false},    {VK_OEM_7, 70, false},
-        {VK_OEM_102, 71, false},  {VK_NUMPAD4, 72, false},   {VK_NUMPAD6, 74, false},  {VK_LSHIFT, 75, false},
-        {VK_OEM_5, 76, false},    {'Z', 77, false},          {'M', 83, false},         {VK_OEM_COMMA, 84, false},
-        {VK_OEM_PERIOD, 85, false}, {VK_OEM_2, 86, false},   {VK_RSHIFT, 87, false},   {VK_UP, 88, false},
-        {VK_NUMPAD1, 89, false},  {VK_NUMPAD3, 91, false},   {VK_SPACE, 95, false},    {VK_LEFT, 98, false},
-        {VK_DOWN, 99, false},     {VK_RIGHT, 100, false},    {VK_NUMPAD0, 101, false}, {VK_DECIMAL, 102, false},
-        {VK_SHIFT, 106, false},   {VK_CONTROL, 107, false},  {VK_LWIN, 108, false},    {VK_RWIN, 108, false},
-        {VK_MENU, 109, true},     {VK_F4, 5, true},          {VK_SNAPSHOT, 0, false},  {VK_APPS, 0, false},
+        {VK_ESCAPE, 1, false},      {VK_F1, 2, false},         {VK_F12, 13, false},      {VK_SCROLL, 15, false},
+        {VK_PAUSE, 16, false},      {VK_OEM_3, 17, false},     {'1', 18, false},         {'9', 26, false},
+        {'0', 27, false},           {VK_OEM_MINUS, 28, false}, {VK_OEM_PLUS, 29, false}, {VK_BACK, 30, false},
+        {VK_INSERT, 31, false},     {VK_HOME, 32, false},      {VK_PRIOR, 33, false},    {VK_NUMLOCK, 34, false},
+        {VK_DIVIDE, 35, false},     {VK_MULTIPLY, 36, false},  {VK_SUBTRACT, 37, false}, {VK_TAB, 38, false},
+        {'Q', 39, false},           {'P', 48, false},          {VK_OEM_4, 49, false},    {VK_OEM_6, 50, false},
+        {VK_RETURN, 51, false},     {VK_DELETE, 52, false},    {VK_END, 53, false},      {VK_NEXT, 54, false},
+        {VK_NUMPAD7, 55, false},    {VK_NUMPAD9, 57, false},   {VK_ADD, 58, false},      {VK_CAPITAL, 59, false},
+        {'A', 60, false},           {'L', 68, false},          {VK_OEM_1, 69, false},    {VK_OEM_7, 70, false},
+        {VK_OEM_102, 71, false},    {VK_NUMPAD4, 72, false},   {VK_NUMPAD6, 74, false},  {VK_LSHIFT, 75, false},
+        {VK_OEM_5, 76, false},      {'Z', 77, false},          {'M', 83, false},         {VK_OEM_COMMA, 84, false},
+        {VK_OEM_PERIOD, 85, false}, {VK_OEM_2, 86, false},     {VK_RSHIFT, 87, false},   {VK_UP, 88, false},
+        {VK_NUMPAD1, 89, false},    {VK_NUMPAD3, 91, false},   {VK_SPACE, 95, false},    {VK_LEFT, 98, false},
+        {VK_DOWN, 99, false},       {VK_RIGHT, 100, false},    {VK_NUMPAD0, 101, false}, {VK_DECIMAL, 102, false},
+        {VK_SHIFT, 106, false},     {VK_CONTROL, 107, false},  {VK_LWIN, 108, false},    {VK_RWIN, 108, false},
+        {VK_MENU, 109, true},       {VK_F4, 5, true},          {VK_SNAPSHOT, 0, false},  {VK_APPS, 0, false},
         {VK_F13, 0, false},
     };
     HWND h = wmtest::hwnd(win);
@@ -713,8 +713,8 @@ TEST_F(WindowTest, MessagesOfOtherWindowsGoToTheirOwnProcedure)
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"wm_test_other";
     RegisterClassW(&wc);
-    HWND other = CreateWindowExW(0, L"wm_test_other", L"other", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
+    HWND other =
+        CreateWindowExW(0, L"wm_test_other", L"other", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(other, nullptr);
     otherMessages = 0;
     PostMessageW(other, WM_USER + 7, 0, 0);

@@ -253,7 +253,6 @@ int32_t wmKeyCode(int32_t sym, int32_t scancode)
     return vk >= 0 && vk < 256 ? wmKeyTable[vk] : 0;
 }
 
-
 void wmPixelScale(void* handle, double* sx, double* sy)
 {
     *sx = *sy = 1;

@@ -10,7 +10,8 @@
 
 namespace {
 
-template <typename T> void take(T& slot, void* library, const char* name)
+template <typename T>
+void take(T& slot, void* library, const char* name)
 {
     slot = reinterpret_cast<T>(library ? SYS_DlGetProc(library, name) : nullptr);
 }

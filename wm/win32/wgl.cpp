@@ -18,7 +18,8 @@ void* wglLib = nullptr;
 /* The last request made, for a window whose record asks for none. */
 wm_pixelformat_t lastRequest = {24, 8, 24, 0, 0, 1};
 
-template <typename T> void take(T& slot, const char* name)
+template <typename T>
+void take(T& slot, const char* name)
 {
     void* proc = SYS_DlGetProc(wglLib, name);
     slot = reinterpret_cast<T>(proc);
