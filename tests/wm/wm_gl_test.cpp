@@ -475,6 +475,22 @@ TEST_F(GlTest, ModeSwitch)
     const wmtest::Mode back = wmtest::currentMode();
     EXPECT_EQ(back.width, w);
     EXPECT_EQ(back.height, h);
+    /* A listed mode unlike the desktop's (another depth where the size is the only one):
+     * the display shows it, and dmRestore brings the desktop's back. */
+    for (int i = 0; i < wmtest::modeCount(); i++) {
+        const wmtest::Mode other = wmtest::modeAt(i);
+        if (other.width == w && other.height == h && other.bits == bits)
+            continue;
+        ASSERT_EQ(wmSetVideoMode(other.width, other.height, other.bits, 0.0f), 0);
+        EXPECT_EQ(wmtest::currentMode().width, other.width);
+        EXPECT_EQ(wmtest::currentMode().height, other.height);
+        EXPECT_EQ(wmtest::currentMode().bits, other.bits);
+        dmRestore();
+        EXPECT_EQ(wmtest::currentMode().width, w);
+        EXPECT_EQ(wmtest::currentMode().height, h);
+        EXPECT_EQ(wmtest::currentMode().bits, bits);
+        break;
+    }
 #else
     SDL_Window* win = static_cast<SDL_Window*>(wmtest::mainWindow()->handle);
     EXPECT_TRUE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
