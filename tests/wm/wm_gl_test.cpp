@@ -209,25 +209,52 @@ TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides)
     }
 }
 
-#ifndef _WIN32
 /* Driver overrides (read once per process) and the layer's own switch, each in a fresh
- * process: what the override takes away reads null, the rest stays. (Linux only: the
- * probe's environment is given the shell's way, and Mesa's overrides are read on the
- * Linux side of Wine, out of a Windows program's reach.) */
-std::map<std::string, bool> probeWith(const std::string& env)
+ * process: what the override takes away reads null, the rest stays. */
+std::map<std::string, bool> readProbe(FILE* p)
 {
     std::map<std::string, bool> out;
-    const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
     char name[128];
     int set = 0;
     while (std::fscanf(p, "%127s %d", name, &set) == 2)
         out[name] = set != 0;
+    return out;
+}
+
+#ifdef _WIN32
+/* The environment NAME='value' given to the probe beside this program. */
+std::map<std::string, bool> probeWith(const std::string& env)
+{
+    const size_t eq = env.find('=');
+    const std::string name = env.substr(0, eq);
+    std::string value = env.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+        value = value.substr(1, value.size() - 2);
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string probe = self;
+    probe = probe.substr(0, probe.find_last_of("\\/") + 1) + "wm_gl_probe.exe";
+    _putenv_s(name.c_str(), value.c_str());
+    FILE* p = _popen(("\"" + probe + "\" 2>NUL").c_str(), "r");
+    _putenv_s(name.c_str(), "");
+    if (!p)
+        return {};
+    std::map<std::string, bool> out = readProbe(p);
+    _pclose(p);
+    return out;
+}
+#else
+std::map<std::string, bool> probeWith(const std::string& env)
+{
+    const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return {};
+    std::map<std::string, bool> out = readProbe(p);
     pclose(p);
     return out;
 }
+#endif
 
 TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
 {
@@ -257,6 +284,12 @@ TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
           {"dxt1Supported", true}}},
     };
     for (const Case& c : cases) {
+#ifdef _WIN32
+        /* Mesa runs on Wine's Linux side, whose environment a Windows program does not
+         * set: its overrides are tried on Linux; the layer's own switch here too. */
+        if (std::strncmp(c.env, "MESA_", 5) == 0)
+            continue;
+#endif
         const std::map<std::string, bool> got = probeWith(c.env);
         ASSERT_FALSE(got.empty()) << c.env << ": the probe did not start GL";
         for (const auto& [name, set] : c.expect) {
@@ -265,7 +298,6 @@ TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
         }
     }
 }
-#endif
 
 TEST_F(GlTest, StartUpLogLines)
 {
