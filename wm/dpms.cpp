@@ -1,51 +1,41 @@
-/* dpms.cpp - screen saver and display power-off while the program runs.
- *
- * SDL's screen-saver control covers both (on X11 it suspends the screen saver and DPMS
- * together) and its inhibition ends with the process, so the user's settings are never
- * left switched off after the program ends.
+/* dpms.cpp - screen saver and display power-off: switched off while the program runs,
+ * each setting back as it was found at the end. A setting that could not be read is
+ * never written. The settings themselves are the window system's
+ * (wm/platform-internal.h).
  */
-#include <SDL2/SDL.h>
-
+#include "wm/platform-internal.h"
 #include "wm/wm_internal.h"
 
 namespace {
-int savedSaver = 0, savedPower = 0;
-bool saverRead = false, powerRead = false;
-
-void setBoth(int on)
-{
-    if (on)
-        SDL_EnableScreenSaver();
-    else
-        SDL_DisableScreenSaver();
-}
+int32_t saved[2] = {0, 0};
+bool read[2] = {false, false};
 } // namespace
 
 int32_t dpmsInit(void)
 {
-    /* Readable whenever the video subsystem runs; power-off follows the screen saver. */
-    saverRead = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    savedSaver = saverRead && SDL_IsScreenSaverEnabled() ? 1 : 0;
-    powerRead = saverRead;
-    savedPower = savedSaver;
-    DPMS_LOG("ScreenSaver: %d (%d)", saverRead ? 1 : 0, savedSaver);
-    DPMS_LOG("DPMS: %d (%d)", powerRead ? 1 : 0, savedPower);
+    for (int which : {WM_SAVER, WM_POWEROFF}) {
+        int32_t on = 0;
+        read[which] = wmPlatScreenPowerGet(which, &on);
+        saved[which] = read[which] ? on : 0;
+    }
+    DPMS_LOG("ScreenSaver: %d (%d)", read[WM_SAVER] ? 1 : 0, saved[WM_SAVER]);
+    DPMS_LOG("DPMS: %d (%d)", read[WM_POWEROFF] ? 1 : 0, saved[WM_POWEROFF]);
     return 0;
 }
 
 int32_t dpmsEnable(int32_t on)
 {
     DPMS_LOG("ScreenSaver & DPMS %s.", on ? "enabled" : "disabled");
-    if (saverRead || powerRead)
-        setBoth(on);
+    for (int which : {WM_SAVER, WM_POWEROFF})
+        if (read[which])
+            wmPlatScreenPowerSet(which, on ? 1 : 0);
     return 0;
 }
 
 int32_t dpmsRestore(void)
 {
-    if (saverRead)
-        setBoth(savedSaver);
-    else if (powerRead)
-        setBoth(savedPower);
+    for (int which : {WM_SAVER, WM_POWEROFF})
+        if (read[which])
+            wmPlatScreenPowerSet(which, saved[which]);
     return 0;
 }

@@ -226,14 +226,7 @@ void glModuleInit(void)
     if (!glLibHandle)
         SYS_ErrorBox("OpenGL lib not found.");
     fillTable(glLibHandle, glCoreProcs, glCoreProcsCount);
-    /* The WGL names are SDL's on this platform; layer contexts and context copies have
-     * no counterpart and stay null. */
-    wglGetProcAddress = wmSdlGetProcAddress;
-    wglCopyContext = nullptr;
-    wglCreateContext = wmSdlCreateContext;
-    wglCreateLayerContext = nullptr;
-    wglDeleteContext = wmSdlDeleteContext;
-    wglMakeCurrent = wmSdlMakeCurrent;
+    wmPlatGlInstallWgl(glLibHandle);
 }
 
 void glModuleDone(void)
@@ -243,10 +236,7 @@ void glModuleDone(void)
     glLibHandle = nullptr;
     /* The library may be gone now: no variable may point into it. */
     clearTable(glCoreProcs, glCoreProcsCount);
-    wglGetProcAddress = nullptr;
-    wglCreateContext = nullptr;
-    wglDeleteContext = nullptr;
-    wglMakeCurrent = nullptr;
+    wmPlatGlInstallWgl(nullptr);
 }
 
 void gluModuleInit(void)
@@ -351,9 +341,7 @@ int32_t glInitExt(void)
         const bool there = wglGetProcAddress && provided(e.providers, listed, version);
         setSlot(e.slot, there ? wglGetProcAddress(e.name) : nullptr);
     }
-    /* The swap-interval extension is SDL's swap-interval control here. */
-    wglSwapIntervalEXT = wmSdlSwapInterval;
-    wglGetSwapIntervalEXT = wmSdlGetSwapInterval;
+    wmPlatGlInstallSwapControl();
     return 0;
 }
 

@@ -1,8 +1,8 @@
 /* gl.h - GL and GLU entry points, resolved by name at start-up, and the extension check.
  *
  * Every GL, GLU and WGL-named procedure the program calls is a variable filled by name:
- * the GL module (registry slot 2) opens "OpenGL32.dll" (libGL.so.1 here), the GLU module
- * (slot 3) "glu32.dll" (libGLU.so.1), glInitExt resolves the extension and newer core
+ * the GL module (registry slot 2) opens "OpenGL32.dll" (libGL.so.1 on Linux), the GLU
+ * module (slot 3) "glu32.dll" (libGLU.so.1), glInitExt resolves the extension and newer core
  * entry points through the context's procedure lookup, each only when the context lists
  * an extension or reaches a core version that provides it. A name that does not resolve
  * leaves its variable null; test optional entry points before calling them.
@@ -14,14 +14,32 @@
 #ifndef TVL_WM_GL_H
 #define TVL_WM_GL_H
 
+#ifdef _WIN32
+/* The sysroot's gl.h stops at GL 1.1: the tables' types need the newer prototypes. */
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#endif
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/glu.h>
 
 #include <cstdint>
 
-/* The WGL-named entry points. On this platform a "device context" is the SDL window
- * (SDL_Window*) and a GL context is an SDL_GLContext; the procedures are SDL's. */
+/* The WGL-named entry points. On Linux a "device context" is the SDL window
+ * (SDL_Window*) and a GL context is an SDL_GLContext; the procedures are SDL's. On
+ * Windows they are the system's (HDC, HGLRC), taken from "OpenGL32.dll" by name, and
+ * the names are macros for the variables, as the GL names are. */
+#ifdef _WIN32
+#define wglGetProcAddress     tvl_wglGetProcAddress
+#define wglCopyContext        tvl_wglCopyContext
+#define wglCreateContext      tvl_wglCreateContext
+#define wglCreateLayerContext tvl_wglCreateLayerContext
+#define wglDeleteContext      tvl_wglDeleteContext
+#define wglMakeCurrent        tvl_wglMakeCurrent
+#define wglSwapIntervalEXT    tvl_wglSwapIntervalEXT
+#define wglGetSwapIntervalEXT tvl_wglGetSwapIntervalEXT
+#endif
 typedef void* (*PFNTVLWGLGETPROCADDRESS)(const char* name);
 typedef void* (*PFNTVLWGLCREATECONTEXT)(void* dc);
 typedef int (*PFNTVLWGLMAKECURRENT)(void* dc, void* context);
@@ -32,9 +50,9 @@ typedef int (*PFNTVLWGLSWAPINTERVALEXT)(int interval);
 typedef int (*PFNTVLWGLGETSWAPINTERVALEXT)(void);
 
 extern PFNTVLWGLGETPROCADDRESS wglGetProcAddress;         /* SDL_GL_GetProcAddress */
-extern PFNTVLWGLCOPYCONTEXT wglCopyContext;               /* no counterpart: null */
+extern PFNTVLWGLCOPYCONTEXT wglCopyContext;               /* Linux: no counterpart, null */
 extern PFNTVLWGLCREATECONTEXT wglCreateContext;           /* SDL_GL_CreateContext */
-extern PFNTVLWGLCREATELAYERCONTEXT wglCreateLayerContext; /* no counterpart: null */
+extern PFNTVLWGLCREATELAYERCONTEXT wglCreateLayerContext; /* Linux: no counterpart, null */
 extern PFNTVLWGLDELETECONTEXT wglDeleteContext;           /* SDL_GL_DeleteContext */
 extern PFNTVLWGLMAKECURRENT wglMakeCurrent;               /* SDL_GL_MakeCurrent */
 extern PFNTVLWGLSWAPINTERVALEXT wglSwapIntervalEXT;       /* SDL_GL_SetSwapInterval; set by glInitExt */

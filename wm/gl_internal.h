@@ -10,12 +10,10 @@ void* wmOpenLibrary(const char* name);
 /* Name the GL module and the WGL loader open (default "OpenGL32.dll"). */
 const char* wmGLLibraryName(void);
 
-/* SDL stand-ins for the WGL-named procedures. */
-void* wmSdlGetProcAddress(const char* name);
-void* wmSdlCreateContext(void* dc);
-int wmSdlMakeCurrent(void* dc, void* context);
-int wmSdlDeleteContext(void* context);
-int wmSdlSwapInterval(int interval);
-int wmSdlGetSwapInterval(void);
+/* What each window system fills in for the GL module (sdl/ or win32/, beside
+ * wm/platform-internal.h): the six WGL variables from the open GL library (null: clears
+ * them), and wglSwapIntervalEXT / wglGetSwapIntervalEXT once a context is current. */
+void wmPlatGlInstallWgl(void* glLibrary);
+void wmPlatGlInstallSwapControl(void);
 
 #endif

@@ -1,10 +1,11 @@
 /* wm.h - window manager: graphics start-up, windows with a GL context, input events,
  * display modes, screen power and the adapter report.
  *
- * Built on SDL2: a window's native handle and drawable are its SDL_Window*, its GL
- * context an SDL_GLContext. Sizes are drawable pixels. Operations clear the last error
- * on entry and set it before returning -1 (codes 3001-3008, and 5 and 10 of the base
- * library).
+ * On Linux built on SDL2: a window's native handle and drawable are its SDL_Window*, its
+ * GL context an SDL_GLContext. On Windows the native handle is the HWND, the drawable its
+ * HDC, the GL context an HGLRC. Sizes are drawable pixels. Operations clear the last
+ * error on entry and set it before returning -1 (codes 3001-3008, and 5 and 10 of the
+ * base library).
  */
 #ifndef TVL_WM_WM_H
 #define TVL_WM_WM_H
@@ -106,7 +107,7 @@ typedef struct wm_pixelformat_t {
 } wm_pixelformat_t;
 
 typedef struct wm_window_t {
-    void* handle;          /* SDL_Window*, null until wmShowWindow */
+    void* handle;          /* SDL_Window* or HWND, null until wmShowWindow */
     int32_t x, y;          /* requested position */
     int32_t width, height; /* drawable size */
     int32_t fullscreen;    /* option 101 */
@@ -117,9 +118,9 @@ typedef struct wm_window_t {
     int32_t lastMouseX, lastMouseY;
     int32_t left, middle, right; /* button states */
     wm_pixelformat_t pfd;        /* filled by wglContextCreate */
-    void* dc;                    /* the drawable: the SDL window */
-    int32_t pixelFormat;         /* SDL pixel format of the window */
-    void* glContext;             /* SDL_GLContext */
+    void* dc;                    /* the drawable: the SDL window, or the window's HDC */
+    int32_t pixelFormat;         /* SDL pixel format, or the index ChoosePixelFormat gave */
+    void* glContext;             /* SDL_GLContext or HGLRC */
     int32_t pixelFormatSet;
     wm_callback_t callback;
     char* title;    /* tracked copy, null until option 102 */
@@ -149,18 +150,21 @@ void wmRegisterModule(void);
 /* Slots 1, 2 and 3: the window manager, GL and GLU modules. */
 void wmRegisterModules(void);
 
-/* Key codes: the 256-entry table indexed by Win32 virtual-key code, and the mapping of
- * SDL keys (keycode, scancode) to that virtual-key code (0 when unknown). */
+/* Key codes: the 256-entry table indexed by Win32 virtual-key code; on Linux also the
+ * mapping of SDL keys (keycode, scancode) to that virtual-key code (0 when unknown). */
 extern const int32_t wmKeyTable[256];
+#ifndef _WIN32
 int32_t wmVirtualKey(int32_t sdlKeycode, int32_t sdlScancode);
 int32_t wmKeyCode(int32_t sdlKeycode, int32_t sdlScancode);
+#endif
 
 /* ---- GL context (wgl) ---- */
 int32_t wglInit(void); /* 0, or 1 when the GL library cannot be opened */
 int32_t wglDone(void);
-/* Sets the pixel-format request (SDL GL attributes); before the native window exists.
- * wglSetPixelFormat asks for the given format, wglPixelFormatRequest for the window
- * manager's own (from the desktop's depth) and keeps it in the window record. */
+/* Sets the pixel-format request; on Linux as SDL's GL attributes, before the native
+ * window exists. wglSetPixelFormat asks for the given format, wglPixelFormatRequest for
+ * the window manager's own (from the desktop's depth) and keeps it in the window record,
+ * from which wglContextCreate chooses the format on Windows. */
 void wglSetPixelFormat(const wm_pixelformat_t* pfd);
 void wglPixelFormatRequest(wm_window_t* window);
 int32_t wglContextCreate(wm_window_t* window); /* 0 or 1 */
@@ -172,12 +176,13 @@ void dmRestore(void);
 /* New list of wm_videomode_t (the caller owns list and records), reverse enumeration
  * order; null when there is none. */
 SYS_List_p wmGetVideoModes(void);
-/* Fullscreen mode switch: 0, or -1 with error 3007. The mode goes to every shown window
- * of the window manager; wmApplyVideoMode hands it to another SDL window. */
+/* Fullscreen mode switch: 0, or -1 with error 3007. On Linux the mode goes to every shown
+ * window of the window manager and wmApplyVideoMode hands it to another SDL window; on
+ * Windows the display itself switches and wmApplyVideoMode has nothing left to do. */
 int32_t wmSetVideoMode(int32_t width, int32_t height, int32_t bits, float frequency);
 int32_t wmApplyVideoMode(void* sdlWindow);
-/* An SDL window that its owner switched to full screen itself: dmRestore takes it back
- * to the desktop mode too. 0, or -1 with error 10 for no window. */
+/* A window (SDL_Window* or HWND) whose owner switched the display itself: dmRestore
+ * takes it back to the desktop mode too. 0, or -1 with error 10 for no window. */
 int32_t wmKeepVideoMode(void* sdlWindow);
 /* Whether a wmSetVideoMode switch succeeded since start (the flag is never cleared). */
 int32_t dmModeChanged(void);
@@ -194,7 +199,7 @@ int32_t dpmsRestore(void);
 void wmRestoreScreen(void);
 
 /* ---- adapter report (dd) ---- */
-int32_t ddInit(void); /* 0, or 1 when no GL renderer can be queried */
+int32_t ddInit(void); /* 0, or 1 when no adapter can be queried */
 int32_t ddDone(void);
 char* ddGetDriverName(void);      /* tracked copy owned by the caller; "Unknown" when absent */
 int32_t ddCheckVideoMemory(void); /* MB, 0 when unknown */

@@ -1,5 +1,6 @@
 /* wm_gl_test.cpp - GL and GLU modules, the extension check against the real renderer,
- * the adapter report, screen power and display modes on the virtual screen. */
+ * the adapter report, screen power and display modes on the virtual screen (on Windows
+ * through Wine's WGL, DirectX and display settings on it). */
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -8,6 +9,11 @@
 #include <vector>
 
 #include "wm_test_env.h"
+#ifdef _WIN32
+#include <d3d9.h>
+
+#include "wm/wm_internal.h"
+#endif
 
 namespace {
 
@@ -32,7 +38,17 @@ TEST_F(GlTest, ModulesFillTheirVariablesByName)
 {
     EXPECT_NE(glLibHandle, nullptr);
     EXPECT_NE(gluLibHandle, nullptr);
-    /* GL 1.1, 1.2-1.4, GLU and the WGL names mapped onto SDL. */
+#ifdef _WIN32
+    /* The system's library exports GL 1.1 and the WGL procedures, and nothing newer:
+     * the newer core comes through the context's lookup. */
+    EXPECT_NE(wglCopyContext, nullptr);
+    EXPECT_NE(wglCreateLayerContext, nullptr);
+    ASSERT_EQ(glInitExt(), 0);
+#else
+    EXPECT_EQ(wglCopyContext, nullptr);
+    EXPECT_EQ(wglCreateLayerContext, nullptr);
+#endif
+    /* GL 1.1, 1.2-1.4, GLU and the WGL names. */
     EXPECT_NE(reinterpret_cast<void*>(glBegin), nullptr);
     EXPECT_NE(reinterpret_cast<void*>(glViewport), nullptr);
     EXPECT_NE(reinterpret_cast<void*>(glTexImage3D), nullptr);
@@ -42,8 +58,6 @@ TEST_F(GlTest, ModulesFillTheirVariablesByName)
     EXPECT_NE(reinterpret_cast<void*>(gluGetString), nullptr);
     EXPECT_NE(wglGetProcAddress, nullptr);
     EXPECT_NE(wglMakeCurrent, nullptr);
-    EXPECT_EQ(wglCopyContext, nullptr);
-    EXPECT_EQ(wglCreateLayerContext, nullptr);
     /* The program's own calls go through those variables, onto the real driver. */
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     ASSERT_NE(version, nullptr);
@@ -123,7 +137,8 @@ TEST_F(GlTest, ExtensionCheckMatchesTheRenderer)
         EXPECT_TRUE(wmtest::logHasLineEnding("[gl] DXTC : not available."));
     }
 
-    /* Extension entry points through the context's lookup; swap control is SDL's. */
+    /* Extension entry points through the context's lookup; swap control is SDL's on
+     * Linux, the driver's extension on Windows. */
     EXPECT_NE(reinterpret_cast<void*>(glCreateShaderObjectARB), nullptr);
     EXPECT_NE(reinterpret_cast<void*>(glCompressedTexImage2DARB), nullptr);
     EXPECT_NE(reinterpret_cast<void*>(glActiveTextureARB), nullptr);
@@ -196,20 +211,50 @@ TEST_F(GlTest, EntryPointsOnlyForWhatTheContextProvides)
 
 /* Driver overrides (read once per process) and the layer's own switch, each in a fresh
  * process: what the override takes away reads null, the rest stays. */
-std::map<std::string, bool> probeWith(const std::string& env)
+std::map<std::string, bool> readProbe(FILE* p)
 {
     std::map<std::string, bool> out;
-    const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
     char name[128];
     int set = 0;
     while (std::fscanf(p, "%127s %d", name, &set) == 2)
         out[name] = set != 0;
+    return out;
+}
+
+#ifdef _WIN32
+/* The environment NAME='value' given to the probe beside this program. */
+std::map<std::string, bool> probeWith(const std::string& env)
+{
+    const size_t eq = env.find('=');
+    const std::string name = env.substr(0, eq);
+    std::string value = env.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+        value = value.substr(1, value.size() - 2);
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string probe = self;
+    probe = probe.substr(0, probe.find_last_of("\\/") + 1) + "wm_gl_probe.exe";
+    _putenv_s(name.c_str(), value.c_str());
+    FILE* p = _popen(("\"" + probe + "\" 2>NUL").c_str(), "r");
+    _putenv_s(name.c_str(), "");
+    if (!p)
+        return {};
+    std::map<std::string, bool> out = readProbe(p);
+    _pclose(p);
+    return out;
+}
+#else
+std::map<std::string, bool> probeWith(const std::string& env)
+{
+    const std::string cmd = env + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" WM_GL_PROBE "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return {};
+    std::map<std::string, bool> out = readProbe(p);
     pclose(p);
     return out;
 }
+#endif
 
 TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
 {
@@ -239,6 +284,12 @@ TEST(GlOverrides, SwitchedOffExtensionsLeaveTheirEntryPointsNull)
           {"dxt1Supported", true}}},
     };
     for (const Case& c : cases) {
+#ifdef _WIN32
+        /* Mesa runs on Wine's Linux side, whose environment a Windows program does not
+         * set: its overrides are tried on Linux; the layer's own switch here too. */
+        if (std::strncmp(c.env, "MESA_", 5) == 0)
+            continue;
+#endif
         const std::map<std::string, bool> got = probeWith(c.env);
         ASSERT_FALSE(got.empty()) << c.env << ": the probe did not start GL";
         for (const auto& [name, set] : c.expect) {
@@ -265,6 +316,11 @@ TEST_F(GlTest, StartUpLogLines)
     EXPECT_TRUE(wmtest::logHas("[wm][wm.cpp:"));
     EXPECT_TRUE(wmtest::logHas("[wm][gl][wgl.cpp:"));
     EXPECT_TRUE(wmtest::logHas("[wm][dpms][dpms.cpp:"));
+#ifdef _WIN32
+    for (const char* l : {"]lib: d3d9.dll ...", "]lib: DDraw.dll ...", "]...loaded."})
+        EXPECT_TRUE(wmtest::logHasLineEnding(l)) << l;
+    EXPECT_TRUE(wmtest::logHas("[wm][ddraw][ddraw.cpp:"));
+#endif
     const std::string size = "]Screen size: " + std::to_string(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0)) + "x" +
                              std::to_string(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0));
     EXPECT_TRUE(wmtest::logHas("[wm][dm][dm.cpp:")) << "dm prefix";
@@ -278,13 +334,85 @@ TEST_F(GlTest, StartUpLogLines)
 
 TEST_F(GlTest, ScreenSaverIsOffWhileRunningAndRestored)
 {
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(wmtest::screenSaverOn());
     dpmsRestore();
-    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    EXPECT_TRUE(wmtest::screenSaverOn());
     dpmsEnable(0);
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(wmtest::screenSaverOn());
 }
 
+#ifdef _WIN32
+/* Each setting is saved and restored on its own: power-off was found off here, so it
+ * stays off at the end while the screen saver comes back on. */
+TEST_F(GlTest, ScreenSaverAndPowerOffAreRestoredEachAsFound)
+{
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, TRUE, nullptr, 0);
+    SystemParametersInfoA(SPI_SETPOWEROFFACTIVE, FALSE, nullptr, 0);
+    dpmsInit();
+    EXPECT_TRUE(wmtest::logHasLineEnding("]ScreenSaver: 1 (1)"));
+    EXPECT_TRUE(wmtest::logHasLineEnding("]DPMS: 1 (0)"));
+    dpmsEnable(0);
+    EXPECT_FALSE(wmtest::screenSaverOn());
+    EXPECT_FALSE(wmtest::powerOffOn());
+    dpmsRestore();
+    EXPECT_TRUE(wmtest::screenSaverOn());
+    EXPECT_FALSE(wmtest::powerOffOn());
+    /* As the other tests found them: both on, then switched off while running. */
+    SystemParametersInfoA(SPI_SETPOWEROFFACTIVE, TRUE, nullptr, 0);
+    dpmsInit();
+    dpmsEnable(0);
+    EXPECT_FALSE(wmtest::powerOffOn());
+}
+#endif
+
+#ifdef _WIN32
+/* The adapter's name is Direct3D 9's first adapter, its memory DirectDraw's. */
+TEST_F(GlTest, AdapterNameAndMemoryComeFromDirectX)
+{
+    const char* name = reinterpret_cast<const char*>(wmOptions(nullptr, WM_OPT_ADAPTER, 0));
+    ASSERT_NE(name, nullptr);
+    HMODULE d3dLib = LoadLibraryW(L"d3d9.dll");
+    ASSERT_NE(d3dLib, nullptr);
+    auto create = reinterpret_cast<IDirect3D9*(WINAPI*)(UINT)>(
+        reinterpret_cast<void*>(GetProcAddress(d3dLib, "Direct3DCreate9")));
+    ASSERT_NE(create, nullptr);
+    IDirect3D9* d3d = create(D3D_SDK_VERSION);
+    ASSERT_NE(d3d, nullptr);
+    D3DADAPTER_IDENTIFIER9 id = {};
+    ASSERT_EQ(d3d->GetAdapterIdentifier(0, 0, &id), D3D_OK);
+    d3d->Release();
+    FreeLibrary(d3dLib);
+    EXPECT_STREQ(name, id.Description);
+    EXPECT_STRNE(name, "Unknown");
+    EXPECT_TRUE(wmtest::logHasLineEnding(std::string("] - 0: ") + id.Description + " (" + id.Driver + ")"));
+    const intptr_t mb = wmOptions(nullptr, WM_OPT_VIDEOMEM, 0);
+    EXPECT_GT(mb, 0);
+    EXPECT_TRUE(wmtest::logHasLineEnding("]Total video memory: " + std::to_string(mb) + " MB"));
+}
+
+/* Without Direct3D 9 the name is "Unknown" and the memory still DirectDraw's; without
+ * DirectDraw the report fails, not the program. */
+TEST_F(GlTest, AdapterReportWithoutTheLibraries)
+{
+    const int32_t memory = static_cast<int32_t>(wmOptions(nullptr, WM_OPT_VIDEOMEM, 0));
+    ddDone();
+    ddSetLibraryNames("no_such_d3d9.dll", nullptr);
+    ASSERT_EQ(ddInit(), 0);
+    char* name = ddGetDriverName();
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "Unknown");
+    SYS_MemFree(&name);
+    EXPECT_EQ(ddCheckVideoMemory(), memory);
+    ddDone();
+    ddSetLibraryNames(nullptr, "no_such_ddraw.dll");
+    EXPECT_EQ(ddInit(), 1);
+    EXPECT_TRUE(wmtest::logHasLineEnding("]...failed"));
+    EXPECT_EQ(ddCheckVideoMemory(), 0);
+    ddDone();
+    ddSetLibraryNames("d3d9.dll", "ddraw.dll");
+    ASSERT_EQ(ddInit(), 0);
+}
+#else
 TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer)
 {
     const char* name = reinterpret_cast<const char*>(wmOptions(nullptr, WM_OPT_ADAPTER, 0));
@@ -301,38 +429,44 @@ TEST_F(GlTest, AdapterNameAndMemoryComeFromTheRenderer)
     EXPECT_STREQ(again, name);
     SYS_MemFree(&again);
 }
+#endif
 
 TEST_F(GlTest, DesktopModeAndModeList)
 {
-    SDL_DisplayMode desk;
-    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desk), 0);
-    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0), desk.w);
-    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0), desk.h);
-    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_FREQ, 0), desk.refresh_rate);
+    const wmtest::Mode desk = wmtest::desktopMode();
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_WIDTH, 0), desk.width);
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_HEIGHT, 0), desk.height);
+#ifdef _WIN32
+    /* The device reports the hardware's default rate as 0 or 1, the mode list as 0. */
+    const intptr_t freq = wmOptions(nullptr, WM_OPT_DESKTOP_FREQ, 0);
+    EXPECT_EQ(freq <= 1 ? 0 : freq, desk.rate <= 1 ? 0 : desk.rate);
+#else
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_FREQ, 0), desk.rate);
+#endif
     const intptr_t bits = wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0);
     EXPECT_TRUE(bits == 16 || bits == 24 || bits == 32) << bits;
 
     SYS_List_p modes = wmGetVideoModes();
     ASSERT_NE(modes, nullptr);
-    /* Reverse enumeration order: the last node is SDL's mode 0. */
+    /* Reverse enumeration order: the last node is the system's mode 0. */
     SYS_List_p last = modes;
     int count = 0;
     bool desktopListed = false;
     for (SYS_List_p n = modes; n; n = n->next) {
         auto* m = static_cast<wm_videomode_t*>(n->data);
-        if (m->width == desk.w && m->height == desk.h)
+        if (m->width == desk.width && m->height == desk.height)
             desktopListed = true;
         last = n;
         count++;
     }
-    EXPECT_EQ(count, SDL_GetNumDisplayModes(0));
+    EXPECT_EQ(count, wmtest::modeCount());
     EXPECT_TRUE(desktopListed);
-    SDL_DisplayMode first;
-    ASSERT_EQ(SDL_GetDisplayMode(0, 0, &first), 0);
+    const wmtest::Mode first = wmtest::modeAt(0);
     auto* lm = static_cast<wm_videomode_t*>(last->data);
-    EXPECT_EQ(lm->width, first.w);
-    EXPECT_EQ(lm->height, first.h);
-    EXPECT_EQ(lm->frequency, static_cast<float>(first.refresh_rate));
+    EXPECT_EQ(lm->width, first.width);
+    EXPECT_EQ(lm->height, first.height);
+    EXPECT_EQ(lm->bits, first.bits);
+    EXPECT_EQ(lm->frequency, static_cast<float>(first.rate));
     for (SYS_List_p n = modes; n; n = n->next)
         SYS_MemFree(&n->data);
     SYS_ListRemove(modes);
@@ -358,11 +492,38 @@ TEST_F(GlTest, ModeSwitch)
 
     /* A listed mode (the virtual screen may offer only its own size): a fractional rate
      * is not the desktop's, so the switch happens, and the rate is truncated. */
-    SDL_DisplayMode m;
-    ASSERT_EQ(SDL_GetDisplayMode(0, 0, &m), 0);
-    const float rate = static_cast<float>(m.refresh_rate) + 0.94f;
-    ASSERT_EQ(wmSetVideoMode(m.w, m.h, bits, rate), 0);
+    const wmtest::Mode m = wmtest::modeAt(0);
+    const float rate = static_cast<float>(m.rate) + 0.94f;
+    ASSERT_EQ(wmSetVideoMode(m.width, m.height, bits, rate), 0);
     EXPECT_EQ(dmModeChanged(), 1);
+#ifdef _WIN32
+    /* The display itself shows the mode, at the truncated rate. */
+    const wmtest::Mode now = wmtest::currentMode();
+    EXPECT_EQ(now.width, m.width);
+    EXPECT_EQ(now.height, m.height);
+    EXPECT_EQ(now.rate, m.rate);
+    dmRestore();
+    EXPECT_EQ(dmModeChanged(), 1); /* the flag is never cleared */
+    const wmtest::Mode back = wmtest::currentMode();
+    EXPECT_EQ(back.width, w);
+    EXPECT_EQ(back.height, h);
+    /* A listed mode unlike the desktop's (another depth where the size is the only one):
+     * the display shows it, and dmRestore brings the desktop's back. */
+    for (int i = 0; i < wmtest::modeCount(); i++) {
+        const wmtest::Mode other = wmtest::modeAt(i);
+        if (other.width == w && other.height == h && other.bits == bits)
+            continue;
+        ASSERT_EQ(wmSetVideoMode(other.width, other.height, other.bits, 0.0f), 0);
+        EXPECT_EQ(wmtest::currentMode().width, other.width);
+        EXPECT_EQ(wmtest::currentMode().height, other.height);
+        EXPECT_EQ(wmtest::currentMode().bits, other.bits);
+        dmRestore();
+        EXPECT_EQ(wmtest::currentMode().width, w);
+        EXPECT_EQ(wmtest::currentMode().height, h);
+        EXPECT_EQ(wmtest::currentMode().bits, bits);
+        break;
+    }
+#else
     SDL_Window* win = static_cast<SDL_Window*>(wmtest::mainWindow()->handle);
     EXPECT_TRUE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
     /* Let the fullscreen window settle, then its drawable is the mode's size. */
@@ -370,18 +531,19 @@ TEST_F(GlTest, ModeSwitch)
         wmPumpMessages();
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win, &dw, &dh);
-        if (dw == m.w && dh == m.h)
+        if (dw == m.width && dh == m.height)
             break;
         SDL_Delay(20);
     }
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(win, &dw, &dh);
-    EXPECT_EQ(dw, m.w);
-    EXPECT_EQ(dh, m.h);
+    EXPECT_EQ(dw, m.width);
+    EXPECT_EQ(dh, m.height);
 
     dmRestore();
     EXPECT_FALSE(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN);
     EXPECT_EQ(dmModeChanged(), 1); /* the flag is never cleared */
+#endif
     wm_conf_t geo = {0, 100, 100, 320, 240};
     wmOptions(wmtest::mainWindow(), WM_OPT_GEOMETRY, reinterpret_cast<intptr_t>(&geo));
 }
@@ -506,13 +668,13 @@ TEST_F(GlTest, RendererOverridesAndDxtQuery)
 
 TEST_F(GlTest, DoneRestoresTheScreenSaverAndLeavesGLLoaded)
 {
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(wmtest::screenSaverOn());
     EXPECT_EQ(wmDone(), 0);
-    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    EXPECT_TRUE(wmtest::screenSaverOn());
     /* The GL module still holds the library: its entry points keep working. */
     EXPECT_NE(glGetString(GL_VERSION), nullptr);
     ASSERT_EQ(wmInit(), 0);
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(wmtest::screenSaverOn());
 }
 
 /* ---- failures that end the program ---- */
@@ -554,8 +716,10 @@ TEST_F(GlTest, ModulesRegisterTheirSlots)
 
 } // namespace
 
+#ifndef _WIN32
 /* Without any display: a clear message and a failure code, not a crash. Runs in a
- * child process that has never opened the display. */
+ * child process that has never opened the display. (Linux only: under Wine the display
+ * is Wine's, chosen before the program starts.) */
 TEST(NoDisplay, WmInitFailsWithAClearMessage)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -578,3 +742,4 @@ TEST(NoDisplay, WmInitFailsWithAClearMessage)
         },
         ::testing::ExitedWithCode(1), "WM initialization error\\.");
 }
+#endif

@@ -1,6 +1,7 @@
-/* wm_window_test.cpp - windows, options and real input: key, mouse, wheel and close
- * events sent through the X server (xdotool, and a WM_DELETE_WINDOW client message)
- * arriving as wm_event_t records. */
+/* wm_window_test.cpp - windows, options and input: key, mouse, wheel and close events
+ * arriving as wm_event_t records. On Linux they are real input sent through the X server
+ * (xdotool, and a WM_DELETE_WINDOW client message); on Windows the system's messages
+ * posted to the window and taken by the real message pump and window procedure. */
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -8,8 +9,10 @@
 
 #include "wm_test_env.h"
 
+#ifndef _WIN32
 /* After gtest: Xlib defines macros that gtest's names collide with. */
 #include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -35,15 +38,17 @@ bool pumpUntil(const std::function<bool()>& done)
         wmPumpMessages();
         if (done())
             return true;
-        SDL_Delay(10);
+        wmtest::sleepMs(10);
     }
     return false;
 }
 
+#ifndef _WIN32
 int run(const std::string& cmd)
 {
     return std::system(cmd.c_str());
 }
+#endif
 
 std::vector<wm_event_t> ofType(int32_t type)
 {
@@ -63,8 +68,10 @@ protected:
         win = wmtest::mainWindow();
         ASSERT_NE(win, nullptr);
         wmOptions(win, WM_OPT_CALLBACK, reinterpret_cast<intptr_t>(&collect));
+#ifndef _WIN32
         wid = wmtest::x11Window(win);
         ASSERT_NE(wid, 0u);
+#endif
         wmPumpMessages();
         events.clear();
     }
@@ -72,6 +79,7 @@ protected:
     unsigned long wid = 0;
 };
 
+#ifndef _WIN32
 TEST(KeyTable, SdlKeysGiveTheTableCodes)
 {
     struct Case {
@@ -156,13 +164,11 @@ TEST(KeyTable, SdlKeysGiveTheTableCodes)
     EXPECT_EQ(wmKeyTable[0xA1], 87);
     EXPECT_EQ(wmKeyTable[0x2C], 0);
 }
+#endif
 
 TEST_F(WindowTest, OptionsWithoutWindow)
 {
-    SDL_DisplayMode m;
-    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &m), 0);
-    const int bits = SDL_BYTESPERPIXEL(m.format) == 4 ? 32 : SDL_BITSPERPIXEL(m.format);
-    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0), bits);
+    EXPECT_EQ(wmOptions(nullptr, WM_OPT_DESKTOP_BITS, 0), wmtest::desktopMode().bits);
     for (uint32_t code : {2u, 3u, 4u, 9u, 10u, 11u, 12u, 13u, 100u, 101u, 102u, 103u, 104u, 105u, 106u, 108u, 999u}) {
         EXPECT_EQ(wmOptions(nullptr, code, 0), -1) << code;
         EXPECT_EQ(errGetLastError(), WM_ERR_NOWINDOW) << code;
@@ -225,25 +231,38 @@ TEST_F(WindowTest, StyleOptionsActOnTheShownWindow)
     ASSERT_NE(w, nullptr);
     wmOptions(w, WM_OPT_RESIZABLE, 1);
     ASSERT_EQ(wmShowWindow(w), 0);
-    SDL_Window* s = static_cast<SDL_Window*>(w->handle);
-    EXPECT_TRUE(SDL_GetWindowFlags(s) & SDL_WINDOW_RESIZABLE);
-    EXPECT_FALSE(SDL_GetWindowFlags(s) & SDL_WINDOW_BORDERLESS);
+    EXPECT_TRUE(wmtest::isResizable(w));
+    EXPECT_FALSE(wmtest::isBorderless(w));
     wmOptions(w, WM_OPT_UNDECORATED, 1);
-    EXPECT_TRUE(SDL_GetWindowFlags(s) & SDL_WINDOW_BORDERLESS);
+    EXPECT_TRUE(wmtest::isBorderless(w));
     wmOptions(w, WM_OPT_UNDECORATED, 0);
-    EXPECT_FALSE(SDL_GetWindowFlags(s) & SDL_WINDOW_BORDERLESS);
-    EXPECT_TRUE(SDL_GetWindowFlags(s) & SDL_WINDOW_RESIZABLE);
-    wmOptions(w, WM_OPT_TITLE, reinterpret_cast<intptr_t>("renamed"));
-    EXPECT_STREQ(SDL_GetWindowTitle(s), "renamed");
+    EXPECT_FALSE(wmtest::isBorderless(w));
+    EXPECT_TRUE(wmtest::isResizable(w));
+    EXPECT_TRUE(wmtest::isShown(w));
+    wmOptions(w, WM_OPT_RESIZABLE, 0);
+    EXPECT_FALSE(wmtest::isResizable(w));
+    wmOptions(w, WM_OPT_TITLE, reinterpret_cast<intptr_t>("renamed \xc3\xa9t\xc3\xa9"));
+    EXPECT_EQ(wmtest::title(w), "renamed \xc3\xa9t\xc3\xa9");
     wmOptions(w, WM_OPT_FULLSCREEN, 1);
     EXPECT_TRUE(wmtest::logHas("]  ! TODO: switch fullscreen (wm.cpp:"));
-    EXPECT_FALSE(SDL_GetWindowFlags(s) & SDL_WINDOW_FULLSCREEN);
+#ifndef _WIN32
+    EXPECT_FALSE(SDL_GetWindowFlags(wmtest::sdlWindow(w)) & SDL_WINDOW_FULLSCREEN);
+#endif
+#ifdef _WIN32
+    /* The display counter moves by two each way. */
+    const int before = wmtest::cursorCount();
     wmOptions(w, WM_OPT_CURSOR_HIDDEN, 1);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_EQ(wmtest::cursorCount(), before - 2);
     wmOptions(w, WM_OPT_CURSOR_HIDDEN, 0);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_EQ(wmtest::cursorCount(), before);
+#else
+    wmOptions(w, WM_OPT_CURSOR_HIDDEN, 1);
+    EXPECT_FALSE(wmtest::cursorShown());
+    wmOptions(w, WM_OPT_CURSOR_HIDDEN, 0);
+    EXPECT_TRUE(wmtest::cursorShown());
+#endif
     EXPECT_EQ(wmHideWindow(w), 0);
-    EXPECT_FALSE(SDL_GetWindowFlags(s) & SDL_WINDOW_SHOWN);
+    EXPECT_FALSE(wmtest::isShown(w));
     EXPECT_EQ(wmDestroyWindow(w), 0);
     ASSERT_EQ(wmMakeCurrent(win), 1);
 }
@@ -261,11 +280,12 @@ TEST_F(WindowTest, DrawAndSwap)
     EXPECT_EQ(px[2], 0);
     EXPECT_EQ(wmSwapBuffers(win), 1);
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(win->handle), &dw, &dh);
+    wmtest::drawableSize(win, &dw, &dh);
     EXPECT_EQ(win->width, dw);
     EXPECT_EQ(win->height, dh);
 }
 
+#ifndef _WIN32
 TEST_F(WindowTest, RealMouseAndWheelEvents)
 {
     const std::string w = std::to_string(wid);
@@ -410,6 +430,7 @@ TEST_F(WindowTest, CloseRequestIsAWindowEvent)
     EXPECT_NE(SDL_GetWindowFromID(SDL_GetWindowID(static_cast<SDL_Window*>(win->handle))), nullptr);
     EXPECT_TRUE(SDL_GetWindowFlags(static_cast<SDL_Window*>(win->handle)) & SDL_WINDOW_SHOWN);
 }
+#endif
 
 TEST_F(WindowTest, SizeChangeIsAWindowEvent)
 {
@@ -429,6 +450,7 @@ TEST_F(WindowTest, SizeChangeIsAWindowEvent)
     EXPECT_TRUE(pumpUntil([this] { return win->width == 320 && win->height == 240; }));
 }
 
+#ifndef _WIN32
 TEST_F(WindowTest, EventsOfOtherWindowsStayInTheQueue)
 {
     SDL_Window* other = SDL_CreateWindow("other", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
@@ -456,6 +478,7 @@ TEST_F(WindowTest, EventsOfOtherWindowsStayInTheQueue)
     EXPECT_TRUE(found);
     SDL_DestroyWindow(other);
 }
+#endif
 
 TEST_F(WindowTest, DestroyDeliversOneMoreCloseEvent)
 {
@@ -466,12 +489,20 @@ TEST_F(WindowTest, DestroyDeliversOneMoreCloseEvent)
     wmPumpMessages();
     events.clear();
     ASSERT_EQ(wmDestroyWindow(w), 0);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, WM_EVENT_WINDOW);
-    EXPECT_EQ(events[0].conf.action, WM_CONF_CLOSE);
+    /* Hiding it first may tell of its changed place (Win32); the close comes last, once. */
+    ASSERT_FALSE(events.empty());
+    int closes = 0;
+    for (const wm_event_t& e : events) {
+        EXPECT_EQ(e.type, WM_EVENT_WINDOW);
+        EXPECT_EQ(e.window, w);
+        closes += e.conf.action == WM_CONF_CLOSE;
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(events.back().conf.action, WM_CONF_CLOSE);
     ASSERT_EQ(wmMakeCurrent(win), 1);
 }
 
+#ifndef _WIN32
 TEST_F(WindowTest, CreationFailures)
 {
     /* No native window of that size: 3005. */
@@ -494,5 +525,228 @@ TEST_F(WindowTest, CreationFailures)
     EXPECT_EQ(wmDestroyWindow(w), 0);
     ASSERT_EQ(wmMakeCurrent(win), 1);
 }
+#endif
+
+#ifdef _WIN32
+/* Each virtual key, pressed and released through the window procedure, gives its table
+ * code; keys the table does not list give 0. */
+TEST_F(WindowTest, KeyMessagesGiveTheTableCodes)
+{
+    struct Key {
+        WPARAM vk;
+        int32_t code;
+        bool sys; /* a key of the system's menu (Alt) */
+    };
+    const Key keys[] = {
+        {VK_ESCAPE, 1, false},      {VK_F1, 2, false},         {VK_F12, 13, false},      {VK_SCROLL, 15, false},
+        {VK_PAUSE, 16, false},      {VK_OEM_3, 17, false},     {'1', 18, false},         {'9', 26, false},
+        {'0', 27, false},           {VK_OEM_MINUS, 28, false}, {VK_OEM_PLUS, 29, false}, {VK_BACK, 30, false},
+        {VK_INSERT, 31, false},     {VK_HOME, 32, false},      {VK_PRIOR, 33, false},    {VK_NUMLOCK, 34, false},
+        {VK_DIVIDE, 35, false},     {VK_MULTIPLY, 36, false},  {VK_SUBTRACT, 37, false}, {VK_TAB, 38, false},
+        {'Q', 39, false},           {'P', 48, false},          {VK_OEM_4, 49, false},    {VK_OEM_6, 50, false},
+        {VK_RETURN, 51, false},     {VK_DELETE, 52, false},    {VK_END, 53, false},      {VK_NEXT, 54, false},
+        {VK_NUMPAD7, 55, false},    {VK_NUMPAD9, 57, false},   {VK_ADD, 58, false},      {VK_CAPITAL, 59, false},
+        {'A', 60, false},           {'L', 68, false},          {VK_OEM_1, 69, false},    {VK_OEM_7, 70, false},
+        {VK_OEM_102, 71, false},    {VK_NUMPAD4, 72, false},   {VK_NUMPAD6, 74, false},  {VK_LSHIFT, 75, false},
+        {VK_OEM_5, 76, false},      {'Z', 77, false},          {'M', 83, false},         {VK_OEM_COMMA, 84, false},
+        {VK_OEM_PERIOD, 85, false}, {VK_OEM_2, 86, false},     {VK_RSHIFT, 87, false},   {VK_UP, 88, false},
+        {VK_NUMPAD1, 89, false},    {VK_NUMPAD3, 91, false},   {VK_SPACE, 95, false},    {VK_LEFT, 98, false},
+        {VK_DOWN, 99, false},       {VK_RIGHT, 100, false},    {VK_NUMPAD0, 101, false}, {VK_DECIMAL, 102, false},
+        {VK_SHIFT, 106, false},     {VK_CONTROL, 107, false},  {VK_LWIN, 108, false},    {VK_RWIN, 108, false},
+        {VK_MENU, 109, true},       {VK_F4, 5, true},          {VK_SNAPSHOT, 0, false},  {VK_APPS, 0, false},
+        {VK_F13, 0, false},
+    };
+    HWND h = wmtest::hwnd(win);
+    for (const Key& k : keys) {
+        ASSERT_TRUE(PostMessageW(h, k.sys ? WM_SYSKEYDOWN : WM_KEYDOWN, k.vk, 1));
+        ASSERT_TRUE(PostMessageW(h, k.sys ? WM_SYSKEYUP : WM_KEYUP, k.vk, static_cast<LPARAM>(0xC0000001u)));
+    }
+    const size_t want = 2 * (sizeof keys / sizeof keys[0]);
+    ASSERT_TRUE(pumpUntil([&] { return ofType(WM_EVENT_KEY).size() >= want; })) << ofType(WM_EVENT_KEY).size();
+    std::vector<wm_event_t> k = ofType(WM_EVENT_KEY);
+    ASSERT_EQ(k.size(), want);
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++) {
+        EXPECT_EQ(k[2 * i].key.action, WM_KEY_PRESSED) << keys[i].vk;
+        EXPECT_EQ(k[2 * i].key.code, keys[i].code) << keys[i].vk;
+        EXPECT_EQ(k[2 * i + 1].key.action, WM_KEY_RELEASED) << keys[i].vk;
+        EXPECT_EQ(k[2 * i + 1].key.code, keys[i].code) << keys[i].vk;
+        EXPECT_EQ(k[2 * i].key.reserved, 0);
+        EXPECT_EQ(k[2 * i].window, win);
+    }
+    /* Alt+F4 is a key like any other: nothing asked the window to close. */
+    EXPECT_TRUE(ofType(WM_EVENT_WINDOW).empty() || ofType(WM_EVENT_WINDOW).back().conf.action != WM_CONF_CLOSE);
+    EXPECT_TRUE(IsWindow(h));
+}
+
+/* Keys typed through the system's input (SendInput) reach the focused window as key
+ * messages of their virtual key: the left shift key as the generic shift key. */
+TEST_F(WindowTest, TypedKeysArriveAsKeyEvents)
+{
+    HWND h = wmtest::hwnd(win);
+    SetForegroundWindow(h);
+    SetFocus(h);
+    wmPumpMessages();
+    events.clear();
+    struct Key {
+        WORD vk;
+        int32_t code;
+    };
+    const Key keys[] = {{VK_ESCAPE, 1}, {'A', 60}, {VK_F1, 2}, {VK_SPACE, 95}, {VK_RETURN, 51}, {VK_LSHIFT, 106}};
+    std::vector<INPUT> input;
+    for (const Key& k : keys)
+        for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = k.vk;
+            in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(k.vk, MAPVK_VK_TO_VSC));
+            in.ki.dwFlags = flags;
+            input.push_back(in);
+        }
+    ASSERT_EQ(SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT)), input.size());
+    const size_t want = input.size();
+    ASSERT_TRUE(pumpUntil([&] { return ofType(WM_EVENT_KEY).size() >= want; })) << ofType(WM_EVENT_KEY).size();
+    std::vector<wm_event_t> k = ofType(WM_EVENT_KEY);
+    ASSERT_EQ(k.size(), want);
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; i++) {
+        EXPECT_EQ(k[2 * i].key.action, WM_KEY_PRESSED) << i;
+        EXPECT_EQ(k[2 * i].key.code, keys[i].code) << i;
+        EXPECT_EQ(k[2 * i + 1].key.action, WM_KEY_RELEASED) << i;
+        EXPECT_EQ(k[2 * i + 1].key.code, keys[i].code) << i;
+    }
+}
+
+TEST_F(WindowTest, MouseMessagesGiveMouseEvents)
+{
+    HWND h = wmtest::hwnd(win);
+    const int priorX = lastMouseX, priorY = lastMouseY;
+    PostMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(10, 20));
+    PostMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(15, 18));
+    ASSERT_TRUE(pumpUntil([] { return ofType(WM_EVENT_MOUSE).size() >= 2; }));
+    std::vector<wm_event_t> moves = ofType(WM_EVENT_MOUSE);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].mouse.x, 10);
+    EXPECT_EQ(moves[0].mouse.y, 20);
+    EXPECT_EQ(moves[0].mouse.dx, 10 - priorX);
+    EXPECT_EQ(moves[0].mouse.dy, 20 - priorY);
+    EXPECT_EQ(moves[1].mouse.action, WM_MOUSE_MOVE);
+    EXPECT_EQ(moves[1].mouse.dx, 5);
+    EXPECT_EQ(moves[1].mouse.dy, -2);
+    EXPECT_EQ(moves[1].window, win);
+
+    struct Click {
+        UINT down, up;
+        int32_t downAction, upAction;
+        int32_t wm_mouse_t::*held;
+    };
+    const Click clicks[] = {
+        {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSE_LEFT_DOWN, WM_MOUSE_LEFT_UP, &wm_mouse_t::left},
+        {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSE_RIGHT_DOWN, WM_MOUSE_RIGHT_UP, &wm_mouse_t::right},
+        {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MOUSE_MIDDLE_DOWN, WM_MOUSE_MIDDLE_UP, &wm_mouse_t::middle},
+    };
+    for (const Click& c : clicks) {
+        events.clear();
+        PostMessageW(h, c.down, 0, MAKELPARAM(15, 18));
+        PostMessageW(h, c.up, 0, MAKELPARAM(15, 18));
+        ASSERT_TRUE(pumpUntil([] { return ofType(WM_EVENT_MOUSE).size() >= 2; })) << c.down;
+        std::vector<wm_event_t> b = ofType(WM_EVENT_MOUSE);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_EQ(b[0].mouse.action, c.downAction);
+        EXPECT_EQ(b[1].mouse.action, c.upAction);
+        EXPECT_EQ(b[0].mouse.*c.held, 1);
+        EXPECT_EQ(b[1].mouse.*c.held, 0);
+        EXPECT_EQ(b[0].mouse.x, 15);
+        EXPECT_EQ(b[0].mouse.y, 18);
+        EXPECT_EQ(b[0].mouse.dx, 0);
+        EXPECT_EQ(b[0].mouse.dy, 0);
+    }
+
+    /* The wheel: away from the user is up, towards or none is down; its screen position
+     * as it comes. The packed position: x unsigned, y signed. */
+    struct Wheel {
+        short delta;
+        int32_t up, down;
+    };
+    for (const Wheel& w : {Wheel{WHEEL_DELTA, 1, 0}, Wheel{-WHEEL_DELTA, 0, 1}, Wheel{0, 0, 1}}) {
+        events.clear();
+        PostMessageW(h, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(w.delta)), MAKELPARAM(700, 400));
+        ASSERT_TRUE(pumpUntil([] { return !ofType(WM_EVENT_MOUSE).empty(); }));
+        const wm_event_t e = ofType(WM_EVENT_MOUSE).front();
+        EXPECT_EQ(e.mouse.action, WM_MOUSE_MOVE);
+        EXPECT_EQ(e.mouse.wheelUp, w.up) << w.delta;
+        EXPECT_EQ(e.mouse.wheelDown, w.down) << w.delta;
+        EXPECT_EQ(e.mouse.x, 700);
+        EXPECT_EQ(e.mouse.y, 400);
+    }
+    events.clear();
+    PostMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -5));
+    ASSERT_TRUE(pumpUntil([] { return !ofType(WM_EVENT_MOUSE).empty(); }));
+    EXPECT_EQ(ofType(WM_EVENT_MOUSE).front().mouse.x, 65535);
+    EXPECT_EQ(ofType(WM_EVENT_MOUSE).front().mouse.y, -5);
+}
+
+/* The system's close command becomes a close request, which closes nothing. */
+TEST_F(WindowTest, CloseRequestIsAWindowEvent)
+{
+    HWND h = wmtest::hwnd(win);
+    ASSERT_TRUE(PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0));
+    ASSERT_TRUE(pumpUntil([] { return !ofType(WM_EVENT_WINDOW).empty(); }));
+    const wm_event_t e = ofType(WM_EVENT_WINDOW).front();
+    EXPECT_EQ(e.conf.action, WM_CONF_CLOSE);
+    EXPECT_EQ(e.window, win);
+    EXPECT_TRUE(IsWindow(h));
+    EXPECT_TRUE(IsWindowVisible(h));
+}
+
+int otherMessages = 0;
+LRESULT CALLBACK otherProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_USER + 7)
+        otherMessages++;
+    return DefWindowProcW(h, m, w, l);
+}
+
+/* Windows of another class keep their messages: the pump hands them to their own procedure. */
+TEST_F(WindowTest, MessagesOfOtherWindowsGoToTheirOwnProcedure)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = otherProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"wm_test_other";
+    RegisterClassW(&wc);
+    HWND other =
+        CreateWindowExW(0, L"wm_test_other", L"other", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(other, nullptr);
+    otherMessages = 0;
+    PostMessageW(other, WM_USER + 7, 0, 0);
+    PostMessageW(other, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(wmtest::hwnd(win), WM_KEYDOWN, 'X', 1);
+    ASSERT_TRUE(pumpUntil([] { return otherMessages == 1 && !ofType(WM_EVENT_KEY).empty(); }));
+    std::vector<wm_event_t> k = ofType(WM_EVENT_KEY);
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].key.code, 78);
+    EXPECT_EQ(k[0].window, win);
+    DestroyWindow(other);
+}
+
+/* A window whose pixel format is already set cannot take another one: the context is
+ * not made and the log says why. */
+TEST_F(WindowTest, PixelFormatThatCannotBeSet)
+{
+    wm_window_t* w = wmNewWindow(700, 100, 32, 32);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(wmShowWindow(w), 0);
+    const int32_t first = w->pixelFormat;
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(w->pixelFormatSet, 1);
+    wglContextDestroy(w);
+    w->pfd.doubleBuffer = 0;
+    w->pfd.alphaBits = 0;
+    EXPECT_EQ(wglContextCreate(w), 1);
+    EXPECT_NE(w->pixelFormat, first);
+    EXPECT_TRUE(wmtest::logHasLineEnding("]error in pixel format setting."));
+    EXPECT_EQ(wmDestroyWindow(w), 0);
+    ASSERT_EQ(wmMakeCurrent(win), 1);
+}
+#endif
 
 } // namespace

@@ -3,7 +3,9 @@
  */
 #include <SDL2/SDL.h>
 
+#include "wm/gl.h"
 #include "wm/gl_internal.h"
+#include "wm/sdl/sdl-internal.h"
 
 void* wmSdlGetProcAddress(const char* name)
 {
@@ -36,4 +38,23 @@ int wmSdlSwapInterval(int interval)
 int wmSdlGetSwapInterval(void)
 {
     return SDL_GL_GetSwapInterval();
+}
+
+void wmPlatGlInstallWgl(void* glLibrary)
+{
+    /* Layer contexts and context copies have no counterpart and stay null. */
+    const bool on = glLibrary != nullptr;
+    wglGetProcAddress = on ? wmSdlGetProcAddress : nullptr;
+    wglCopyContext = nullptr;
+    wglCreateContext = on ? wmSdlCreateContext : nullptr;
+    wglCreateLayerContext = nullptr;
+    wglDeleteContext = on ? wmSdlDeleteContext : nullptr;
+    wglMakeCurrent = on ? wmSdlMakeCurrent : nullptr;
+}
+
+void wmPlatGlInstallSwapControl(void)
+{
+    /* The swap-interval extension is SDL's swap-interval control here. */
+    wglSwapIntervalEXT = wmSdlSwapInterval;
+    wglGetSwapIntervalEXT = wmSdlGetSwapInterval;
 }

@@ -9,6 +9,7 @@
 
 #include "base/sys.h"
 #include "wm/gl.h"
+#include "wm/sdl/sdl-internal.h"
 #include "wm/wm_internal.h"
 
 wglProcs_t wglProcs = {};

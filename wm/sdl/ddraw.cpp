@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/sys.h"
+#include "wm/sdl/sdl-internal.h"
 #include "wm/wm_internal.h"
 
 namespace {
