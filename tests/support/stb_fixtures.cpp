@@ -4,6 +4,7 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb_image.h>
 
@@ -34,6 +35,17 @@ std::vector<uint8_t> decodePng8(const std::vector<uint8_t>& file, int* channels)
     if (!px)
         return {};
     std::vector<uint8_t> out(px, px + static_cast<size_t>(w) * h * *channels);
+    stbi_image_free(px);
+    return out;
+}
+
+std::vector<uint8_t> decodeImage(const std::vector<uint8_t>& file, int channels, int* w, int* h)
+{
+    int n = 0;
+    stbi_uc* px = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), w, h, &n, channels);
+    if (!px)
+        return {};
+    std::vector<uint8_t> out(px, px + static_cast<size_t>(*w) * *h * channels);
     stbi_image_free(px);
     return out;
 }
