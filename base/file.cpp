@@ -386,6 +386,30 @@ char* SYS_PathGet(int kind, const char* name)
     return text;
 }
 
+FILE* SYS_FileCreateNew(const char* path, const char* modeOf)
+{
+    if (!path || !*path) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    /* names as given: both systems take "/", and "\\" is a name's own character here */
+    return sysPlatFileCreateNew(path, modeOf);
+}
+
+int SYS_FileReplace(const char* temp, const char* target)
+{
+    if (!temp || !target || !*temp || !*target) {
+        errno = EINVAL;
+        return -1;
+    }
+    return sysPlatFileReplace(temp, target);
+}
+
+unsigned long SYS_ProcessId(void)
+{
+    return sysPlatProcessId();
+}
+
 int SYS_MkDir(const char* path)
 {
     if (!path || !*path)

@@ -83,6 +83,17 @@ int64_t sysPlatStreamSize(FILE* stream);
 int sysPlatMkDir(const char* path);
 /* Enters a folder: 0, or -1. */
 int sysPlatChDir(const char* path);
+/* Creates path as a new file for writing in binary, failing with errno EEXIST when the
+ * name is taken (so that two writers never share a temporary); with modeOf naming an
+ * existing file, the new one gets that file's permissions. The stream, or none with
+ * errno set. */
+FILE* sysPlatFileCreateNew(const char* path, const char* modeOf);
+/* Puts the finished file temp in target's place, replacing a file there in one step: a
+ * reader sees the old file or the new one, never a mix. 0, or -1 with errno set (temp
+ * is then left as it was). */
+int sysPlatFileReplace(const char* temp, const char* target);
+/* This process's number, for names of its own. */
+unsigned long sysPlatProcessId(void);
 /* Names in dir (a folder, "." for the current one) that match the wildcard pattern as
  * the system matches them, "." and ".." included when they match; none for a folder that
  * cannot be read. Directory order. */

@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -165,6 +166,15 @@ void SYS_PathSetHomeBase(const char* name);
 char* SYS_PathGet(int kind, const char* name);
 /* Creates the directory and missing parents; 0, or 1 (for example: it exists). */
 int SYS_MkDir(const char* path);
+/* Writing a file in one piece: the bytes go to a new file beside the target (a name of
+ * the caller's, created here and never one that exists: 0, or -1 with errno EEXIST or the
+ * system's reason; with modeOf an existing file, the new one takes its permissions), and
+ * once all of them are out, SYS_FileReplace puts it in the target's place, replacing a
+ * file there in one step (0, or -1 with errno set). Real file names, not the layer's. */
+FILE* SYS_FileCreateNew(const char* path, const char* modeOf);
+int SYS_FileReplace(const char* temp, const char* target);
+/* This process's number, for such names. */
+unsigned long SYS_ProcessId(void);
 /* Names matching the pattern ("dir/ *.png"), base included; 0 or -1. */
 int SYS_Glob(const char* pattern, SYS_Glob_t** result);
 int SYS_GlobFree(SYS_Glob_t** result);

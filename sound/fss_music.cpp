@@ -1,7 +1,7 @@
 /* fss_music.cpp - streamed music: the handle, its player thread and the buffer fill.
  *
- * The player thread keeps four buffers queued on one source: it prefills them, then polls
- * the source once per cycle (SYS_ThreadSelf waits 25 ms, then 1 ms of sleep) and refills
+ * The player thread keeps four buffers queued on one source of the system's output
+ * (fss_output-internal.h): it prefills them, then polls the source once per cycle (SYS_ThreadSelf waits 25 ms, then 1 ms of sleep) and refills
  * every processed buffer with the next 32768-byte block of the stream. A source that ran
  * dry before its refill is started again; at the end of the stream the blocks still
  * queued play out before the source is stopped. The main thread only posts seeks,
@@ -15,24 +15,23 @@
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
 
-#include <AL/al.h>
-#include <AL/alext.h>
+#include "sound/fss_output-internal.h"
 
 #include <new>
 
-/* Reads the AL error left by the group of calls just made and logs it with the group's
- * name at the caller's site; AL_NO_ERROR (0) when the group went through. */
-static ALenum alGroupError(const char* group, const char* file, int line, const char* function)
+/* Reads the output's error left by the group of calls just made and logs it with the
+ * group's name at the caller's site; 0 when the group went through. */
+static int outGroupError(const char* group, const char* file, int line, const char* function)
 {
-    const ALenum error = alGetError();
-    if (error == AL_NO_ERROR)
-        return AL_NO_ERROR;
-    const char* text = alGetString(error);
-    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: OpenAL error 0x%04x (%s)\n", file, line, function, group,
-                   static_cast<unsigned>(error), text ? text : "");
+    const char* text = nullptr;
+    const int error = fssOutError(&text);
+    if (error == 0)
+        return 0;
+    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: %s error 0x%04x (%s)\n", file, line, function, group,
+                   fssOutName(), static_cast<unsigned>(error), text ? text : "");
     return error;
 }
-#define alGroupFailed(group) alGroupError((group), SYS_DBG_WHERE)
+#define outGroupFailed(group) outGroupError((group), SYS_DBG_WHERE)
 
 /* ---- where each queued block lies in the stream ---- */
 
@@ -48,7 +47,7 @@ static FSS_MusicBlock_t* musicFilled(FSS_Music_t* music, uint32_t buffer)
 
 static void musicQueue(FSS_Music_t* music, uint32_t buffer)
 {
-    alSourceQueueBuffers(music->source, 1, &buffer);
+    fssOutQueue(music->source, 1, &buffer);
     const FSS_MusicBlock_t* b = musicFilled(music, buffer);
     if (b && music->queued < FSS_MUSIC_BUFFERS)
         music->queue[music->queued++] = *b;
@@ -56,8 +55,7 @@ static void musicQueue(FSS_Music_t* music, uint32_t buffer)
 
 static uint32_t musicUnqueue(FSS_Music_t* music)
 {
-    ALuint buffer = 0;
-    alSourceUnqueueBuffers(music->source, 1, &buffer);
+    const uint32_t buffer = fssOutUnqueue(music->source);
     if (music->queued > 0) {
         for (int i = 1; i < music->queued; i++)
             music->queue[i - 1] = music->queue[i];
@@ -112,9 +110,9 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
     }
     SYS_MutexUnlock(music->mutex);
 
-    alBufferData(buffer, music->format, block, static_cast<ALsizei>(used), rate);
+    fssOutBufferData(buffer, music->format, block, used, rate);
     /* a block the buffer did not take ends the stream rather than queueing silence */
-    if (alGroupFailed("buffer fill"))
+    if (outGroupFailed("buffer fill"))
         return 0;
     return static_cast<int>(used);
 }
@@ -128,19 +126,18 @@ int _FSS_MusicFill(FSS_Music_t* music, uint32_t buffer)
  * refilled still plays). */
 static bool musicRestartDry(FSS_Music_t* music)
 {
-    ALint queued = 0;
-    alGetSourcei(music->source, AL_BUFFERS_QUEUED, &queued);
+    const int queued = fssOutQueued(music->source);
     bool ended = false;
-    for (ALint i = 1; i < queued; i++) {
-        ALuint buffer = musicUnqueue(music);
+    for (int i = 1; i < queued; i++) {
+        uint32_t buffer = musicUnqueue(music);
         /* past the end, played buffers only leave the queue */
         if (!ended && music->fill(music, buffer) != 0)
             musicQueue(music, buffer);
         else
             ended = true;
     }
-    alSourcePlay(music->source);
-    if (alGroupFailed("restart"))
+    fssOutPlay(music->source);
+    if (outGroupFailed("restart"))
         return false;
     int restarts = music->restarts.fetch_add(1) + 1;
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] source ran dry, restarted (%d)\n", restarts);
@@ -157,10 +154,9 @@ static bool musicJump(FSS_Music_t* music)
     /* taken under the mutex, so that a position query never sees the old queue as the
      * jump's; a newer jump posted meanwhile stays for the next cycle */
     const int32_t milliseconds = music->jumpMs.exchange(-1);
-    ALint state = 0;
-    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-    alSourceStop(music->source);
-    alSourcei(music->source, AL_BUFFER, 0); /* a stopped source lets go of its whole queue */
+    const int state = fssOutState(music->source);
+    fssOutStop(music->source);
+    fssOutDetachAll(music->source); /* a stopped source lets go of its whole queue */
     music->queued = 0;
     music->seekBytes.store(0);
     music->seekMs.store(0);
@@ -169,12 +165,12 @@ static bool musicJump(FSS_Music_t* music)
         while (filled < FSS_MUSIC_BUFFERS && music->fill(music, music->buffers[filled]) != 0)
             filled++;
     if (filled > 0) {
-        alSourceQueueBuffers(music->source, filled, music->buffers);
+        fssOutQueue(music->source, filled, music->buffers);
         for (int i = 0; i < filled; i++)
             music->queue[music->queued++] = music->filled[i];
-        alSourcePlay(music->source);
-        if (state == AL_PAUSED)
-            alSourcePause(music->source);
+        fssOutPlay(music->source);
+        if (state == FSS_OUT_PAUSED)
+            fssOutPause(music->source);
     }
     SYS_MutexUnlock(music->mutex);
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] jump to %d ms%s\n", milliseconds,
@@ -192,28 +188,25 @@ static bool musicRefill(FSS_Music_t* music)
         if (music->jumpMs.load() >= 0 && !musicJump(music))
             return true;
 
-        ALint processed = 0;
-        alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
+        int processed = fssOutProcessed(music->source);
         while (processed > 0) {
             SYS_MutexLock(music->mutex);
-            ALuint buffer = musicUnqueue(music);
+            uint32_t buffer = musicUnqueue(music);
             SYS_MutexUnlock(music->mutex);
-            if (alGroupFailed("unqueue"))
+            if (outGroupFailed("unqueue"))
                 return true;
             if (music->fill(music, buffer) == 0)
                 return true;
 
             SYS_MutexLock(music->mutex);
             musicQueue(music, buffer);
-            ALint state = 0;
-            alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-            bool more = alGroupFailed("requeue") == AL_NO_ERROR && (state != AL_STOPPED || musicRestartDry(music));
+            const int state = fssOutState(music->source);
+            bool more = outGroupFailed("requeue") == 0 && (state != FSS_OUT_STOPPED || musicRestartDry(music));
             SYS_MutexUnlock(music->mutex);
             if (!more)
                 return true;
 
-            processed = 0;
-            alGetSourcei(music->source, AL_BUFFERS_PROCESSED, &processed);
+            processed = fssOutProcessed(music->source);
         }
         SYS_Sleep(1);
     }
@@ -230,9 +223,8 @@ static bool musicDrain(FSS_Music_t* music)
             return false;
         if (music->jumpMs.load() >= 0 && musicJump(music))
             return true;
-        ALint state = 0;
-        alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING && state != AL_PAUSED)
+        const int state = fssOutState(music->source);
+        if (state != FSS_OUT_PLAYING && state != FSS_OUT_PAUSED)
             return false;
         SYS_Sleep(1);
     }
@@ -261,18 +253,18 @@ static int _FSS_MusicPlayer(void* data)
     if (filled == FSS_MUSIC_BUFFERS) {
         SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] prefilled buffers: %d\n", filled);
         SYS_MutexLock(music->mutex);
-        alSourceQueueBuffers(music->source, FSS_MUSIC_BUFFERS, music->buffers);
+        fssOutQueue(music->source, FSS_MUSIC_BUFFERS, music->buffers);
         /* a new player starts on an empty queue, also after an earlier player ran out */
         music->queued = 0;
         for (const FSS_MusicBlock_t& block : music->filled)
             music->queue[music->queued++] = block;
-        alSourcePlay(music->source);
+        fssOutPlay(music->source);
         SYS_MutexUnlock(music->mutex);
-        if (!alGroupFailed("start"))
+        if (!outGroupFailed("start"))
             while (musicRefill(music) && (musicDrain(music) || !musicMayEnd(music))) {}
     }
 
-    alSourceStop(music->source);
+    fssOutStop(music->source);
     music->state.store(FSS_MUSIC_FINISHED);
     SYS_LOG(2, "[fss][music]", "[_FSS_MusicPlayer] stop playing...\n");
     int restarts = music->restarts.load();
@@ -312,8 +304,8 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
         SYS_BAIL(code, nullptr);
     }
     switch (music->stream->channels) {
-    case 1: music->format = AL_FORMAT_MONO16; break;
-    case 2: music->format = AL_FORMAT_STEREO16; break;
+    case 1: music->format = FSS_FORMAT_MONO16; break;
+    case 2: music->format = FSS_FORMAT_STEREO16; break;
     default:
         SYS_LOG(2, "[fss][music]", "[FSS_NewMusic] too many channels (%d)...\n", music->stream->channels);
         VorbisClose(music->stream);
@@ -322,18 +314,18 @@ FSS_Music_t* FSS_NewMusic(int kind, const char* name, int reserved)
     }
     music->fill = _FSS_MusicFill;
 
-    alGenBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    fssOutNewBuffers(FSS_MUSIC_BUFFERS, music->buffers);
     for (int i = 0; i < FSS_MUSIC_BUFFERS; i++)
         music->filled[i].buffer = music->buffers[i];
-    alGenSources(1, &music->source);
-    if (const ALenum error = alGroupFailed("buffers and source")) {
+    fssOutNewSource(&music->source, music->stream->channels, music->stream->rate);
+    if (const int error = outGroupFailed("buffers and source")) {
         /* whichever was made goes again; deleting the name 0 only leaves an error behind */
-        alDeleteSources(1, &music->source);
-        alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
-        alGetError();
+        fssOutDeleteSource(&music->source);
+        fssOutDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+        fssOutError(nullptr);
         VorbisClose(music->stream);
         musicRelease(&music);
-        SYS_BAIL(error == AL_OUT_OF_MEMORY ? SYS_ERR_NO_MEMORY : SYS_ERR_NOT_SUPPORTED, nullptr);
+        SYS_BAIL(error == FSS_OUT_OUT_OF_MEMORY ? SYS_ERR_NO_MEMORY : SYS_ERR_NOT_SUPPORTED, nullptr);
     }
     music->mutex = SYS_MutexCreate();
     return music;
@@ -357,9 +349,9 @@ int FSS_FreeMusic(FSS_Music_t* music)
     /* the source goes first: that lets go of every buffer still queued on it, however
      * many the player left there (unqueueing all four fails when fewer are queued, and
      * the buffers then stayed behind) */
-    alDeleteSources(1, &music->source);
-    alDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
-    alGroupFailed("release"); /* the handle goes all the same */
+    fssOutDeleteSource(&music->source);
+    fssOutDeleteBuffers(FSS_MUSIC_BUFFERS, music->buffers);
+    outGroupFailed("release"); /* the handle goes all the same */
     SYS_BAIL_IF(music->kind != FSS_MUSIC_STREAM, SYS_ERR_ARGUMENT, -1);
     VorbisClose(music->stream);
     SYS_MutexDestroy(music->mutex);
@@ -371,11 +363,10 @@ int FSS_PlayMusic(FSS_Music_t* music)
 {
     if (!musicArgument(music))
         return -1;
-    ALint state = 0;
-    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-    if (alGroupFailed("play"))
+    const int state = fssOutState(music->source);
+    if (outGroupFailed("play"))
         return -1;
-    if (state == AL_INITIAL) {
+    if (state == FSS_OUT_INITIAL) {
         /* the source stays initial until the prefill is done: one player per handle */
         if (music->thread)
             return 0;
@@ -385,9 +376,9 @@ int FSS_PlayMusic(FSS_Music_t* music)
             music->state.store(FSS_MUSIC_STOPPED);
             return -1;
         }
-    } else if (state != AL_PLAYING) {
-        alSourcePlay(music->source);
-        if (alGroupFailed("resume"))
+    } else if (state != FSS_OUT_PLAYING) {
+        fssOutPlay(music->source);
+        if (outGroupFailed("resume"))
             return -1;
     }
     return 0;
@@ -411,13 +402,12 @@ int FSS_PauseMusic(FSS_Music_t* music)
         return -1;
     SYS_MutexLock(music->mutex);
     music->state.store(FSS_MUSIC_PAUSED);
-    ALint state = 0;
-    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING)
-        alSourcePause(music->source);
+    const int state = fssOutState(music->source);
+    if (state == FSS_OUT_PLAYING)
+        fssOutPause(music->source);
     else
-        alSourcePlay(music->source);
-    const bool failed = alGroupFailed("pause") != AL_NO_ERROR;
+        fssOutPlay(music->source);
+    const bool failed = outGroupFailed("pause") != 0;
     SYS_MutexUnlock(music->mutex);
     return failed ? -1 : 0;
 }
@@ -446,27 +436,6 @@ long FSS_GetMusicTime(FSS_Music_t* music)
     return static_cast<long>(seconds * 1000.0);
 }
 
-/* Offset into the queue in sample frames and the latency in seconds; without the
- * latency extension only the offset, in whole frames. */
-static void musicSourceOffset(uint32_t source, int64_t* frames, double* latency)
-{
-    static const LPALGETSOURCEI64VSOFT getI64v =
-        alIsExtensionPresent("AL_SOFT_source_latency")
-            ? reinterpret_cast<LPALGETSOURCEI64VSOFT>(alGetProcAddress("alGetSourcei64vSOFT"))
-            : nullptr;
-    if (getI64v) {
-        ALint64SOFT v[2] = {0, 0}; /* frames in 32.32 fixed point, nanoseconds */
-        getI64v(source, AL_SAMPLE_OFFSET_LATENCY_SOFT, v);
-        *frames = v[0] >> 32;
-        *latency = static_cast<double>(v[1]) / 1e9;
-        return;
-    }
-    ALint offset = 0;
-    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
-    *frames = offset;
-    *latency = 0;
-}
-
 int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
 {
     if (!musicArgument(music))
@@ -475,15 +444,14 @@ int FSS_GetMusicHeard(FSS_Music_t* music, double* seconds, double* latency)
     SYS_MutexLock(music->mutex);
     /* a jump not yet carried out: what is queued is about to be dropped */
     SYS_BAIL_IF_DO(music->queued == 0 || music->jumpMs.load() >= 0, SYS_ERR_RANGE, -1, SYS_MutexUnlock(music->mutex));
-    ALint state = 0;
-    alGetSourcei(music->source, AL_SOURCE_STATE, &state);
+    const int state = fssOutState(music->source);
     int64_t into = 0;
     double late = 0;
-    musicSourceOffset(music->source, &into, &late);
+    fssOutOffset(music->source, &into, &late);
     /* a stopped source has played its whole queue (its offset reads 0) */
     const FSS_MusicBlock_t& last = music->queue[music->queued - 1];
     int64_t frame = last.start + last.frames;
-    if (state != AL_STOPPED) {
+    if (state != FSS_OUT_STOPPED) {
         for (int i = 0; i < music->queued; i++) {
             const FSS_MusicBlock_t& b = music->queue[i];
             if (into < b.frames) {
@@ -535,9 +503,9 @@ int FSS_JumpMusicTime(FSS_Music_t* music, int32_t milliseconds)
         /* the player has run out: join it, and start a new one from the new time */
         SYS_ThreadKill(music->thread);
         music->thread = nullptr;
-        alSourceStop(music->source);
-        alSourcei(music->source, AL_BUFFER, 0);
-        alSourceRewind(music->source);
+        fssOutStop(music->source);
+        fssOutDetachAll(music->source);
+        fssOutRewind(music->source);
         SYS_MutexLock(music->mutex);
         music->queued = 0; /* the source let go of its whole queue */
         SYS_MutexUnlock(music->mutex);

@@ -131,7 +131,7 @@ public:
     bool write(const void* data, size_t length);
     /* Writes everything out and closes; false (temporary removed) when any of it failed. */
     bool close();
-    /* Renames the closed temporary over the target; false (temporary removed) on failure. */
+    /* Puts the closed temporary in the target's place; false (temporary removed) on failure. */
     bool commit();
     /* close() and commit(). */
     bool finish() { return close() && commit(); }
@@ -152,6 +152,40 @@ inline bool txWriteAll(txOutFile* f, const void* data, size_t length)
 {
     return length == 0 || f->write(data, length);
 }
+
+/* PNG and JPEG: each has one codec twin per system (tx_png-libpng.cpp and
+ * tx_jpeg-libjpeg.cpp on Linux, tx_png-stb.cpp and tx_jpeg-stb.cpp on Windows, where
+ * Debian builds neither library) over what both share here (tx_png.cpp, tx_jpeg.cpp). */
+
+/* Samples a pixel of a PNG colour type has as stored: grey 1, palette 1, RGB 3, grey +
+ * alpha 2, RGBA 4. */
+int txPngChannels(int colourType);
+/* The subtype of a bitmap of that depth; an 8-bit picture is grey or indexed. */
+int32_t txSubtypeOf(int32_t bits, bool grey);
+/* What the PNG writer stores of a bitmap: colour type 0 (grey), 2 (RGB) or 6 (RGBA),
+ * whether level 0 holds blue first, and its bytes. Checks the bitmap and logs the
+ * writer's debug lines; false with the error set when the bitmap cannot be stored. */
+struct txPngLayout {
+    int colourType;
+    int channels;
+    bool bgr;
+    uint32_t bytes;
+};
+bool txPngWriteLayout(const char* name, const txBitmap* bitmap, txPngLayout* out);
+
+/* Huffman-coded scans spend at least one bit on every 8x8 block of a component, so even
+ * a flat picture stays under 512 pixels a byte (libjpeg's flat pictures: 64 to 256). A
+ * header that promises more than eight times that per byte of file is a lie that would
+ * only cost memory (arithmetic coding could go further; no writer we meet uses it). */
+constexpr uint64_t kTxJpegMaxPixelsPerByte = 4096;
+inline uint64_t txJpegNeed(uint64_t width, uint64_t height)
+{
+    return txAtLeast(width * height, kTxJpegMaxPixelsPerByte);
+}
+/* Writes one JPEG of 1 or 3 components from rows of width x components bytes into an
+ * open output (the caller puts it in place); 0, or -1 with the error set. */
+int32_t txJpegWriteOne(txOutFile* out, const char* name, const uint8_t* pixels, int32_t width, int32_t height,
+                       int components);
 
 /* Name of a FourCC for the log: "DXT1", "DXT3", "DXT5" or "unknown". */
 const char* txFourccName(uint32_t fourcc);

@@ -1,14 +1,11 @@
 /* tx_out.cpp - the writers' output file: written under a name of its own beside the
- * target and renamed over it once complete, as tvlpack does with its packs.
+ * target and put in its place once complete (SYS_FileReplace), as tvlpack does with its
+ * packs.
  */
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "texture/tx_int.h"
 
@@ -34,34 +31,21 @@ bool txOutFile::open(const char* target)
         errno = ENOMEM;
         return false;
     }
-    /* Permissions as a new file would get them, or the target's own when it exists. */
-    struct stat st;
-    const bool replaces = ::stat(target, &st) == 0 && S_ISREG(st.st_mode);
     /* The target's name and a suffix of our own; a long name is cut so that the
-     * temporary's still fits in a directory entry. */
+     * temporary's still fits in a directory entry. It takes the target's permissions
+     * when it replaces one. */
     const char* slash = std::strrchr(target, '/');
     const int dirLength = slash ? static_cast<int>(slash - target + 1) : 0;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+    for (int attempt = 0; attempt < 100 && !file_; attempt++) {
         std::snprintf(temp_, length, "%.*s%.200s.tmp%ld-%u", dirLength, target, target + dirLength,
-                      static_cast<long>(getpid()), gSerial.fetch_add(1));
-        fd = ::open(temp_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+                      static_cast<long>(SYS_ProcessId()), gSerial.fetch_add(1));
+        file_ = SYS_FileCreateNew(temp_, target);
+        if (!file_ && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        const int err = errno;
-        SYS_MemFree(&temp_);
-        abandon();
-        errno = err;
-        return false;
-    }
-    if (replaces)
-        (void)fchmod(fd, st.st_mode & 07777);
-    file_ = fdopen(fd, "wb");
     if (!file_) {
         const int err = errno;
-        ::close(fd);
+        SYS_MemFree(&temp_);
         abandon();
         errno = err;
         return false;
@@ -98,7 +82,7 @@ bool txOutFile::close()
 
 bool txOutFile::commit()
 {
-    if (file_ || failed_ || !temp_ || !target_ || std::rename(temp_, target_) != 0) {
+    if (file_ || failed_ || !temp_ || !target_ || SYS_FileReplace(temp_, target_) != 0) {
         abandon();
         return false;
     }

@@ -137,3 +137,33 @@ std::string sysPlatTempDir(void)
     const char* tmp = getenv("TMPDIR");
     return (tmp && *tmp) ? tmp : "/tmp";
 }
+
+FILE* sysPlatFileCreateNew(const char* path, const char* modeOf)
+{
+    struct stat st;
+    const bool like = modeOf && ::stat(modeOf, &st) == 0 && S_ISREG(st.st_mode);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    if (like)
+        (void)fchmod(fd, st.st_mode & 07777);
+    FILE* stream = fdopen(fd, "wb");
+    if (!stream) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(path);
+        errno = err;
+    }
+    return stream;
+}
+
+int sysPlatFileReplace(const char* temp, const char* target)
+{
+    /* rename() replaces the target atomically */
+    return std::rename(temp, target) == 0 ? 0 : -1;
+}
+
+unsigned long sysPlatProcessId(void)
+{
+    return static_cast<unsigned long>(getpid());
+}

@@ -5,6 +5,8 @@
 #include "base/platform-internal.h"
 #include "base/win32/wide-internal.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <sys/stat.h>
@@ -25,6 +27,12 @@ int errnoOf(DWORD error)
     case ERROR_ACCESS_DENIED: return EACCES;
     case ERROR_NOT_ENOUGH_MEMORY: return ENOMEM;
     case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EBUSY;
     default: return EINVAL;
     }
 }
@@ -160,4 +168,48 @@ std::string sysPlatTempDir(void)
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
+}
+
+FILE* sysPlatFileCreateNew(const char* path, const char* modeOf)
+{
+    /* A new file takes its folder's permissions here, as the target did: modeOf has
+     * nothing to add. */
+    (void)modeOf;
+    HANDLE h = CreateFileW(sysWinWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = errnoOf(GetLastError());
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        DeleteFileW(sysWinWide(path).c_str());
+        errno = EMFILE;
+        return nullptr;
+    }
+    FILE* stream = _fdopen(fd, "wb");
+    if (!stream) {
+        const int err = errno;
+        _close(fd);
+        DeleteFileW(sysWinWide(path).c_str());
+        errno = err;
+    }
+    return stream;
+}
+
+int sysPlatFileReplace(const char* temp, const char* target)
+{
+    /* rename() refuses an existing target here; MoveFileExW replaces it in one step, and
+     * with write-through returns only once the move is on the disk. */
+    if (MoveFileExW(sysWinWide(temp).c_str(), sysWinWide(target).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = errnoOf(GetLastError());
+    return -1;
+}
+
+unsigned long sysPlatProcessId(void)
+{
+    return GetCurrentProcessId();
 }

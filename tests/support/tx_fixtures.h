@@ -12,11 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "base/sys.h"
+#include "tests/support/portable.h"
+#include "texture/tx.h"
+
+#ifdef _WIN32
+#include "tests/support/png_write_min.h"
+#include "tests/support/stb_fixtures.h"
+#else
 #include <png.h>
 
-#include "base/sys.h"
 #include "tests/support/jpeg_encode.h"
-#include "texture/tx.h"
+#endif
 
 namespace txt {
 
@@ -42,9 +49,10 @@ class ScratchDir {
 public:
     ScratchDir()
     {
-        char tmpl[] = "/tmp/tvl_tx_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        path_ = d ? d : "/tmp";
+        const std::string tmp = std::filesystem::temp_directory_path().generic_string();
+        std::string tmpl = tmp + "/tvl_tx_XXXXXX";
+        const char* d = mkdtemp(tmpl.data());
+        path_ = d ? d : tmp;
     }
     ~ScratchDir()
     {
@@ -158,6 +166,7 @@ inline Bytes makeTga(uint8_t imageType, int w, int h, int bits, uint8_t descript
     return b;
 }
 
+#ifndef _WIN32
 inline void pngWriteVec(png_structp png, png_bytep data, png_size_t n)
 {
     auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
@@ -194,8 +203,11 @@ inline Bytes makePng(int w, int h, int colourType, int depth, const Bytes& rows,
     return out;
 }
 
-// Baseline JFIF through libjpeg: components 1 (grey) or 3 (RGB), quality 100 without
-// chroma subsampling so flat colours come back within a step or two.
+#endif
+
+// Baseline JFIF through libjpeg (stb_image_write on Windows, which stores grey as colour):
+// components 1 (grey) or 3 (RGB), quality 100 without chroma subsampling so flat colours
+// come back within a step or two.
 inline Bytes makeJpeg(int w, int h, int components, const Bytes& pixels, int quality = 100)
 {
     return tvltest::encodeJpeg(pixels.data(), w, h, components, quality, true);

@@ -1,10 +1,12 @@
 // Hostile and damaged files for every reader: each load fails with null and an error
 // code, reads nothing outside the file and allocates nothing the file cannot back.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
+#endif
 
 #include "tests/support/tracked_memory.h"
 #include "tests/support/tx_fixtures.h"
@@ -370,6 +372,7 @@ std::vector<BadCase> hostileFiles()
     return v;
 }
 
+#ifndef _WIN32
 // A value of /proc/self/status in KiB, -1 when missing.
 long statusKb(const char* field)
 {
@@ -446,6 +449,8 @@ ProbeResult probeLoad(const std::string& file, const std::string& out)
     return r;
 }
 
+#endif
+
 TEST_F(BadInput, HostileFilesAreRefusedInBoundedMemory)
 {
     // Each file is a few bytes to a few ten thousand; refusing it may cost the loader a
@@ -453,12 +458,25 @@ TEST_F(BadInput, HostileFilesAreRefusedInBoundedMemory)
     constexpr long kBoundKb = 64 * 1024;
     for (const BadCase& c : hostileFiles()) {
         SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        // The peak address space is read from /proc in a forked probe on Linux only; here
+        // the refusal and its code.
+        (void)kBoundKb;
+        writeFile(dir / "hostile.img", c.bytes);
+        const TrackedMemory tracked;
+        txBitmap* b = txLoad((dir / "hostile.img").c_str());
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(errGetLastError(), c.code);
+        if (b)
+            txFree(&b);
+#else
         writeFile(dir / "hostile.img", c.bytes);
         const ProbeResult r = probeLoad(dir / "hostile.img", dir / "probe.txt");
         EXPECT_EQ(r.loaded, 0);
         EXPECT_EQ(r.code, c.code);
         EXPECT_GE(r.growthKb, 0);
         EXPECT_LT(r.growthKb, kBoundKb);
+#endif
     }
 }
 

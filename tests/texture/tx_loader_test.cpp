@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "tests/support/tx_fixtures.h"
 
@@ -20,10 +22,13 @@ protected:
     ScratchDir dir;
 };
 
-// Reads a PNG with libpng into 8-bit RGB(A)/grey rows.
+// Reads a PNG with libpng (stb_image on Windows) into 8-bit RGB(A)/grey rows.
 Bytes readPngPixels(const std::string& path, int* channels)
 {
     Bytes file = readFile(path);
+#ifdef _WIN32
+    return tvltest::decodePng8(file, channels);
+#else
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&img, file.data(), file.size()))
@@ -32,6 +37,7 @@ Bytes readPngPixels(const std::string& path, int* channels)
     Bytes out(PNG_IMAGE_SIZE(img));
     png_image_finish_read(&img, nullptr, out.data(), 0, nullptr);
     return out;
+#endif
 }
 
 TEST_F(Loader, AlphaMapFromGreyJpeg)
@@ -307,6 +313,7 @@ std::vector<std::string> listDir(const std::string& path)
     return names;
 }
 
+#ifndef _WIN32
 // Runs fn with every write past `limit` bytes of a file failing (EFBIG, as on a full disk)
 // instead of ending the process.
 template <class F>
@@ -322,6 +329,7 @@ void withFileSizeLimit(rlim_t limit, F fn)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 }
+#endif
 
 TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
 {
@@ -361,6 +369,7 @@ TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
         for (const std::string& f : c.files)
             writeFile(dir / f, Bytes(f.begin(), f.end()));
         const std::string target = dir / c.files[0];
+#ifndef _WIN32 // no file size limit to make a write fail there; the replacing below holds
         int rc = 0, code = 0;
         withFileSizeLimit(4096, [&] {
             rc = txSave(c.filter, target.c_str(), b);
@@ -371,6 +380,7 @@ TEST_F(Loader, FailedWritesLeaveTheTargetAsItWas)
         for (const std::string& f : c.files)
             EXPECT_EQ(readFile(dir / f), Bytes(f.begin(), f.end())) << f;
         EXPECT_EQ(listDir(dir.path()), c.files); // and no temporary left behind
+#endif
         // Without the limit the same write replaces them.
         ASSERT_EQ(txSave(c.filter, target.c_str(), b), 0) << errGetLastError();
         for (const std::string& f : c.files) {

@@ -492,6 +492,9 @@ TEST_F(Readers, JpegColourAndGrey)
     }
     txFree(&b);
 
+#ifdef _WIN32
+    GTEST_SKIP() << "no encoder of one-component JPEGs in the Windows build (stb_image_write stores grey as colour)";
+#endif
     writeFile(dir / "g.jpg", makeJpeg(8, 8, 1, flat(8, 8, {90})));
     b = txLoad((dir / "g.jpg").c_str());
     ASSERT_NE(b, nullptr);

@@ -5,6 +5,7 @@
  */
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -16,16 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_str.h"
+#include "tools/tvlpack/tvlpack-internal.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +71,7 @@ static int usage(const char* fmt, ...)
 class Progress {
 public:
     Progress(const char* what, size_t total, uint64_t bytes)
-        : what_(what), total_(total), tty_(isatty(STDERR_FILENO) == 1),
+        : what_(what), total_(total), tty_(tvlpackErrorIsTerminal()),
           on_(tty_ || bytes >= largeBytes || total >= largeEntries)
     {
     }
@@ -127,46 +125,11 @@ struct Item {
     std::string error;
 };
 
-static bool readWhole(const fs::path& path, std::vector<uint8_t>& out, std::string& error)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0) {
-        error = std::strerror(errno);
-        close(fd);
-        return false;
-    }
-    out.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    for (;;) {
-        if (got == out.size())
-            out.resize(out.size() + 65536); /* the file grew */
-        ssize_t n = read(fd, out.data() + got, out.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    close(fd);
-    out.resize(got);
-    return true;
-}
-
 /* Reads the file and, unless stored plain, tries a Z block; the smaller one wins. */
 static void prepare(Item& item)
 {
     std::vector<uint8_t> raw;
-    if (!readWhole(item.path, raw, item.error))
+    if (!tvlpackReadWhole(item.path, raw, item.error))
         return;
     if (raw.size() >= UINT32_MAX) {
         item.error = "file is larger than a pack entry can be";
@@ -238,7 +201,7 @@ static int cmdCreate(const std::vector<std::string>& args)
     const fs::path dir = positional[1];
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        std::fprintf(stderr, "tvlpack: %s is not a directory\n", dir.c_str());
+        std::fprintf(stderr, "tvlpack: %s is not a directory\n", dir.string().c_str());
         return 1;
     }
     SYS_ZSetCompLevel(level);
@@ -260,13 +223,13 @@ static int cmdCreate(const std::vector<std::string>& args)
             return 1;
         }
         for (const std::string& g : storeGlobs)
-            if (fnmatch(g.c_str(), item.name.c_str(), 0) == 0)
+            if (tvlpackMatch(g.c_str(), item.name.c_str()))
                 item.store = true;
         totalBytes += it->file_size(ec);
         items.push_back(std::move(item));
     }
     if (ec) {
-        std::fprintf(stderr, "tvlpack: cannot list %s: %s\n", dir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "tvlpack: cannot list %s: %s\n", dir.string().c_str(), ec.message().c_str());
         return 1;
     }
     const std::string outPath = out, tmpPath = outPath + ".tmp";
@@ -282,7 +245,7 @@ static int cmdCreate(const std::vector<std::string>& args)
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
-    FILE* f = std::fopen(tmpPath.c_str(), "wb");
+    FILE* f = tvlpackOpenWrite(tmpPath);
     if (!f) {
         std::fprintf(stderr, "tvlpack: cannot write %s: %s\n", tmpPath.c_str(), std::strerror(errno));
         return 1;
@@ -407,12 +370,12 @@ static int cmdCreate(const std::vector<std::string>& args)
         ok = false;
     }
     /* the finished pack replaces the old one in one step: a reader never sees half */
-    if (ok && std::rename(tmpPath.c_str(), outPath.c_str()) != 0) {
+    if (ok && SYS_FileReplace(tmpPath.c_str(), outPath.c_str()) != 0) {
         failure = std::string("cannot rename into place: ") + std::strerror(errno);
         ok = false;
     }
     if (!ok) {
-        std::remove(tmpPath.c_str());
+        tvlpackRemove(tmpPath);
         std::fprintf(stderr, "tvlpack: %s: %s\n", out.c_str(), failure.c_str());
         return 1;
     }
@@ -493,56 +456,6 @@ static const char* unsafeName(const std::string& name)
     return nullptr;
 }
 
-/* Writes data to root/name without following any link, so nothing lands outside root. */
-static bool writeUnder(int rootFd, const std::string& name, const std::vector<uint8_t>& data, std::string& why)
-{
-    int dirFd = dup(rootFd);
-    size_t start = 0;
-    for (;;) {
-        size_t slash = name.find('/', start);
-        if (slash == std::string::npos)
-            break;
-        std::string part = name.substr(start, slash - start);
-        if (mkdirat(dirFd, part.c_str(), 0777) != 0 && errno != EEXIST) {
-            why = std::string("cannot make directory: ") + std::strerror(errno);
-            close(dirFd);
-            return false;
-        }
-        int next = openat(dirFd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        close(dirFd);
-        if (next < 0) {
-            why = std::string("cannot enter directory: ") + std::strerror(errno);
-            return false;
-        }
-        dirFd = next;
-        start = slash + 1;
-    }
-    std::string leaf = name.substr(start);
-    int fd = openat(dirFd, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    close(dirFd);
-    if (fd < 0) {
-        why = std::string("cannot write: ") + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = std::string("write failed: ") + std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (close(fd) != 0) {
-        why = std::string("write failed: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 static int cmdExtract(const std::vector<std::string>& args)
 {
     if (args.size() < 2)
@@ -602,8 +515,8 @@ static int cmdExtract(const std::vector<std::string>& args)
         SYS_FileUnmountAll();
         return 1;
     }
-    int rootFd = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rootFd < 0) {
+    TvlpackRoot* root = tvlpackOpenRoot(target);
+    if (!root) {
         std::fprintf(stderr, "tvlpack: cannot open %s: %s\n", target.c_str(), std::strerror(errno));
         SYS_FileUnmountAll();
         return 1;
@@ -618,13 +531,13 @@ static int cmdExtract(const std::vector<std::string>& args)
         if (const char* bad = unsafeName(name)) {
             std::fprintf(stderr, "tvlpack: refusing %s: %s\n", name.c_str(), bad);
             failures++;
-        } else if (!readEntry(pack, i, data, why) || !writeUnder(rootFd, name, data, why)) {
+        } else if (!readEntry(pack, i, data, why) || !tvlpackWriteUnder(root, name, data, why)) {
             std::fprintf(stderr, "tvlpack: %s: %s\n", name.c_str(), why.c_str());
             failures++;
         }
         progress.step(++done);
     }
-    close(rootFd);
+    tvlpackCloseRoot(root);
     SYS_FileUnmountAll();
     return failures ? 1 : 0;
 }
@@ -680,6 +593,7 @@ static int cmdVerify(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    tvlpackPlainOutput();
     if (argc < 2)
         return usage(nullptr);
     std::string cmd = argv[1];

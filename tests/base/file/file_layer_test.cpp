@@ -920,3 +920,34 @@ TEST(FilePaths, ProgramDirectoryFromTheLink)
 }
 
 } // namespace
+
+/* A file written in one piece: the temporary is always a new file, and putting it in the
+ * target's place replaces a file there (Windows' rename() refuses that; the seam uses
+ * MoveFileExW) and leaves no temporary behind; a missing temporary changes nothing. */
+TEST_F(FileLayer, NewTemporaryReplacesTheTarget)
+{
+    const std::string target = (dir_ / "out.txt").generic_string(), temp = target + ".tmp1";
+    ASSERT_TRUE(writeFile(target, "old contents"));
+    ASSERT_TRUE(writeFile(temp, "someone else's"));
+    errno = 0;
+    EXPECT_EQ(SYS_FileCreateNew(temp.c_str(), target.c_str()), nullptr); /* never an existing file */
+    EXPECT_EQ(errno, EEXIST);
+    ASSERT_EQ(std::remove(temp.c_str()), 0);
+
+    FILE* f = SYS_FileCreateNew(temp.c_str(), target.c_str());
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(std::fputs("new\ncontents", f), 0);
+    ASSERT_EQ(std::fclose(f), 0);
+    const Bytes before = readFile(target);
+    EXPECT_EQ(std::string(before.begin(), before.end()), "old contents"); /* untouched until replaced */
+    ASSERT_EQ(SYS_FileReplace(temp.c_str(), target.c_str()), 0);
+    const Bytes got = readFile(target);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "new\ncontents"); /* the bytes as written */
+    EXPECT_FALSE(fs::exists(temp));
+
+    EXPECT_EQ(SYS_FileReplace(temp.c_str(), target.c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
+    const Bytes still = readFile(target);
+    EXPECT_EQ(std::string(still.begin(), still.end()), "new\ncontents");
+    EXPECT_GT(SYS_ProcessId(), 0ul);
+}

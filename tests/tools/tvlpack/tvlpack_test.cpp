@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/file-internal.h"
 #include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "tests/support/pack_builder.h"
+#include "tests/support/portable.h"
+#include "tests/support/run_tool.h"
 
 namespace fs = std::filesystem;
 using namespace packtest;
@@ -34,7 +33,11 @@ std::string toolPath()
     if (const char* p = getenv("TVLPACK"))
         return p;
     const char* bin = getenv("TVL_BINARY_DIR");
+#ifdef _WIN32
+    return std::string(bin ? bin : "..") + "/bin/tvlpack.exe";
+#else
     return std::string(bin ? bin : "..") + "/bin/tvlpack";
+#endif
 }
 
 std::string slurp(const std::string& path)
@@ -48,25 +51,8 @@ ToolRun tvlpack(const std::vector<std::string>& args, const fs::path& cwd)
 {
     const std::string outPath = (cwd / ".out").string(), errPath = (cwd / ".err").string();
     const std::string tool = fs::absolute(toolPath()).string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(cwd.c_str()) != 0)
-            _exit(126);
-        int o = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, 1);
-        dup2(e, 2);
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
     ToolRun r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = tvltest::runTool(tool, args, cwd.string(), outPath, errPath);
     r.out = slurp(outPath);
     r.err = slurp(errPath);
     fs::remove(outPath);
@@ -78,8 +64,8 @@ class Tvlpack : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tvl-pack-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = fs::temp_directory_path().generic_string() + "/tvl-pack-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -204,13 +190,22 @@ TEST_F(Tvlpack, ExtractRefusesNamesOutsideTheTarget)
     ASSERT_TRUE(writeFile((dir_ / "evil.dat").string(), pack));
     fs::create_directories(dir_ / "target");
     fs::create_directories(dir_ / "elsewhere");
-    fs::create_directory_symlink(dir_ / "elsewhere", dir_ / "target" / "link");
+    std::error_code linkError;
+    fs::create_directory_symlink(dir_ / "elsewhere", dir_ / "target" / "link", linkError);
+#ifdef _WIN32
+    // Wine makes no directory links: the names outside the target are still refused.
+    const bool linked = !linkError;
+#else
+    ASSERT_FALSE(linkError) << linkError.message();
+    const bool linked = true;
+#endif
 
     ToolRun r = tvlpack({"extract", "evil.dat", "target"}, dir_);
     EXPECT_EQ(r.code, 1);
     for (const char* name : {"/abs.txt", "../up.txt", "sub/../../twice.txt"})
         EXPECT_NE(r.err.find(std::string("refusing ") + name), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("link/inside.txt"), std::string::npos) << r.err;
+    if (linked)
+        EXPECT_NE(r.err.find("link/inside.txt"), std::string::npos) << r.err;
     EXPECT_EQ(slurp((dir_ / "target/good/file.txt").string()), "fine");
     EXPECT_FALSE(fs::exists("/abs.txt") && slurp("/abs.txt") == "a");
     EXPECT_FALSE(fs::exists(dir_ / "up.txt"));

@@ -5,10 +5,13 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include "tests/support/run_tool.h"
 #include "tests/support/tx_fixtures.h"
 
 using namespace txt;
@@ -18,7 +21,11 @@ namespace {
 std::string tool()
 {
     const char* bin = std::getenv("TVL_BINARY_DIR");
+#ifdef _WIN32
+    return std::string(bin ? bin : ".") + "/bin/tximage.exe";
+#else
     return std::string(bin ? bin : ".") + "/bin/tximage";
+#endif
 }
 
 struct ToolRun {
@@ -28,6 +35,25 @@ struct ToolRun {
 
 ToolRun run(const std::string& args)
 {
+#ifdef _WIN32
+    // the arguments split at spaces, as the shell does with these (no path has one)
+    std::vector<std::string> argv;
+    for (size_t at = 0; at < args.size();) {
+        const size_t end = std::min(args.find(' ', at), args.size());
+        if (end > at)
+            argv.push_back(args.substr(at, end - at));
+        at = end + 1;
+    }
+    const std::string out = std::filesystem::temp_directory_path().generic_string() + "/tximage_test.out",
+                      err = out + ".err";
+    ToolRun r{tvltest::runTool(tool(), argv, ".", out, err), {}};
+    const Bytes o = readFile(out), e = readFile(err);
+    r.out.assign(o.begin(), o.end());
+    r.out.append(e.begin(), e.end());
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return r;
+#else
     const std::string cmd = tool() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ToolRun r{-1, {}};
@@ -40,12 +66,16 @@ ToolRun run(const std::string& args)
     const int st = pclose(p);
     r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+#endif
 }
 
 // RGBA pixels of a PNG as another program sees them.
 Bytes pngRgba(const std::string& path, int* w, int* h)
 {
     Bytes file = readFile(path);
+#ifdef _WIN32
+    return tvltest::decodeImage(file, 4, w, h);
+#else
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&img, file.data(), file.size()))
@@ -57,11 +87,15 @@ Bytes pngRgba(const std::string& path, int* w, int* h)
     *w = static_cast<int>(img.width);
     *h = static_cast<int>(img.height);
     return out;
+#endif
 }
 
 Bytes jpegRgb(const std::string& path, int* w, int* h)
 {
     Bytes file = readFile(path);
+#ifdef _WIN32
+    return tvltest::decodeImage(file, 3, w, h);
+#else
     jpeg_decompress_struct c;
     jpeg_error_mgr e;
     c.err = jpeg_std_error(&e);
@@ -80,6 +114,7 @@ Bytes jpegRgb(const std::string& path, int* w, int* h)
     jpeg_finish_decompress(&c);
     jpeg_destroy_decompress(&c);
     return out;
+#endif
 }
 
 // The picture every input below holds: 2 x 2, top row red and green, bottom row blue
@@ -257,12 +292,20 @@ TEST_F(Tximage, FlipHalfAndPack)
 TEST_F(Tximage, ReadsFromAPackArchive)
 {
     const char* bin = std::getenv("TVL_BINARY_DIR");
+#ifdef _WIN32
+    const std::string tvlpack = std::string(bin ? bin : ".") + "/bin/tvlpack.exe";
+#else
     const std::string tvlpack = std::string(bin ? bin : ".") + "/bin/tvlpack";
+#endif
     if (!std::filesystem::exists(tvlpack))
         GTEST_SKIP() << "tvlpack not built";
     std::filesystem::create_directories(p("tree/img"));
     writeFile(p("tree/img/frame.bmp"), makeBmp(2, 2, 24, rgbOf(kRgba, true)));
+#ifdef _WIN32
+    ASSERT_EQ(tvltest::runTool(tvlpack, {"create", p("p.dat"), p("tree")}, ".", p("pack.out"), p("pack.err")), 0);
+#else
     ASSERT_EQ(std::system((tvlpack + " create " + p("p.dat") + " " + p("tree") + " >/dev/null").c_str()), 0);
+#endif
     const ToolRun r = run("convert img/frame.bmp " + p("o.png") + " --pack " + p("p.dat"));
     ASSERT_EQ(r.code, 0) << r.out;
     int w = 0, h = 0;
@@ -299,6 +342,7 @@ TEST_F(Tximage, DdsToFtxStaysCompressedAndToPngIsDecoded)
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 4), (Bytes{248, 0, 0, 255}));
 }
 
+#ifndef _WIN32
 // Runs the tool with every write past `limit` bytes of a file failing (EFBIG, as on a
 // full disk); its exit code, or -1.
 int runWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit)
@@ -323,6 +367,7 @@ int runWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+#endif
 
 TEST_F(Tximage, FailedConvertLeavesTheOutputAsItWas)
 {
@@ -331,6 +376,7 @@ TEST_F(Tximage, FailedConvertLeavesTheOutputAsItWas)
     writeFile(p("in.png"), makePng(64, 64, PNG_COLOR_TYPE_RGB, 8, rgb));
     const Bytes old = makePng(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, kRgba);
     writeFile(p("out.png"), old);
+#ifndef _WIN32 // no file size limit to make the write fail there; the replacing below holds
     EXPECT_EQ(runWithFileSizeLimit({"convert", p("in.png"), p("out.png")}, 4096), 1);
     EXPECT_EQ(readFile(p("out.png")), old);
     std::vector<std::string> names;
@@ -338,6 +384,7 @@ TEST_F(Tximage, FailedConvertLeavesTheOutputAsItWas)
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"in.png", "out.png"})); // no temporary behind
+#endif
     // Without the limit the output is replaced.
     EXPECT_EQ(run("convert " + p("in.png") + " " + p("out.png")).code, 0);
     int w = 0, h = 0;

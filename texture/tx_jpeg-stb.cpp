@@ -1,0 +1,200 @@
+/* tx_jpeg-stb.cpp - the JPEG filter's codec on Windows: stb_image decodes, stb_image_write
+ * encodes. The markers up to the first scan are walked here first, as libjpeg reads them
+ * on Linux - every segment's length against the bytes present, 8-bit samples only, the
+ * frame's size through txCheckPicture - and a file whose scan runs out before the picture
+ * is complete is refused as too short, which stb would fill with grey. Grey and colour
+ * files only (one or three components): stb would turn a four-component file into three.
+ * The writer stores baseline JPEG at the loader's quality; stb has no progressive mode,
+ * optimised tables or smoothing, so those keys do nothing here.
+ */
+#include <algorithm>
+#include <cstring>
+
+#include "texture/tx_stb-internal.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MAX_DIMENSIONS TX_MAX_SIDE
+#define STBI_MALLOC(n)      txStbAlloc(n)
+#define STBI_REALLOC(p, n)  txStbRealloc((p), (n))
+#define STBI_FREE(p)        txStbFree(p)
+#include <stb_image.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#define STBIW_MALLOC(n)     txStbAlloc(n)
+#define STBIW_REALLOC(p, n) txStbRealloc((p), (n))
+#define STBIW_FREE(p)       txStbFree(p)
+#include <stb_image_write.h>
+
+namespace {
+
+/* What the walk of the markers found: 0 and the frame, or the error code. */
+struct JpegFrame {
+    uint32_t width = 0, height = 0;
+    int components = 0;
+};
+
+int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
+{
+    if (size < 2)
+        return TX_ERR_TOO_SHORT;
+    if (b[0] != 0xFF || b[1] != 0xD8)
+        return SYS_ERR_NO_MEMORY; /* not a JPEG stream: libjpeg's error */
+    uint32_t pos = 2;
+    bool haveFrame = false;
+    for (;;) {
+        /* the next marker: anything before its 0xFF is skipped, as libjpeg does */
+        while (pos < size && b[pos] != 0xFF)
+            pos++;
+        while (pos < size && b[pos] == 0xFF)
+            pos++;
+        if (pos >= size)
+            return TX_ERR_TOO_SHORT;
+        const uint8_t m = b[pos++];
+        if (m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01)
+            continue;
+        if (m == 0xD8)
+            return SYS_ERR_NO_MEMORY;
+        if (m == 0xD9)
+            return SYS_ERR_NO_MEMORY; /* the end before any picture */
+        if (size - pos < 2)
+            return TX_ERR_TOO_SHORT;
+        const uint32_t length = (static_cast<uint32_t>(b[pos]) << 8) | b[pos + 1];
+        if (length < 2)
+            return SYS_ERR_NO_MEMORY;
+        if (length > size - pos)
+            return TX_ERR_TOO_SHORT;
+        const uint8_t* seg = b + pos + 2;
+        const uint32_t segLength = length - 2;
+        if (m == 0xC0 || m == 0xC1 || m == 0xC2) {
+            if (haveFrame || segLength < 6)
+                return SYS_ERR_NO_MEMORY;
+            const int precision = seg[0];
+            frame->height = (static_cast<uint32_t>(seg[1]) << 8) | seg[2];
+            frame->width = (static_cast<uint32_t>(seg[3]) << 8) | seg[4];
+            frame->components = seg[5];
+            if (precision != 8 || frame->width == 0 || frame->height == 0 || frame->components == 0 ||
+                segLength != 6u + 3u * static_cast<uint32_t>(frame->components))
+                return SYS_ERR_NO_MEMORY;
+            haveFrame = true;
+        } else if ((m >= 0xC3 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)) {
+            return SYS_ERR_NO_MEMORY; /* lossless, hierarchical or arithmetic-coded */
+        } else if (m == 0xDA) {
+            return haveFrame ? 0 : SYS_ERR_NO_MEMORY;
+        }
+        pos += length;
+    }
+}
+
+/* The file handed to stb piece by piece, so that a scan that runs out shows. */
+struct JpegSource {
+    const uint8_t* data;
+    uint32_t size;
+    uint32_t pos;
+    bool ranOut;
+};
+
+int srcRead(void* user, char* out, int size)
+{
+    auto* s = static_cast<JpegSource*>(user);
+    const uint32_t n = std::min<uint32_t>(static_cast<uint32_t>(size), s->size - s->pos);
+    if (n == 0)
+        s->ranOut = true;
+    std::memcpy(out, s->data + s->pos, n);
+    s->pos += n;
+    return static_cast<int>(n);
+}
+
+void srcSkip(void* user, int n)
+{
+    auto* s = static_cast<JpegSource*>(user);
+    if (n < 0 || static_cast<uint32_t>(n) > s->size - s->pos) {
+        s->ranOut = n > 0;
+        s->pos = n < 0 ? s->pos : s->size;
+        return;
+    }
+    s->pos += static_cast<uint32_t>(n);
+}
+
+int srcEof(void* user)
+{
+    auto* s = static_cast<JpegSource*>(user);
+    return s->pos >= s->size;
+}
+
+/* Output into the writer's file beside the target. */
+void jpegWriteFile(void* context, void* data, int length)
+{
+    txWriteAll(static_cast<txOutFile*>(context), data, static_cast<size_t>(length));
+}
+
+} // namespace
+
+const char* txJpegVersion(void)
+{
+    return "stb_image 2.27, stb_image_write 1.16";
+}
+
+txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
+{
+    JpegFrame frame;
+    const int code = walkHeader(buffer, size, &frame);
+    SYS_BAIL_IF(code != 0, code, nullptr);
+    SYS_BAIL_IF(frame.components != 1 && frame.components != 3, TX_ERR_UNKNOWN_FORMAT, nullptr);
+    const int comps = frame.components;
+    const int32_t bits = comps * 8;
+    uint32_t bytes;
+    SYS_BAIL_IF(!txCheckPicture(frame.width, frame.height, bits, size, txJpegNeed, &bytes), errGetLastError(), nullptr);
+
+    JpegSource src{buffer, size, 0, false};
+    stbi_io_callbacks io{srcRead, srcSkip, srcEof};
+    int x = 0, y = 0, n = 0;
+    stbi_uc* pixels = stbi_load_from_callbacks(&io, &src, &x, &y, &n, comps);
+    if (!pixels || src.ranOut || static_cast<uint32_t>(x) != frame.width || static_cast<uint32_t>(y) != frame.height) {
+        if (pixels)
+            stbi_image_free(pixels);
+        SYS_BAIL(src.ranOut ? TX_ERR_TOO_SHORT : SYS_ERR_NO_MEMORY, nullptr);
+    }
+    txBitmap* bmp = txNewBitmap("jpegRead: struct");
+    if (bmp)
+        bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "jpegRead: bitmap"));
+    if (!bmp || !bmp->image[0]) {
+        stbi_image_free(pixels);
+        txDiscard(&bmp);
+        SYS_BAIL(SYS_ERR_NO_MEMORY, nullptr);
+    }
+    std::memcpy(bmp->image[0], pixels, bytes);
+    stbi_image_free(pixels);
+    bmp->width = static_cast<int32_t>(frame.width);
+    bmp->height = static_cast<int32_t>(frame.height);
+    bmp->bits = bits;
+    bmp->imagesize[0] = bytes;
+    bmp->levels = 1;
+    bmp->type = TX_TYPE_RGB;
+    bmp->subtype = txSubtypeOf(bits, true);
+    TXDBG("[TL][jpeg] JPEG: %s\n", txCurrentName());
+    TXDBG("[TL][jpeg]  size: %dx%d bits: %d\n", bmp->width, bmp->height, bmp->bits);
+    TXDBG("[TL][jpeg]  imagesize[0]: %lu\n", static_cast<unsigned long>(bytes));
+    return bmp;
+}
+
+int32_t txJpegWriteOne(txOutFile* out, const char* name, const uint8_t* pixels, int32_t width, int32_t height,
+                       int components)
+{
+    TXDBG("[TL][jpeg] JPEG name: %s\n", name);
+    TXDBG("[TL][jpeg]  size: %dx%d %dbits\n", width, height, components * 8);
+    /* stb reads 0 as its own default of 90; libjpeg's scale goes down to 1 */
+    int quality = txParam(TX_PARAM_JPEG_QUALITY);
+    quality = quality < 1 ? 1 : quality > 100 ? 100 : quality;
+    const int done = stbi_write_jpg_to_func(jpegWriteFile, out, width, height, components, pixels, quality);
+    /* A short write is the file's fault; anything else the library's. */
+    SYS_BAIL_IF(out->failed(), SYS_ERR_REPORT_FILE, -1);
+    SYS_BAIL_IF(!done, SYS_ERR_NO_MEMORY, -1);
+    return 0;
+}
