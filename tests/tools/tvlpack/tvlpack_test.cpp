@@ -204,8 +204,9 @@ TEST_F(Tvlpack, ExtractRefusesNamesOutsideTheTarget)
     EXPECT_EQ(r.code, 1);
     for (const char* name : {"/abs.txt", "../up.txt", "sub/../../twice.txt"})
         EXPECT_NE(r.err.find(std::string("refusing ") + name), std::string::npos) << r.err;
-    if (linked)
+    if (linked) {
         EXPECT_NE(r.err.find("link/inside.txt"), std::string::npos) << r.err;
+    }
     EXPECT_EQ(slurp((dir_ / "target/good/file.txt").string()), "fine");
     EXPECT_FALSE(fs::exists("/abs.txt") && slurp("/abs.txt") == "a");
     EXPECT_FALSE(fs::exists(dir_ / "up.txt"));
