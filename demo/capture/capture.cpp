@@ -3,9 +3,7 @@
 // no sound device is opened. "-bench" times the same run instead of writing files.
 #include "demo/capture/capture.h"
 
-#include <png.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,33 +50,36 @@ bool CaptureFrameTime(uint32_t startMs, uint32_t fps, uint64_t index, uint32_t* 
 
 bool CaptureWritePng(const char* fileName, const uint8_t* rgba, int32_t width, int32_t height)
 {
-    FILE* f = std::fopen(fileName, "wb");
-    if (!f)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    bool ok = false;
-    if (png && info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, f);
-        png_set_compression_level(png, 1); // speed over size: these are intermediate files
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int32_t y = height - 1; y >= 0; y--) { // GL rows start at the bottom
-            const uint8_t* src = rgba + static_cast<size_t>(y) * width * 4;
-            for (int32_t x = 0; x < width; x++) {
-                row[x * 3 + 0] = src[x * 4 + 0];
-                row[x * 3 + 1] = src[x * 4 + 1];
-                row[x * 3 + 2] = src[x * 4 + 2];
-            }
-            png_write_row(png, row.data());
+    // Through the texture loader's writer (whole or not at all), at zlib level 1: speed
+    // over size, these are intermediate files.
+    const size_t stride = static_cast<size_t>(width) * 3;
+    std::vector<uint8_t> rgb(stride * static_cast<size_t>(height));
+    for (int32_t y = 0; y < height; y++) { // GL rows start at the bottom
+        const uint8_t* src = rgba + static_cast<size_t>(height - 1 - y) * width * 4;
+        uint8_t* row = rgb.data() + static_cast<size_t>(y) * stride;
+        for (int32_t x = 0; x < width; x++) {
+            row[x * 3 + 0] = src[x * 4 + 0];
+            row[x * 3 + 1] = src[x * 4 + 1];
+            row[x * 3 + 2] = src[x * 4 + 2];
         }
-        png_write_end(png, nullptr);
-        ok = true;
     }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 && ok;
+    txBitmap bitmap{};
+    bitmap.type = TX_TYPE_RGB;
+    bitmap.subtype = TX_SUB_1; // bytes in red, green, blue order
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.bits = 24;
+    bitmap.levels = 1;
+    bitmap.imagesize[0] = static_cast<uint32_t>(rgb.size());
+    bitmap.image[0] = rgb.data();
+    const int32_t level = txGetParam(TX_PARAM_PNG_LEVEL);
+    txSetParam(TX_PARAM_PNG_LEVEL, 1);
+    errno = 0;
+    const bool ok = pngWrite(fileName, &bitmap) == 0;
+    const int why = errno;
+    txSetParam(TX_PARAM_PNG_LEVEL, level);
+    errno = why;
+    return ok;
 }
 
 namespace {
@@ -141,17 +143,10 @@ double msSince(Clock::time_point t0)
 
 bool makeDirs(const std::string& dir)
 {
-    std::string part;
-    for (size_t i = 0; i <= dir.size(); i++) {
-        if (i == dir.size() || dir[i] == '/') {
-            if (!part.empty() && mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-                return false;
-        }
-        if (i < dir.size())
-            part += dir[i];
-    }
-    struct stat st {};
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    SYS_MkDir(dir.c_str()); // and its parents; it may be there already
+    std::error_code ec;
+    const std::u8string name(dir.begin(), dir.end());
+    return std::filesystem::is_directory(std::filesystem::path(name), ec);
 }
 
 std::string shellQuote(const std::string& s)
