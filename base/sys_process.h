@@ -22,7 +22,8 @@ typedef struct SYS_Process_s SYS_Process_t;
 
 /* Outcomes of SYS_ProcessWait and SYS_ProcessKill. */
 #define SYS_PROCESS_EXITED   0  /* it ended by itself; the code is its exit code */
-#define SYS_PROCESS_SIGNALED 1  /* a signal ended it; the code is the signal's number (on
+#define SYS_PROCESS_SIGNALED \
+    1                           /* a signal ended it; the code is the signal's number (on
                                  * Windows only SYS_ProcessKill's end, reported as 9) */
 #define SYS_PROCESS_TIMEOUT  2  /* it still runs at the deadline */
 #define SYS_PROCESS_FAILED   -1 /* no record, or the system cannot wait for it */

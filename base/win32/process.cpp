@@ -21,9 +21,9 @@ struct SYS_Process_s {
     bool killed = false;
     int outcome = SYS_PROCESS_FAILED;
     int code = 0;
-    HANDLE input = nullptr;      /* our end of its standard input */
-    HANDLE output[2] = {};       /* the file its standard output goes to, and our reader of it */
-    HANDLE errors[2] = {};       /* the same for its standard error */
+    HANDLE input = nullptr; /* our end of its standard input */
+    HANDLE output[2] = {};  /* the file its standard output goes to, and our reader of it */
+    HANDLE errors[2] = {};  /* the same for its standard error */
     std::string text;
 };
 
@@ -40,27 +40,19 @@ int errnoOf(DWORD error)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-        return ENOENT;
+    case ERROR_DIRECTORY: return ENOENT;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return EACCES;
+    case ERROR_SHARING_VIOLATION: return EACCES;
     case ERROR_BAD_EXE_FORMAT:
     case ERROR_EXE_MACHINE_TYPE_MISMATCH:
-    case ERROR_BAD_FORMAT:
-        return ENOEXEC;
+    case ERROR_BAD_FORMAT: return ENOEXEC;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-        return ENOMEM;
+    case ERROR_OUTOFMEMORY: return ENOMEM;
     case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-        return EPIPE;
-    case ERROR_INVALID_HANDLE:
-        return EBADF;
-    case ERROR_DISK_FULL:
-        return ENOSPC;
-    default:
-        return EIO;
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    case ERROR_DISK_FULL: return ENOSPC;
+    default: return EIO;
     }
 }
 
@@ -317,8 +309,8 @@ SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* er
     }
     std::wstring mutableLine = line; /* CreateProcessW may write into its command line */
     PROCESS_INFORMATION pi{};
-    const BOOL started = CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr, listed > 0 ? TRUE : FALSE,
-                                        createFlags, nullptr, nullptr, &si.StartupInfo, &pi);
+    const BOOL started = CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr,
+                                        listed > 0 ? TRUE : FALSE, createFlags, nullptr, nullptr, &si.StartupInfo, &pi);
     const DWORD why = GetLastError();
     if (si.lpAttributeList)
         DeleteProcThreadAttributeList(si.lpAttributeList);

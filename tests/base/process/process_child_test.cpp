@@ -132,8 +132,19 @@ TEST(ProcessChild, ArgumentsArriveUnchanged)
 {
     // Blanks, quotes and backslashes in every position a command line treats specially.
     const std::vector<std::string> args = {
-        "plain", "two words", "", "a\"quote", "\"", "ends\\", "ends in blank \\", "\\\\server\\share\\",
-        "back\\\"quote", "tab\there", "new\nline", "caf\xc3\xa9 \xe2\x82\xac", "--opt=\"x y\"",
+        "plain",
+        "two words",
+        "",
+        "a\"quote",
+        "\"",
+        "ends\\",
+        "ends in blank \\",
+        "\\\\server\\share\\",
+        "back\\\"quote",
+        "tab\there",
+        "new\nline",
+        "caf\xc3\xa9 \xe2\x82\xac",
+        "--opt=\"x y\"",
     };
     std::vector<std::string> steps = {"args"};
     steps.insert(steps.end(), args.begin(), args.end());
