@@ -68,4 +68,11 @@ const char* SYS_ProcessErrors(SYS_Process_t* process, size_t* size);
  * record and what was kept; *process becomes null. */
 void SYS_ProcessFree(SYS_Process_t** process);
 
+/* Milliseconds since this process started, as the system recorded its start; -1 when
+ * unknown. Start-up times are measured with it from outside the program's own code. */
+double SYS_ProcessAgeMs(void);
+/* The most physical memory this process has held at once (peak resident set, peak
+ * working set on Windows), in bytes; 0 when unknown. */
+uint64_t SYS_ProcessPeakBytes(void);
+
 #endif

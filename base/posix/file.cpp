@@ -137,3 +137,13 @@ std::string sysPlatTempDir(void)
     const char* tmp = getenv("TMPDIR");
     return (tmp && *tmp) ? tmp : "/tmp";
 }
+
+std::string sysPlatUserConfigDir(void)
+{
+    /* A relative XDG_CONFIG_HOME is invalid by the XDG convention and ignored. */
+    const char* xdg = getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return xdg;
+    const char* home = getenv("HOME");
+    return home && home[0] ? std::string(home) + "/.config" : std::string();
+}

@@ -6,6 +6,8 @@
 #include "base/sys_process.h"
 #include "base/win32/wide-internal.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cwchar>
@@ -420,4 +422,24 @@ void SYS_ProcessFree(SYS_Process_t** process)
         closeHandle(h);
     delete p;
     *process = nullptr;
+}
+
+double SYS_ProcessAgeMs(void)
+{
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return -1;
+    GetSystemTimeAsFileTime(&now);
+    /* in steps of 100 ns */
+    auto ticks = [](const FILETIME& t) { return (static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return (static_cast<double>(ticks(now)) - static_cast<double>(ticks(created))) / 1e4;
+}
+
+uint64_t SYS_ProcessPeakBytes(void)
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return counters.PeakWorkingSetSize;
 }

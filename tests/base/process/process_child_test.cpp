@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -280,6 +282,32 @@ TEST(ProcessChild, DeadlineKillAndFree)
     SYS_ProcessFree(&freed.process);
     EXPECT_EQ(freed.process, nullptr);
     EXPECT_FALSE(alive(freedPid));
+}
+
+} // namespace
+
+namespace {
+
+// This process's own age and peak memory, as the system counts them.
+TEST(ProcessSelf, AgeAndPeakMemory)
+{
+    const double before = SYS_ProcessAgeMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double after = SYS_ProcessAgeMs();
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, 10 * 60 * 1000.0); // a test program is minutes old at most
+    EXPECT_GE(after - before, 250);      // the clocks may round by a tick either way
+    EXPECT_LT(after - before, 10000);
+
+    const uint64_t small = SYS_ProcessPeakBytes();
+    EXPECT_GT(small, 1u << 20);
+    EXPECT_LT(small, 200u << 20);
+    {
+        std::vector<char> block(256u << 20);
+        std::memset(block.data(), 1, block.size()); // touched, so that it is really held
+        EXPECT_EQ(block[block.size() / 2], 1);
+    }
+    EXPECT_GE(SYS_ProcessPeakBytes(), 256u << 20);
 }
 
 } // namespace
