@@ -377,6 +377,12 @@ char* SYS_PathGet(int kind, const char* name)
         break;
     case SYS_PATH_DESKTOP: result = sysPlatDesktopDir(home) + sep + name; break;
     case SYS_PATH_TMP: result = sysPlatTempDir() + sep + name; break;
+    case SYS_PATH_USER_CONFIG: {
+        const std::string dir = sysPlatUserConfigDir();
+        SYS_BAIL_IF(dir.empty(), SYS_ERR_NOT_FOUND, nullptr);
+        result = dir + sep + name;
+        break;
+    }
     case 0: return nullptr;
     default: SYS_BAIL(SYS_ERR_ARGUMENT, nullptr);
     }

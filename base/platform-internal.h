@@ -111,6 +111,9 @@ bool sysPlatReadLink(const char* link, std::string* target);
 std::string sysPlatDesktopDir(const std::string& home);
 /* The folder for temporary files, without a closing separator. */
 std::string sysPlatTempDir(void);
+/* The folder where the user's programs keep their settings, without a closing separator;
+ * "" when the environment names none. */
+std::string sysPlatUserConfigDir(void);
 
 /* ---- the machine ------------------------------------------------------------------ */
 

@@ -28,6 +28,10 @@ extern "C" {
 #define SYS_PATH_HOME_CFGDIR 3 /* home / home base / config */
 #define SYS_PATH_DESKTOP     4 /* the XDG desktop directory */
 #define SYS_PATH_TMP         5 /* $TMPDIR, else /tmp */
+/* The user's settings folder: $XDG_CONFIG_HOME when absolute, else ~/.config; the roaming
+ * application data (%APPDATA%) on Windows. None (SYS_ERR_NOT_FOUND) when the environment
+ * names none. */
+#define SYS_PATH_USER_CONFIG 6
 
 /* Path separator of every name this layer builds. */
 #define SYS_PATH_SEP '/'

@@ -3,8 +3,9 @@
  * One way to run another program: started with its arguments (a bare name is looked up
  * along PATH), with a pipe into its standard input and its standard output or standard
  * error kept when asked, waited for with a deadline, stopped. The record is opaque so
- * that each platform keeps its own implementation behind this interface (process.cpp is
- * the POSIX one). Errors are system error numbers (errno values), for strerror.
+ * that each platform keeps its own implementation behind this interface (posix/process.cpp,
+ * win32/process.cpp). Errors are errno values, for strerror, on Windows too (its reasons
+ * mapped: a file that is no program is ENOEXEC there, a pipe whose reader left EPIPE).
  */
 #ifndef TVL_BASE_SYS_PROCESS_H
 #define TVL_BASE_SYS_PROCESS_H
@@ -21,14 +22,18 @@ typedef struct SYS_Process_s SYS_Process_t;
 
 /* Outcomes of SYS_ProcessWait and SYS_ProcessKill. */
 #define SYS_PROCESS_EXITED   0  /* it ended by itself; the code is its exit code */
-#define SYS_PROCESS_SIGNALED 1  /* a signal ended it; the code is the signal's number */
+#define SYS_PROCESS_SIGNALED \
+    1                           /* a signal ended it; the code is the signal's number (on
+                                 * Windows only SYS_ProcessKill's end, reported as 9) */
 #define SYS_PROCESS_TIMEOUT  2  /* it still runs at the deadline */
 #define SYS_PROCESS_FAILED   -1 /* no record, or the system cannot wait for it */
 
 /* The file a program name runs as: the name itself when it holds a "/", else the first
  * executable regular file of that name in the folders of PATH (an empty entry is the
- * current folder; without PATH, /usr/local/bin:/usr/bin:/bin). A new tracked text the
- * caller releases, or none. */
+ * current folder; without PATH, /usr/local/bin:/usr/bin:/bin). On Windows a "\" or a
+ * drive also make a path, the folders of PATH are separated by ";" (without PATH: the
+ * system folder, then the Windows folder), and a name without an extension is also
+ * tried with ".exe". A new tracked text the caller releases, or none. */
 char* SYS_ProcessFind(const char* name);
 
 /* Starts argv[0] (a bare name looked up as SYS_ProcessFind does) with the arguments argv,
@@ -50,7 +55,7 @@ void SYS_ProcessCloseInput(SYS_Process_t* process);
 /* Waits at most timeoutMs (below 0: as long as it takes) for the child to end; an ended
  * child keeps its outcome. SYS_PROCESS_*; *code (when given) as the outcome says. */
 int SYS_ProcessWait(SYS_Process_t* process, int32_t timeoutMs, int* code);
-/* Ends the child at once (SIGKILL) unless it has ended, and waits for it: as
+/* Ends the child at once (SIGKILL; TerminateProcess on Windows) unless it has ended, and waits for it: as
  * SYS_ProcessWait. */
 int SYS_ProcessKill(SYS_Process_t* process, int* code);
 
@@ -62,5 +67,12 @@ const char* SYS_ProcessErrors(SYS_Process_t* process, size_t* size);
 /* Ends a child that still runs (as SYS_ProcessKill), closes its pipe and drops the
  * record and what was kept; *process becomes null. */
 void SYS_ProcessFree(SYS_Process_t** process);
+
+/* Milliseconds since this process started, as the system recorded its start; -1 when
+ * unknown. Start-up times are measured with it from outside the program's own code. */
+double SYS_ProcessAgeMs(void);
+/* The most physical memory this process has held at once (peak resident set, peak
+ * working set on Windows), in bytes; 0 when unknown. */
+uint64_t SYS_ProcessPeakBytes(void);
 
 #endif

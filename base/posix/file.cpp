@@ -167,3 +167,13 @@ unsigned long sysPlatProcessId(void)
 {
     return static_cast<unsigned long>(getpid());
 }
+
+std::string sysPlatUserConfigDir(void)
+{
+    /* A relative XDG_CONFIG_HOME is invalid by the XDG convention and ignored. */
+    const char* xdg = getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return xdg;
+    const char* home = getenv("HOME");
+    return home && home[0] ? std::string(home) + "/.config" : std::string();
+}

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -280,4 +282,44 @@ void SYS_ProcessFree(SYS_Process_t** process)
     closeFd(&p->errors);
     delete p;
     *process = nullptr;
+}
+
+double SYS_ProcessAgeMs(void)
+{
+    /* The start time is field 22 of /proc/self/stat, in clock ticks since boot. */
+    FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f)
+        return -1;
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    const char* p = std::strrchr(buf, ')'); /* the command name may hold blanks */
+    if (!p)
+        return -1;
+    unsigned long long start = 0;
+    int field = 2;
+    for (const char* q = p + 1; *q; q++) {
+        if (*q == ' ') {
+            field++;
+            if (field == 22) {
+                start = std::strtoull(q + 1, nullptr, 10);
+                break;
+            }
+        }
+    }
+    if (field != 22)
+        return -1;
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    const double bootMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    return bootMs - static_cast<double>(start) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+uint64_t SYS_ProcessPeakBytes(void)
+{
+    rusage ru{};
+    if (getrusage(RUSAGE_SELF, &ru) != 0 || ru.ru_maxrss < 0)
+        return 0;
+    return static_cast<uint64_t>(ru.ru_maxrss) * 1024u; /* Linux counts in KiB */
 }

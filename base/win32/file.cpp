@@ -158,6 +158,24 @@ std::string sysPlatDesktopDir(const std::string& home)
     return found.empty() ? home + "/Desktop" : found;
 }
 
+std::string sysPlatUserConfigDir(void)
+{
+    PWSTR path = nullptr;
+    std::string found;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path) == S_OK)
+        found = sysWinPathUtf8(path);
+    CoTaskMemFree(path);
+    if (found.empty()) {
+        wchar_t buffer[MAX_PATH + 1];
+        const DWORD n = GetEnvironmentVariableW(L"APPDATA", buffer, MAX_PATH + 1);
+        if (n > 0 && n <= MAX_PATH)
+            found = sysWinPathUtf8(buffer, static_cast<int>(n));
+    }
+    while (found.size() > 1 && found.back() == '/')
+        found.pop_back();
+    return found;
+}
+
 std::string sysPlatTempDir(void)
 {
     wchar_t buffer[MAX_PATH + 2];

@@ -1,25 +1,23 @@
-// Live reload: inotify on the -data folder, polled without blocking between frames (no
-// thread, so every GL call stays on the main thread). Saves are taken on IN_CLOSE_WRITE
-// and IN_MOVED_TO and applied once the file has been quiet for a moment; a new version
+// Live reload: the -data folder watched through base (sys_watch.h), polled without
+// blocking between frames (no thread, so every GL call stays on the main thread). Saves
+// are taken as the watch reports them and applied once the file has been quiet for a moment; a new version
 // replaces the old one only when it builds or parses, so a half-written save costs
 // nothing but a message.
 #include "demo/authoring/reload.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <dirent.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/sys.h"
+#include "base/sys_watch.h"
 #include "demo/core/options.h"
 #include "demo/core/playlist.h"
 #include "demo/playback/frame.h"
@@ -48,8 +46,7 @@ constexpr auto kSettle = std::chrono::milliseconds(150);
 
 // The live reload's state.
 struct {
-    int watchFd = -1;
-    std::map<int, std::string> watchPrefix; // watch descriptor -> folder relative to the root, "" or "a/b/"
+    SYS_Watch_t* watch = nullptr;
     std::map<std::string, Clock::time_point> pending;
 
     // The message of the last failed reload and the file it belongs to.
@@ -64,29 +61,6 @@ struct {
 const char* const kLibrary = "Shaders/shaders_lib.fs";
 const char* const kHDistort = "Shaders/horizontal_distort.fs";
 const char* const kVDistort = "Shaders/vertical_distort.fs";
-
-void addWatches(const std::string& dir, const std::string& prefix)
-{
-    const int wd = inotify_add_watch(rl.watchFd, dir.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
-    if (wd < 0) {
-        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
-        return;
-    }
-    rl.watchPrefix[wd] = prefix;
-    DIR* d = opendir(dir.c_str());
-    if (!d)
-        return;
-    // Real folders only, as the folder pack lists them: a link back up cannot loop.
-    while (dirent* e = readdir(d)) {
-        if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
-            continue;
-        const std::string path = dir + "/" + e->d_name;
-        struct stat st {};
-        if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            addWatches(path, prefix + e->d_name + "/");
-    }
-    closedir(d);
-}
 
 void setNotice(const std::string& file, const std::string& text)
 {
@@ -255,29 +229,20 @@ void apply(const std::string& name)
 
 void readEvents()
 {
-    alignas(inotify_event) char buffer[16384];
-    for (;;) {
-        const ssize_t got = read(rl.watchFd, buffer, sizeof buffer);
-        if (got <= 0)
-            return; // EAGAIN: nothing more for now
-        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
-            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-            if (e->mask & IN_Q_OVERFLOW)
-                SYS_DbgMessage(SYS_DBG_ERROR, "[reload] too many changes at once: some were missed, save them again\n");
-            const auto prefix = rl.watchPrefix.find(e->wd);
-            if (prefix == rl.watchPrefix.end() || e->len == 0)
-                continue;
-            const std::string name = prefix->second + e->name;
-            if (e->mask & IN_ISDIR) {
-                if (e->mask & (IN_CREATE | IN_MOVED_TO))
-                    SYS_DbgMessage(SYS_DBG_INFO,
-                                   "[reload] new folder %s: files in it are not part of the running data\n",
-                                   name.c_str());
-                continue;
-            }
-            if (e->mask & (IN_CLOSE_WRITE | IN_MOVED_TO))
-                rl.pending[name] = Clock::now();
+    int kind = 0, error = 0;
+    while (const char* name = SYS_WatchNext(rl.watch, &kind, &error)) {
+        switch (kind) {
+        case SYS_WATCH_WRITTEN: rl.pending[name] = Clock::now(); break;
+        case SYS_WATCH_FOLDER:
+            SYS_DbgMessage(SYS_DBG_INFO, "[reload] new folder %s: files in it are not part of the running data\n",
+                           name);
+            break;
+        case SYS_WATCH_MISSED:
+            SYS_DbgMessage(SYS_DBG_ERROR, "[reload] too many changes at once: some were missed, save them again\n");
+            break;
+        case SYS_WATCH_UNWATCHED:
+            SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", name, std::strerror(error));
+            break;
         }
     }
 }
@@ -358,19 +323,19 @@ namespace {
 // Starts watching `dir` and its subfolders; false with a logged reason.
 bool watchFolder(const std::string& dir)
 {
-    rl.watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (rl.watchFd < 0) {
-        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(errno));
+    int error = 0;
+    rl.watch = SYS_WatchOpen(dir.c_str(), &error);
+    if (!rl.watch) {
+        SYS_DbgMessage(SYS_DBG_ERROR, "[reload] cannot watch %s: %s\n", dir.c_str(), std::strerror(error));
         return false;
     }
-    addWatches(dir, "");
-    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), rl.watchPrefix.size());
-    return !rl.watchPrefix.empty();
+    SYS_DbgMessage(SYS_DBG_INFO, "[reload] watching %s (%zu folders)\n", dir.c_str(), SYS_WatchFolders(rl.watch));
+    return true;
 }
 
 void pollChanges(void)
 {
-    if (rl.watchFd < 0)
+    if (!rl.watch)
         return;
     readEvents();
     const Clock::time_point t = Clock::now();
@@ -387,7 +352,7 @@ void pollChanges(void)
 
 void drawNotice(void)
 {
-    if (rl.watchFd < 0 || (rl.noticeText.empty() && !rl.noticeTexture))
+    if (!rl.watch || (rl.noticeText.empty() && !rl.noticeTexture))
         return;
     GLint view[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, view);

@@ -3,7 +3,6 @@
 // no sound device is opened. "-bench" times the same run instead of writing files.
 #include "demo/capture/capture.h"
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +17,6 @@
 
 #include "base/sys.h"
 #include "demo/capture/bare/read_assets.h"
-#include "demo/capture/process_age.h"
 #include "demo/capture/videoout.h"
 #include "demo/core/options.h"
 #include "demo/core/playlist.h"
@@ -430,9 +428,9 @@ int CaptureMain(void)
     demoScreen().demoHeight = height;
     // Where the time to the first frame goes, for the bench: framework start-up with the
     // GL library, the window and context, the loading steps, the first frame.
-    const double mainAge = processAgeMs();
+    const double mainAge = SYS_ProcessAgeMs();
     DemoOpenWindow();
-    const double windowAge = processAgeMs();
+    const double windowAge = SYS_ProcessAgeMs();
     demoScreen().demoCountSamples = bench && glGenQueries && glBeginQuery && glEndQuery && glGetQueryObjectuiv;
     GLuint query = 0;
     if (demoScreen().demoCountSamples)
@@ -440,7 +438,7 @@ int CaptureMain(void)
     std::vector<double> covered; // pixels the frame's layers cover, per frame
     std::vector<double> drawn;   // of those, the ones drawn (samples passed)
     DemoLoadAssets();
-    const double loadedAge = processAgeMs();
+    const double loadedAge = SYS_ProcessAgeMs();
     if (bench && wglSwapIntervalEXT)
         wglSwapIntervalEXT(0); // time the drawing, not the display's refresh
 
@@ -533,7 +531,7 @@ int CaptureMain(void)
         const uint8_t quit = PumpMessages();
         const double ms = msSince(t0);
         if (k == 0)
-            loadingMs = processAgeMs();
+            loadingMs = SYS_ProcessAgeMs();
         if (reference) {
             const double plain =
                 query && covered.back() >= 1 ? reference->Pass(static_cast<uint64_t>(covered.back()), w, h) : -1;
@@ -567,8 +565,6 @@ int CaptureMain(void)
         const double p99 = CapturePercentile(steady, 0.99);
         const double streamMs = static_cast<double>(streamState().partStreamNs - streamNsWarm) / 1e6;
         const double alone = assetsAloneMs();
-        rusage ru{};
-        getrusage(RUSAGE_SELF, &ru);
         std::printf("bench: %zu frames at %dx%d, step %.3f ms of demo time from %u ms (first %zu excluded)\n",
                     steady.size(), w, h, 1000.0 / fps, startMs, kWarmFrames);
         std::printf("frame time median: %.2f ms, 99th percentile: %.2f ms\n", median, p99);
@@ -650,7 +646,7 @@ int CaptureMain(void)
                         bare, loadingMs / bare);
         else
             std::printf("start-up reference: ombrel_bare beside the program did not run\n");
-        std::printf("peak memory: %.1f MiB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
+        std::printf("peak memory: %.1f MiB\n", static_cast<double>(SYS_ProcessPeakBytes()) / (1024.0 * 1024.0));
         std::fflush(stdout);
     } else if (videoOut) {
         if (!videoOut->Finish()) {

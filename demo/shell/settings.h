@@ -1,5 +1,6 @@
 // The chooser's remembered choice: one small text file under the user's configuration
-// directory ($XDG_CONFIG_HOME/ombrel/settings.conf, ~/.config when that is unset), read
+// directory ($XDG_CONFIG_HOME/ombrel/settings.conf, ~/.config when that is unset;
+// %APPDATA%\ombrel\settings.conf on Windows), read
 // before the chooser opens and replaced as a whole (temporary file and rename) when the
 // viewer runs the demo with "remember" ticked.
 #pragma once
@@ -22,7 +23,8 @@ struct DemoSettings {
     int32_t display = 0; // index of the display, 0 the first
 };
 
-// The settings file's path, or "" when neither XDG_CONFIG_HOME (absolute) nor HOME is set.
+// The settings file's path (base's SYS_PATH_USER_CONFIG), or "" when neither
+// XDG_CONFIG_HOME (absolute) nor HOME is set.
 std::string SettingsPath(void);
 // The file's text for these settings.
 std::string SettingsFormat(const DemoSettings& s);

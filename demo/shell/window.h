@@ -49,9 +49,23 @@ void CloseDemoWindow(void);
 uint8_t PumpMessages(void);
 // Handles every waiting event without presenting; returns the quit flag.
 uint8_t PollMessages(void);
+// Key codes the handler below receives, the same on every system (SDL's numbers):
+// printable keys are their lower-case character.
+constexpr int32_t DEMO_KEY_RETURN = '\r';
+constexpr int32_t DEMO_KEY_ESCAPE = 27;
+constexpr int32_t DEMO_KEY_SPACE = ' ';
+constexpr int32_t DEMO_KEY_F1 = 0x4000003A; // F2 ... F12 follow
+constexpr int32_t DEMO_KEY_HOME = 0x4000004A;
+constexpr int32_t DEMO_KEY_PAGEUP = 0x4000004B;
+constexpr int32_t DEMO_KEY_END = 0x4000004D;
+constexpr int32_t DEMO_KEY_PAGEDOWN = 0x4000004E;
+constexpr int32_t DEMO_KEY_RIGHT = 0x4000004F;
+constexpr int32_t DEMO_KEY_LEFT = 0x40000050;
+constexpr int32_t DEMO_KEY_DOWN = 0x40000051;
+constexpr int32_t DEMO_KEY_UP = 0x40000052;
 // Key presses other than Escape go to this handler (the playback controls); none: ignored.
 // The return value tells whether the key was taken.
 using DemoKeyHandler = bool (*)(int32_t key, bool repeat);
 void DemoSetKeyHandler(DemoKeyHandler handler);
-// The SDL window (SDL_Window*), none when closed.
+// The system's window (SDL_Window*; HWND on Windows), none when closed.
 void* DemoWindowHandle(void);

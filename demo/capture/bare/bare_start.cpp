@@ -13,7 +13,6 @@
 
 #include "base/sys.h"
 #include "demo/capture/bare/read_assets.h"
-#include "demo/capture/process_age.h"
 #include "texture/tx.h"
 
 int main(int argc, char** argv)
@@ -59,7 +58,7 @@ int main(int argc, char** argv)
     for (int i = 4; i < argc; i++)
         (std::strncmp(argv[i], "i:", 2) == 0 ? images : texts).push_back(argv[i] + 2);
     const int missing = BenchReadAssets(texts, images);
-    const double age = processAgeMs();
+    const double age = SYS_ProcessAgeMs();
     std::printf("bare start: %.1f ms, %d assets, %d missing\n", age, argc - 4, missing);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

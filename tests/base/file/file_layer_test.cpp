@@ -766,11 +766,16 @@ TEST_F(FileLayer, PathKinds)
     wchar_t desktop[MAX_PATH] = L"";
     ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
     std::string desktopShot = fs::path(desktop).generic_string() + "/shot.png";
+    /* the settings folder is the roaming application data, whatever XDG says */
+    wchar_t appData[MAX_PATH] = L"";
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, appData), S_OK);
+    const std::string userConfig = fs::path(appData).generic_string() + "/ombrel/settings.conf";
     /* the temporary folder follows TMP */
     env.set("TMP", "C:\\scratch");
     const std::string tmpT = "C:/scratch/t";
 #else
     const std::string desktopShot = "/home/me/Schreibtisch/shot.png";
+    const std::string userConfig = cwd + "/ombrel/settings.conf";
     const std::string tmpT = "/scratch/t";
 #endif
 
@@ -785,6 +790,7 @@ TEST_F(FileLayer, PathKinds)
         {SYS_PATH_DESKTOP, "shot.png", desktopShot.c_str()},
         {SYS_PATH_TMP, "t", tmpT.c_str()},
         {SYS_PATH_HOME_DIR, "sub\\file", "/home/me/sub/file"},
+        {SYS_PATH_USER_CONFIG, "ombrel/settings.conf", userConfig.c_str()},
         {0, "x", "(none)"},
     };
     for (const Case& c : cases) {
@@ -792,7 +798,7 @@ TEST_F(FileLayer, PathKinds)
         EXPECT_EQ(pathGet(c.kind, c.name), c.expected);
         EXPECT_EQ(errGetLastError(), 0);
     }
-    EXPECT_EQ(pathGet(6, "x"), "(none)");
+    EXPECT_EQ(pathGet(7, "x"), "(none)");
     EXPECT_EQ(errGetLastError(), SYS_ERR_ARGUMENT);
 
     static const char base[] = "myapp";
@@ -807,6 +813,15 @@ TEST_F(FileLayer, PathKinds)
     env.set("TMPDIR", nullptr);
     EXPECT_EQ(pathGet(SYS_PATH_DESKTOP, "d"), "/home/me/Desktop/d");
     EXPECT_EQ(pathGet(SYS_PATH_TMP, "t"), "/tmp/t");
+    /* the settings folder: a relative XDG_CONFIG_HOME is ignored for ~/.config, and
+     * without a home there is none */
+    env.set("XDG_CONFIG_HOME", "relative");
+    EXPECT_EQ(pathGet(SYS_PATH_USER_CONFIG, "a"), "/home/me/.config/a");
+    env.set("HOME", nullptr);
+    EXPECT_EQ(pathGet(SYS_PATH_USER_CONFIG, "a"), "(none)");
+    EXPECT_EQ(errGetLastError(), SYS_ERR_NOT_FOUND);
+    env.set("XDG_CONFIG_HOME", "/etc/xdg-here");
+    EXPECT_EQ(pathGet(SYS_PATH_USER_CONFIG, "a"), "/etc/xdg-here/a");
 #endif
     /* a home that is only the root */
     env.set("HOME", "/");
