@@ -41,11 +41,21 @@ struct JpegFrame {
 };
 
 /* A DHT segment's tables as libjpeg takes them: class 0 or 1, number 0 to 3, at most 256
- * codes, all inside the segment. stb 2.27 writes past its tables for more than 256. */
-bool huffmanTablesFit(const uint8_t* seg, uint32_t length)
+ * codes, all inside the segment. stb 2.27 writes past its tables for more than 256. Of a
+ * segment cut short by the end of the file (present < length) the tables are looked at
+ * as far as they are there, since stb reads their counts before it runs out. */
+bool huffmanTablesFit(const uint8_t* seg, uint32_t length, uint32_t present)
 {
     uint32_t at = 0;
     while (at < length) {
+        if (present - at < 17) { /* the counts there are, the rest read as zeros */
+            if (present == at)
+                return true;
+            uint32_t codes = 0;
+            for (uint32_t i = at + 1; i < present; i++)
+                codes += seg[i];
+            return (seg[at] >> 4) <= 1 && (seg[at] & 15) <= 3 && codes <= 256;
+        }
         if (length - at < 17 || (seg[at] >> 4) > 1 || (seg[at] & 15) > 3)
             return false;
         uint32_t codes = 0;
@@ -54,6 +64,8 @@ bool huffmanTablesFit(const uint8_t* seg, uint32_t length)
         if (codes > 256 || codes > length - at - 17)
             return false;
         at += 17 + codes;
+        if (at > present)
+            return true; /* cut inside the codes: the decoding finds the file short */
     }
     return true;
 }
@@ -100,8 +112,11 @@ int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
         const uint32_t length = (static_cast<uint32_t>(b[pos]) << 8) | b[pos + 1];
         if (length < 2)
             return SYS_ERR_NO_MEMORY;
-        if (length > size - pos)
+        if (length > size - pos) {
+            if (m == 0xC4 && !huffmanTablesFit(b + pos + 2, length - 2, size - pos - 2))
+                return SYS_ERR_NO_MEMORY;
             return inScans ? 0 : TX_ERR_TOO_SHORT;
+        }
         const uint8_t* seg = b + pos + 2;
         const uint32_t segLength = length - 2;
         if (m == 0xC0 || m == 0xC1 || m == 0xC2) {
@@ -118,7 +133,7 @@ int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
         } else if ((m >= 0xC3 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)) {
             return SYS_ERR_NO_MEMORY; /* lossless, hierarchical or arithmetic-coded */
         } else if (m == 0xC4) {
-            if (!huffmanTablesFit(seg, segLength))
+            if (!huffmanTablesFit(seg, segLength, segLength))
                 return SYS_ERR_NO_MEMORY;
         } else if (m == 0xDA) {
             if (!haveFrame)
