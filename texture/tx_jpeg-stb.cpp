@@ -48,6 +48,8 @@ bool huffmanTablesFit(const uint8_t* seg, uint32_t length, uint32_t present)
 {
     uint32_t at = 0;
     while (at < length) {
+        if (length - at < 17)
+            return false; /* a table's head cut by the segment's end: stb reads on past it */
         if (present - at < 17) { /* the counts there are, the rest read as zeros */
             if (present == at)
                 return true;
@@ -56,7 +58,7 @@ bool huffmanTablesFit(const uint8_t* seg, uint32_t length, uint32_t present)
                 codes += seg[i];
             return (seg[at] >> 4) <= 1 && (seg[at] & 15) <= 3 && codes <= 256;
         }
-        if (length - at < 17 || (seg[at] >> 4) > 1 || (seg[at] & 15) > 3)
+        if ((seg[at] >> 4) > 1 || (seg[at] & 15) > 3)
             return false;
         uint32_t codes = 0;
         for (int i = 1; i <= 16; i++)
