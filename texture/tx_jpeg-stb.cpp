@@ -49,7 +49,7 @@ bool huffmanTablesFit(const uint8_t* seg, uint32_t length, uint32_t present)
     uint32_t at = 0;
     while (at < length) {
         if (length - at < 17)
-            return false; /* a table's head cut by the segment's end: stb reads on past it */
+            return false;        /* a table's head cut by the segment's end: stb reads on past it */
         if (present - at < 17) { /* the counts there are, the rest read as zeros */
             if (present == at)
                 return true;
