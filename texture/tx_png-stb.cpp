@@ -252,7 +252,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
         putChunk(r.copy, &at, "tRNS", trnsChunk.data, trnsChunk.length);
     for (uint32_t p = firstIdat; p < pos;) {
         nextChunk(buffer, size, &p, &c);
-        if (std::strcmp(c.type, "IDAT") == 0 || std::strcmp(c.type, "IEND") == 0)
+        /* an empty IDAT carries nothing (stb would copy its nothing from a null block) */
+        if ((std::strcmp(c.type, "IDAT") == 0 && c.length > 0) || std::strcmp(c.type, "IEND") == 0)
             putChunk(r.copy, &at, c.type, c.data, c.length);
     }
 
