@@ -27,8 +27,8 @@ static int outGroupError(const char* group, const char* file, int line, const ch
     const int error = fssOutError(&text);
     if (error == 0)
         return 0;
-    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: %s error 0x%04x (%s)\n", file, line, function, group,
-                   fssOutName(), static_cast<unsigned>(error), text ? text : "");
+    SYS_DbgMessage(3, "[fss][music][%s:%d:%s()] %s: %s error 0x%04x (%s)\n", file, line, function, group, fssOutName(),
+                   static_cast<unsigned>(error), text ? text : "");
     return error;
 }
 #define outGroupFailed(group) outGroupError((group), SYS_DBG_WHERE)

@@ -40,6 +40,59 @@ struct JpegFrame {
     int components = 0;
 };
 
+/* A DHT segment's tables as libjpeg takes them: class 0 or 1, number 0 to 3, at most 256
+ * codes, all inside the segment. stb 2.27 writes past its tables for more than 256. Of a
+ * segment cut short by the end of the file (present < length) the tables are looked at
+ * as far as they are there, since stb reads their counts before it runs out. */
+bool huffmanTablesFit(const uint8_t* seg, uint32_t length, uint32_t present)
+{
+    uint32_t at = 0;
+    while (at < length) {
+        if (length - at < 17)
+            return false;        /* a table's head cut by the segment's end: stb reads on past it */
+        if (present - at < 17) { /* the counts there are, the rest read as zeros */
+            if (present == at)
+                return true;
+            uint32_t codes = 0;
+            for (uint32_t i = at + 1; i < present; i++)
+                codes += seg[i];
+            return (seg[at] >> 4) <= 1 && (seg[at] & 15) <= 3 && codes <= 256;
+        }
+        if ((seg[at] >> 4) > 1 || (seg[at] & 15) > 3)
+            return false;
+        uint32_t codes = 0;
+        for (int i = 1; i <= 16; i++)
+            codes += seg[at + i];
+        if (codes > 256 || codes > length - at - 17)
+            return false;
+        at += 17 + codes;
+        if (at > present)
+            return true; /* cut inside the codes: the decoding finds the file short */
+    }
+    return true;
+}
+
+/* The next marker from pos: anything before its 0xFF is skipped, as libjpeg does, and so
+ * are fill bytes; false at the end. */
+bool nextMarker(const uint8_t* b, uint32_t size, uint32_t* pos, uint8_t* marker)
+{
+    for (;;) {
+        while (*pos < size && b[*pos] != 0xFF)
+            (*pos)++;
+        while (*pos < size && b[*pos] == 0xFF)
+            (*pos)++;
+        if (*pos >= size)
+            return false;
+        *marker = b[(*pos)++];
+        if (*marker != 0x00 && !(*marker >= 0xD0 && *marker <= 0xD7) && *marker != 0x01)
+            return true; /* a stuffed zero, a restart or TEM marker is no segment */
+    }
+}
+
+/* Walks the segments: up to the first scan as libjpeg's header reading does (the frame,
+ * every length against the bytes present), then on past each scan's coded data to the
+ * end, so that every Huffman table stb will meet, also those between the scans of a
+ * progressive file, has been looked at. 0 and the frame, or the error code. */
 int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
 {
     if (size < 2)
@@ -47,29 +100,25 @@ int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
     if (b[0] != 0xFF || b[1] != 0xD8)
         return SYS_ERR_NO_MEMORY; /* not a JPEG stream: libjpeg's error */
     uint32_t pos = 2;
-    bool haveFrame = false;
+    bool haveFrame = false, inScans = false;
     for (;;) {
-        /* the next marker: anything before its 0xFF is skipped, as libjpeg does */
-        while (pos < size && b[pos] != 0xFF)
-            pos++;
-        while (pos < size && b[pos] == 0xFF)
-            pos++;
-        if (pos >= size)
-            return TX_ERR_TOO_SHORT;
-        const uint8_t m = b[pos++];
-        if (m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01)
-            continue;
+        uint8_t m = 0;
+        if (!nextMarker(b, size, &pos, &m))
+            return inScans ? 0 : TX_ERR_TOO_SHORT; /* a cut scan shows in the decoding */
         if (m == 0xD8)
             return SYS_ERR_NO_MEMORY;
         if (m == 0xD9)
-            return SYS_ERR_NO_MEMORY; /* the end before any picture */
+            return inScans ? 0 : SYS_ERR_NO_MEMORY; /* the end, before any picture or after it */
         if (size - pos < 2)
-            return TX_ERR_TOO_SHORT;
+            return inScans ? 0 : TX_ERR_TOO_SHORT;
         const uint32_t length = (static_cast<uint32_t>(b[pos]) << 8) | b[pos + 1];
         if (length < 2)
             return SYS_ERR_NO_MEMORY;
-        if (length > size - pos)
-            return TX_ERR_TOO_SHORT;
+        if (length > size - pos) {
+            if (m == 0xC4 && !huffmanTablesFit(b + pos + 2, length - 2, size - pos - 2))
+                return SYS_ERR_NO_MEMORY;
+            return inScans ? 0 : TX_ERR_TOO_SHORT;
+        }
         const uint8_t* seg = b + pos + 2;
         const uint32_t segLength = length - 2;
         if (m == 0xC0 || m == 0xC1 || m == 0xC2) {
@@ -85,8 +134,13 @@ int walkHeader(const uint8_t* b, uint32_t size, JpegFrame* frame)
             haveFrame = true;
         } else if ((m >= 0xC3 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)) {
             return SYS_ERR_NO_MEMORY; /* lossless, hierarchical or arithmetic-coded */
+        } else if (m == 0xC4) {
+            if (!huffmanTablesFit(seg, segLength, segLength))
+                return SYS_ERR_NO_MEMORY;
         } else if (m == 0xDA) {
-            return haveFrame ? 0 : SYS_ERR_NO_MEMORY;
+            if (!haveFrame)
+                return SYS_ERR_NO_MEMORY;
+            inScans = true; /* the coded data follows; nextMarker skips it */
         }
         pos += length;
     }

@@ -7,8 +7,8 @@
  * stored: packed below 8 bits, 16-bit samples most significant byte first. What comes
  * out is what libpng gives on Linux.
  */
+#include <algorithm>
 #include <cstring>
-#include <mutex>
 
 #include <zlib.h>
 
@@ -214,7 +214,6 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
                 errGetLastError(), nullptr);
 
     /* The rest of the file: IDATs, then anything up to IEND. */
-    uint64_t idat = 0;
     pos = firstIdat;
     bool ended = false, pastData = false;
     while (!ended) {
@@ -223,7 +222,6 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
         SYS_BAIL_IF(critical && !c.crcOk, kBroken, nullptr);
         if (std::strcmp(c.type, "IDAT") == 0) {
             SYS_BAIL_IF(pastData, kBroken, nullptr);
-            idat += c.length;
         } else if (std::strcmp(c.type, "IEND") == 0) {
             ended = true;
         } else {
@@ -254,16 +252,22 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
         putChunk(r.copy, &at, "tRNS", trnsChunk.data, trnsChunk.length);
     for (uint32_t p = firstIdat; p < pos;) {
         nextChunk(buffer, size, &p, &c);
-        if (std::strcmp(c.type, "IDAT") == 0 || std::strcmp(c.type, "IEND") == 0)
+        /* an empty IDAT carries nothing (stb would copy its nothing from a null block) */
+        if ((std::strcmp(c.type, "IDAT") == 0 && c.length > 0) || std::strcmp(c.type, "IEND") == 0)
             putChunk(r.copy, &at, c.type, c.data, c.length);
     }
-    (void)idat;
 
+    /* The inflated rows: a filter byte and the samples as stored per row, a little more
+     * for the passes of an interlaced picture; stb refuses a stream that gives more. */
+    const uint64_t storedRow = (static_cast<uint64_t>(width) * depth * txPngChannels(colour) + 7) / 8;
+    const uint64_t inflated = 2 * (storedRow + 1) * height + 65536;
+    txStbGrowLimit = static_cast<size_t>(std::max<uint64_t>(inflated, at));
     int x = 0, y = 0, n = 0;
     if (depth == 16)
         r.pixels = stbi_load_16_from_memory(r.copy, static_cast<int>(at), &x, &y, &n, 0);
     else
         r.pixels = stbi_load_from_memory(r.copy, static_cast<int>(at), &x, &y, &n, 0);
+    txStbGrowLimit = SIZE_MAX;
     SYS_BAIL_IF(!r.pixels || static_cast<uint32_t>(x) != width || static_cast<uint32_t>(y) != height, kBroken, nullptr);
     SYS_MemFree(&r.copy);
 

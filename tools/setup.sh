@@ -16,7 +16,7 @@ esac
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libogg-dev libvorbis-dev libopenal-dev
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libstb-dev libogg-dev libvorbis-dev libopenal-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core libgl-dev libglu1-mesa-dev libx11-dev
   libgl1-mesa-dri libglx-mesa0 mesa-utils xvfb xauth xdotool x11-xserver-utils xserver-xorg-core
   xserver-xorg-video-dummy libxss-dev

@@ -183,6 +183,10 @@ std::vector<BadCase> cases()
         Bytes prec = jpg;
         prec[findMarker(prec, 0xC0) + 4] = 12; // 12-bit samples: a library error
         v.push_back({"jpeg unsupported precision", prec, SYS_ERR_NO_MEMORY});
+        Bytes dht = jpg;
+        dht[findMarker(dht, 0xC4) + 5] = 255; // more than 256 codes in the first table
+        dht[findMarker(dht, 0xC4) + 6] = 255;
+        v.push_back({"jpeg huffman table of too many codes", dht, SYS_ERR_NO_MEMORY});
         v.push_back({"jpeg frame larger than the limit", jpegSaying(jpg, 65000, 65000), SYS_ERR_NO_MEMORY});
         // within the limit, far beyond what the file holds
         v.push_back({"jpeg frame larger than the file can hold", jpegSaying(jpg, 16000, 16000), TX_ERR_TOO_SHORT});
