@@ -411,6 +411,11 @@ int SYS_FileReplace(const char* temp, const char* target)
     return sysPlatFileReplace(temp, target);
 }
 
+bool SYS_FileIsTerminal(FILE* stream)
+{
+    return stream && sysPlatIsTerminal(stream);
+}
+
 unsigned long SYS_ProcessId(void)
 {
     return sysPlatProcessId();

@@ -94,6 +94,8 @@ FILE* sysPlatFileCreateNew(const char* path, const char* modeOf);
 int sysPlatFileReplace(const char* temp, const char* target);
 /* This process's number, for names of its own. */
 unsigned long sysPlatProcessId(void);
+/* Whether the stream goes to a terminal or console. */
+bool sysPlatIsTerminal(FILE* stream);
 /* Names in dir (a folder, "." for the current one) that match the wildcard pattern as
  * the system matches them, "." and ".." included when they match; none for a folder that
  * cannot be read. Directory order. */

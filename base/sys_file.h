@@ -179,6 +179,9 @@ FILE* SYS_FileCreateNew(const char* path, const char* modeOf);
 int SYS_FileReplace(const char* temp, const char* target);
 /* This process's number, for such names. */
 unsigned long SYS_ProcessId(void);
+/* Whether the stream goes to a terminal (a console on Windows): progress lines are for
+ * people, not for logs and pipes. */
+bool SYS_FileIsTerminal(FILE* stream);
 /* Names matching the pattern ("dir/ *.png"), base included; 0 or -1. */
 int SYS_Glob(const char* pattern, SYS_Glob_t** result);
 int SYS_GlobFree(SYS_Glob_t** result);

@@ -168,6 +168,11 @@ unsigned long sysPlatProcessId(void)
     return static_cast<unsigned long>(getpid());
 }
 
+bool sysPlatIsTerminal(FILE* stream)
+{
+    return isatty(fileno(stream)) == 1;
+}
+
 std::string sysPlatUserConfigDir(void)
 {
     /* A relative XDG_CONFIG_HOME is invalid by the XDG convention and ignored. */

@@ -231,3 +231,11 @@ unsigned long sysPlatProcessId(void)
 {
     return GetCurrentProcessId();
 }
+
+bool sysPlatIsTerminal(FILE* stream)
+{
+    // A console answers GetConsoleMode; a pipe or a file does not.
+    const intptr_t handle = _get_osfhandle(_fileno(stream));
+    DWORD mode = 0;
+    return handle != -1 && GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
+}

@@ -7,10 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/sys.h"
 #include "base/sys_file.h"
@@ -45,19 +43,20 @@ namespace {
 std::string packFault(const std::string& path)
 {
     const std::string head = "Unable to read the data pack " + path + ": ";
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? "Unable to find the data pack: " + path + " does not exist."
-                               : head + std::strerror(errno) + ".";
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+    const DemoPathInfo info = DemoProbePath(path);
+    if (info.missing)
+        return "Unable to find the data pack: " + path + " does not exist.";
+    if (!info.why.empty() && !info.file && !info.folder)
+        return head + info.why + ".";
+    if (!info.file && !info.folder)
         return head + "neither a file nor a directory.";
-    if (access(path.c_str(), R_OK | (S_ISDIR(st.st_mode) ? X_OK : 0)) != 0)
-        return head + std::strerror(errno) + ".";
+    if (!info.readable)
+        return head + info.why + ".";
     if (SYS_FilePackOpen(path.c_str()) != 0)
-        return S_ISDIR(st.st_mode) ? head + "the directory cannot be listed."
-                                   : head + "not a pack archive, or a damaged one (" + SYS_FilePackLastFault() + ").";
+        return info.folder ? head + "the directory cannot be listed."
+                           : head + "not a pack archive, or a damaged one (" + SYS_FilePackLastFault() + ").";
     // A directory serves as a pack when it holds the demo's files.
-    if (S_ISDIR(st.st_mode) && SYS_FileExist("loadingbar.ife") != 0)
+    if (info.folder && SYS_FileExist("loadingbar.ife") != 0)
         return head + "a directory without the demo's files.";
     return "";
 }
@@ -91,13 +90,20 @@ int DemoMain(int argc, char** argv)
     if (check >= 0)
         return check;
 
-    if (!getcwd(demoOptions().demoLaunchDir, sizeof demoOptions().demoLaunchDir))
-        demoOptions().demoLaunchDir[0] = 0;
+    {
+        std::error_code ec;
+        const std::u8string here = std::filesystem::current_path(ec).u8string();
+        const size_t n = ec || here.size() >= sizeof demoOptions().demoLaunchDir ? 0 : here.size();
+        std::memcpy(demoOptions().demoLaunchDir, here.data(), n);
+        demoOptions().demoLaunchDir[n] = 0;
+    }
     // Enter the program directory before the log opens, so that "debug.log" (banner
     // included) lands beside the program, where the start-up moves afterwards anyway.
     char* programDir = SYS_PathGet(SYS_PATH_SYSTEM_DIR, "");
-    if (programDir && chdir(programDir) != 0) {
-        // The start-up's own change of directory reports the failure.
+    if (programDir) {
+        std::error_code ec; // the start-up's own change of directory reports a failure
+        const std::string dir = programDir;
+        std::filesystem::current_path(std::filesystem::path(std::u8string(dir.begin(), dir.end())), ec);
     }
     SYS_MemFree(&programDir);
     SYS_AppStartup(argc, argv);

@@ -5,15 +5,11 @@
 // nothing but a message.
 #include "demo/authoring/reload.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "base/sys.h"
@@ -54,7 +50,7 @@ struct {
     bool noticeDirty = false;
     GLuint noticeTexture = 0;
     int noticeWidth = 0, noticeHeight = 0;
-    TTF_Font* noticeFont = nullptr;
+    TextFontRef noticeFont = nullptr;
     bool fontTried = false;
 } rl;
 
@@ -247,7 +243,7 @@ void readEvents()
     }
 }
 
-TTF_Font* openFont(int size)
+TextFontRef openFont(int size)
 {
     const TextFont found = TextOpenFont("DejaVu Sans Mono", size, nullptr);
     if (found.library && !found.font)
@@ -279,7 +275,7 @@ void renderNotice(int viewWidth, int viewHeight)
         text += rl.noticeText.substr(at, eol == std::string::npos ? std::string::npos : eol - at + 1);
         at = eol == std::string::npos ? rl.noticeText.size() : eol + 1;
     }
-    TextToTexture(rl.noticeFont, text.c_str(), SDL_Color{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
+    TextToTexture(rl.noticeFont, text.c_str(), TextColour{255, 96, 80, 255}, viewWidth > 32 ? viewWidth - 16 : 16,
                   &rl.noticeTexture, &rl.noticeWidth, &rl.noticeHeight);
 }
 
@@ -288,14 +284,15 @@ void renderNotice(int viewWidth, int viewHeight)
 std::string ReloadFolderFault(const std::string& dir)
 {
     const std::string head = "Unable to read the data folder " + dir + ": ";
-    struct stat st {};
-    if (stat(dir.c_str(), &st) != 0)
-        return errno == ENOENT ? "Unable to find the data folder: " + dir + " does not exist."
-                               : head + std::strerror(errno) + ".";
-    if (!S_ISDIR(st.st_mode))
+    const DemoPathInfo info = DemoProbePath(dir);
+    if (info.missing)
+        return "Unable to find the data folder: " + dir + " does not exist.";
+    if (!info.why.empty() && !info.file && !info.folder)
+        return head + info.why + ".";
+    if (!info.folder)
         return head + "not a directory.";
-    if (access(dir.c_str(), R_OK | X_OK) != 0)
-        return head + std::strerror(errno) + ".";
+    if (!info.readable)
+        return head + info.why + ".";
     if (SYS_FilePackOpen(dir.c_str()) != 0)
         return head + "the directory cannot be listed.";
     // Everything the demo opens, so a gap shows now rather than as a stop mid-way.

@@ -4,19 +4,23 @@
 // TARGET.part and renamed only after ffmpeg ended well; anything else removes it.
 #include "demo/capture/videoout.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "base/sys.h"
 
 namespace {
+// A UTF-8 name as the system's path (wide on Windows).
+std::filesystem::path systemPath(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 std::string lowerExtension(const std::string& name)
 {
     const size_t dot = name.rfind('.');
@@ -117,10 +121,11 @@ std::string VideoOut::ffmpegSaid()
 
 void VideoOut::removeTemporaries()
 {
+    std::error_code ec;
     if (!temp_.empty())
-        unlink(temp_.c_str());
+        std::filesystem::remove(systemPath(temp_), ec);
     if (!audio_.empty())
-        unlink(audio_.c_str());
+        std::filesystem::remove(systemPath(audio_), ec);
 }
 
 bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
@@ -210,10 +215,11 @@ bool VideoOut::Finish()
     // "error" log level any word from it means the file is not whole.
     if (!said.empty())
         return fail("ffmpeg: " + said);
-    struct stat st {};
-    if (stat(temp_.c_str(), &st) != 0 || st.st_size == 0)
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(systemPath(temp_), ec);
+    if (ec || size == 0)
         return fail("ffmpeg ended without writing " + temp_);
-    if (rename(temp_.c_str(), target_.c_str()) != 0)
+    if (SYS_FileReplace(temp_.c_str(), target_.c_str()) != 0)
         return fail("cannot rename " + temp_ + " to " + target_ + ": " + std::strerror(errno));
     temp_.clear(); // it is the video now
     removeTemporaries();
@@ -233,7 +239,7 @@ void VideoOut::Abort()
 
 // ---- progress ---------------------------------------------------------------------------
 
-CaptureProgress::CaptureProgress(uint64_t total) : total_(total), shown_(isatty(2) == 1)
+CaptureProgress::CaptureProgress(uint64_t total) : total_(total), shown_(SYS_FileIsTerminal(stderr))
 {
     start_ = last_ = Clock::now();
 }

@@ -6,11 +6,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
+#include <filesystem>
+#include <fstream>
 
 #include "base/sys.h"
 
 namespace {
+
+// Option names match in any case, ASCII letters only (what the command line is made of).
+int sameName(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const int x = (*a >= 'A' && *a <= 'Z') ? *a - 'A' + 'a' : static_cast<unsigned char>(*a);
+        const int y = (*b >= 'A' && *b <= 'Z') ? *b - 'A' + 'a' : static_cast<unsigned char>(*b);
+        if (x != y || x == 0)
+            return x - y;
+    }
+}
 DemoOptions optionState;
 
 // ---- command line -----------------------------------------------------------------------
@@ -76,7 +88,7 @@ const OptionInfo options[] = {
 const OptionInfo* findOption(const char* name)
 {
     for (const OptionInfo& o : options)
-        if (strcasecmp(o.name, name) == 0)
+        if (sameName(o.name, name) == 0)
             return &o;
     return nullptr;
 }
@@ -93,8 +105,8 @@ bool isInteger(const char* text, long min, long max)
 
 bool isHelp(const char* a)
 {
-    return !strcmp(a, "--help") || !strcasecmp(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") ||
-           !strcmp(a, "/?") || !strcasecmp(a, "/help");
+    return !strcmp(a, "--help") || !sameName(a, "-help") || !strcmp(a, "-h") || !strcmp(a, "-?") || !strcmp(a, "/?") ||
+           !sameName(a, "/help");
 }
 
 } // namespace
@@ -163,26 +175,26 @@ int DemoCheckOptions(int argc, char** argv)
             std::fprintf(stderr, "ombrel: unknown option '%s' (see ombrel --help)\n", a);
             return 1;
         }
-        watch = watch || !strcasecmp(o->name, "watch");
-        data = data || !strcasecmp(o->name, "data");
+        watch = watch || !sameName(o->name, "watch");
+        data = data || !sameName(o->name, "data");
         if (o->value == NO_VALUE)
             continue;
         if (i + 1 >= argc) {
-            if (!strcasecmp(o->name, "start"))
+            if (!sameName(o->name, "start"))
                 continue; // a bare "start" at the end has no effect
             std::fprintf(stderr, "ombrel: option '%s' needs a value (see ombrel --help)\n", a);
             return 1;
         }
         const char* v = argv[++i];
-        if (!strcasecmp(o->name, "start") && !isInteger(v, -2147483, 2147483)) {
+        if (!sameName(o->name, "start") && !isInteger(v, -2147483, 2147483)) {
             std::fprintf(stderr, "ombrel: the start time must be a whole number of seconds, not '%s'\n", v);
             return 1;
         }
-        if ((!strcasecmp(o->name, "fps")) && !isInteger(v, 1, 1000)) {
+        if ((!sameName(o->name, "fps")) && !isInteger(v, 1, 1000)) {
             std::fprintf(stderr, "ombrel: -fps needs a number of frames per second from 1 to 1000, not '%s'\n", v);
             return 1;
         }
-        if ((!strcasecmp(o->name, "frames")) && !isInteger(v, 1, 100000000)) {
+        if ((!sameName(o->name, "frames")) && !isInteger(v, 1, 100000000)) {
             std::fprintf(stderr, "ombrel: -frames needs a positive number, not '%s'\n", v);
             return 1;
         }
@@ -191,15 +203,15 @@ int DemoCheckOptions(int argc, char** argv)
             std::fprintf(stderr, "ombrel: -size needs WIDTHxHEIGHT from 16x16 to 8192x8192, not '%s'\n", v);
             return 1;
         }
-        if ((!strcasecmp(o->name, "avlog") || !strcasecmp(o->name, "frame-log")) && !*v) {
+        if ((!sameName(o->name, "avlog") || !sameName(o->name, "frame-log")) && !*v) {
             std::fprintf(stderr, "ombrel: %s needs a file name\n", a);
             return 1;
         }
-        if (!strcasecmp(o->name, "capture") && !*v) {
+        if (!sameName(o->name, "capture") && !*v) {
             std::fprintf(stderr, "ombrel: -capture needs a directory\n");
             return 1;
         }
-        if (!strcasecmp(o->name, "data") && !*v) {
+        if (!sameName(o->name, "data") && !*v) {
             std::fprintf(stderr, "ombrel: -data needs a directory\n");
             return 1;
         }
@@ -227,4 +239,32 @@ std::string DemoDataDir(void)
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     return dir;
+}
+
+DemoPathInfo DemoProbePath(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    DemoPathInfo info;
+    const fs::path name(std::u8string(path.begin(), path.end()));
+    std::error_code ec;
+    const fs::file_status st = fs::status(name, ec);
+    if (ec || st.type() == fs::file_type::not_found) {
+        info.missing = st.type() == fs::file_type::not_found || ec == std::errc::no_such_file_or_directory;
+        info.why = ec ? ec.message() : "No such file or directory";
+        return info;
+    }
+    info.file = st.type() == fs::file_type::regular;
+    info.folder = st.type() == fs::file_type::directory;
+    if (info.folder) {
+        fs::directory_iterator listing(name, ec);
+        info.readable = !ec;
+    } else if (info.file) {
+        std::ifstream f(name, std::ios::binary);
+        info.readable = f.is_open();
+        if (!info.readable)
+            ec = std::error_code(errno ? errno : EACCES, std::generic_category());
+    }
+    if (ec)
+        info.why = ec.message();
+    return info;
 }

@@ -30,3 +30,15 @@ std::string DemoDataDir(void);
 
 // "WxH" with 16 <= W, H <= 8192 (the value of "size").
 bool DemoParseSize(const char* text, int32_t* width, int32_t* height);
+
+// What a path names, following links, for the start-up's messages: whether it is there
+// (`missing` when the system says so; else `why`), a file or a folder, and whether it
+// can be read (a folder: listed); `why` holds the system's reason when not.
+struct DemoPathInfo {
+    bool missing = false;
+    bool file = false;
+    bool folder = false;
+    bool readable = false;
+    std::string why;
+};
+DemoPathInfo DemoProbePath(const std::string& path);

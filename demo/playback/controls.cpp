@@ -1,10 +1,7 @@
 // Playback controls: the keys move the demo clock (its origin), the parts' own clocks and
 // the music together; a pause holds the clock and redraws the same frame; the status
-// line is text drawn with SDL_ttf into a texture over the finished frame.
+// line is text drawn by the shell into a texture over the finished frame.
 #include "demo/playback/controls.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -44,7 +41,7 @@ struct {
     Clock::time_point rateStart; // the frame rate: frames counted since rateStart
     int32_t rateFrames = 0;
     double frameRate = 0;
-    TTF_Font* statusFont = nullptr; // the status line
+    TextFontRef statusFont = nullptr; // the status line
     bool fontTried = false;
     GLuint statusTexture = 0;
     int statusWidth = 0, statusHeight = 0;
@@ -54,7 +51,7 @@ struct {
 const uint32_t timelineEnd = Timeline[TIMELINE_PARTS - 1].endMs;
 
 // What the viewer should hear about (limits, refusals): the log and standard error.
-void note(const char* fmt, ...)
+[[gnu::format(printf, 1, 2)]] void note(const char* fmt, ...)
 {
     char text[256];
     va_list args;
@@ -161,7 +158,7 @@ void countFrame()
 
 // ---- status line --------------------------------------------------------------------------
 
-TTF_Font* openStatusFont(int size)
+TextFontRef openStatusFont(int size)
 {
     const TextFont found = TextOpenFont("DejaVu Sans Mono", size, nullptr);
     if (!found.matched.empty())
@@ -185,7 +182,7 @@ bool renderStatus(const std::string& text)
         return false;
     if (text == ctl.statusText && ctl.statusTexture)
         return true;
-    if (!TextToTexture(ctl.statusFont, text.c_str(), SDL_Color{255, 255, 255, 255}, 0, &ctl.statusTexture,
+    if (!TextToTexture(ctl.statusFont, text.c_str(), TextColour{255, 255, 255, 255}, 0, &ctl.statusTexture,
                        &ctl.statusWidth, &ctl.statusHeight))
         return false;
     ctl.statusText = text;
@@ -197,8 +194,7 @@ bool renderStatus(const std::string& text)
 void drawStatus(const std::string& text)
 {
     if (!renderStatus(text)) {
-        if (SDL_Window* w = static_cast<SDL_Window*>(DemoWindowHandle()))
-            SDL_SetWindowTitle(w, ("oru  " + text).c_str());
+        DemoSetWindowTitle(("oru  " + text).c_str());
         return;
     }
     const int32_t w = DemoDrawableWidth(), h = DemoDrawableHeight();
@@ -266,31 +262,30 @@ bool ControlsKey(int32_t key, bool repeat)
 {
     if (!ctl.keysOn)
         return false;
-    const bool ours = key == SDLK_SPACE || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_PAGEUP ||
-                      key == SDLK_PAGEDOWN || key == SDLK_l || key == SDLK_i;
+    const bool ours = key == DEMO_KEY_SPACE || key == DEMO_KEY_LEFT || key == DEMO_KEY_RIGHT ||
+                      key == DEMO_KEY_PAGEUP || key == DEMO_KEY_PAGEDOWN || key == 'l' || key == 'i';
     if (!ours)
         return false;
     if (!ctl.running) {
         if (!repeat)
-            note("key %s ignored: the demo is still loading", SDL_GetKeyName(key));
+            note("key %s ignored: the demo is still loading", DemoKeyName(key).c_str());
         return true;
     }
     // Held keys repeat the seeks only; a held Space, L or I acts once.
-    if (repeat && key != SDLK_LEFT && key != SDLK_RIGHT)
+    if (repeat && key != DEMO_KEY_LEFT && key != DEMO_KEY_RIGHT)
         return true;
     switch (key) {
-    case SDLK_SPACE: togglePause(); break;
-    case SDLK_LEFT: seekBy(-CONTROLS_SEEK_MS); break;
-    case SDLK_RIGHT: seekBy(CONTROLS_SEEK_MS); break;
-    case SDLK_PAGEUP: jumpPart(false); break;
-    case SDLK_PAGEDOWN: jumpPart(true); break;
-    case SDLK_l: toggleLoopPart(); break;
-    case SDLK_i:
+    case DEMO_KEY_SPACE: togglePause(); break;
+    case DEMO_KEY_LEFT: seekBy(-CONTROLS_SEEK_MS); break;
+    case DEMO_KEY_RIGHT: seekBy(CONTROLS_SEEK_MS); break;
+    case DEMO_KEY_PAGEUP: jumpPart(false); break;
+    case DEMO_KEY_PAGEDOWN: jumpPart(true); break;
+    case 'l': toggleLoopPart(); break;
+    case 'i':
         ctl.statusShown = !ctl.statusShown;
         SYS_LOG(2, "[ombrl]", "status line %s\n", ctl.statusShown ? "on" : "off");
         if (!ctl.statusShown && !ctl.statusFont)
-            if (SDL_Window* w = static_cast<SDL_Window*>(DemoWindowHandle()))
-                SDL_SetWindowTitle(w, "oru");
+            DemoSetWindowTitle("oru");
         break;
     }
     return true;

@@ -72,3 +72,23 @@ void DemoSetKeyHandler(DemoKeyHandler handler)
 {
     win.keyHandler = handler;
 }
+
+std::string DemoKeyName(int32_t key)
+{
+    // The names SDL gives these keys, so that messages read the same on every system.
+    static const struct {
+        int32_t key;
+        const char* name;
+    } named[] = {{DEMO_KEY_RETURN, "Return"},     {DEMO_KEY_ESCAPE, "Escape"}, {DEMO_KEY_SPACE, "Space"},
+                 {DEMO_KEY_HOME, "Home"},         {DEMO_KEY_PAGEUP, "PageUp"}, {DEMO_KEY_END, "End"},
+                 {DEMO_KEY_PAGEDOWN, "PageDown"}, {DEMO_KEY_RIGHT, "Right"},   {DEMO_KEY_LEFT, "Left"},
+                 {DEMO_KEY_DOWN, "Down"},         {DEMO_KEY_UP, "Up"}};
+    for (const auto& n : named)
+        if (n.key == key)
+            return n.name;
+    if (key >= DEMO_KEY_F1 && key < DEMO_KEY_F1 + 12)
+        return "F" + std::to_string(key - DEMO_KEY_F1 + 1);
+    if (key > ' ' && key < 127)
+        return std::string(1, static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key));
+    return "";
+}

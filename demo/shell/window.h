@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "demo/core/exit.h" // DemoExit
 
@@ -69,3 +70,7 @@ using DemoKeyHandler = bool (*)(int32_t key, bool repeat);
 void DemoSetKeyHandler(DemoKeyHandler handler);
 // The system's window (SDL_Window*; HWND on Windows), none when closed.
 void* DemoWindowHandle(void);
+// The window's title, UTF-8; nothing happens while there is no window.
+void DemoSetWindowTitle(const char* title);
+// A key's name as a viewer reads it ("Space", "Left", "L"), for messages.
+std::string DemoKeyName(int32_t key);

@@ -39,6 +39,12 @@ void* DemoWindowHandle(void)
     return sdl.window;
 }
 
+void DemoSetWindowTitle(const char* title)
+{
+    if (sdl.window)
+        SDL_SetWindowTitle(sdl.window, title);
+}
+
 bool CreateDemoWindow(void)
 {
     DemoWindowState& win = demoWindowState();

@@ -148,6 +148,18 @@ void* DemoWindowHandle(void)
     return w32.window;
 }
 
+void DemoSetWindowTitle(const char* title)
+{
+    if (!w32.window || !title)
+        return;
+    const int n = MultiByteToWideChar(CP_UTF8, 0, title, -1, nullptr, 0);
+    if (n <= 0)
+        return;
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide.data(), n);
+    SetWindowTextW(w32.window, wide.c_str());
+}
+
 bool CreateDemoWindow(void)
 {
     DemoWindowState& win = demoWindowState();
