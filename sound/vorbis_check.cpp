@@ -1,15 +1,16 @@
 /* vorbis_check.cpp - the headers of every Vorbis stream in an Ogg file, checked before
- * libvorbisfile sees the file (see vorbis_check.h). Pages and packets come from libogg;
- * the setup header is read field by field as the Vorbis I format lays it out, refusing
+ * the decoder sees the file (see vorbis_check.h). Pages and packets come from our own Ogg
+ * framing (ogg_pages-internal.h), which behaves as libogg's; the setup header is read field by field as the Vorbis I format lays it out, refusing
  * what libvorbis 1.3.7 refuses and, besides, what it takes but cannot decode safely.
  */
 #include "sound/vorbis_check.h"
 
-#include <ogg/ogg.h>
+#include "sound/ogg_pages-internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -21,40 +22,36 @@ int ilog(long value)
     return bits;
 }
 
-/* Bits of a packet, least significant first (libogg's reader). A read past the end marks
- * the reader bad and gives 0. */
+/* Bits of a packet, least significant first. A read past the end marks the reader bad
+ * and gives 0. 64-bit counts: a 32-bit field times 8 bits does not fit a Windows long. */
 class Bits {
 public:
-    Bits(const uint8_t* data, long length)
-    {
-        oggpack_readinit(&buffer, const_cast<unsigned char*>(data), length);
-        storage = length;
-    }
-    long read(int bits)
+    Bits(const uint8_t* data, long length) : buffer(data, length), storage(length) {}
+    int64_t read(int bits)
     {
         if (bits == 0 || bad)
             return 0;
-        const long value = oggpack_read(&buffer, bits);
+        const int64_t value = buffer.read(bits);
         if (value < 0) {
             bad = true;
             return 0;
         }
         return value;
     }
-    long left() { return bad ? 0 : storage * 8 - oggpack_bits(&buffer); }
-    void skip(long bits)
+    int64_t left() const { return bad ? 0 : static_cast<int64_t>(storage) * 8 - buffer.position(); }
+    void skip(int64_t bits)
     {
         if (bits > left()) {
             bad = true;
             return;
         }
-        for (const long step = 1L << 30; bits > 0; bits -= step)
-            oggpack_adv(&buffer, static_cast<int>(std::min(bits, step)));
+        if (bits > 0)
+            buffer.advance(bits);
     }
     bool bad = false;
 
 private:
-    oggpack_buffer buffer;
+    oggp::BitReader buffer;
     long storage;
 };
 
@@ -352,7 +349,7 @@ long le32(const uint8_t* p)
 }
 
 /* Channel count of an identification header libvorbis takes, else 0. */
-long idChannels(const ogg_packet& op)
+long idChannels(const oggp::Packet& op)
 {
     const uint8_t* p = op.packet;
     if (op.bytes < 30 || p[0] != 1 || std::memcmp(p + 1, "vorbis", 6) != 0)
@@ -363,7 +360,7 @@ long idChannels(const ogg_packet& op)
     return p[11];
 }
 
-bool isHeader(const ogg_packet& op, int type)
+bool isHeader(const oggp::Packet& op, int type)
 {
     return op.bytes >= 7 && op.packet[0] == type && std::memcmp(op.packet + 1, "vorbis", 6) == 0;
 }
@@ -371,17 +368,17 @@ bool isHeader(const ogg_packet& op, int type)
 /* A comment header whose lengths stay inside it and that ends in its framing bit, as
  * libvorbis takes it (when it refuses a later link's header libvorbisfile 1.3.7 loses a
  * block, so such a file is best refused here). */
-bool commentIsWhole(const ogg_packet& op)
+bool commentIsWhole(const oggp::Packet& op)
 {
     if (!isHeader(op, 3))
         return false;
     Bits in(op.packet + 7, op.bytes - 7);
-    const long vendor = in.read(32);
+    const int64_t vendor = in.read(32);
     in.skip(vendor * 8);
-    const long count = in.read(32);
+    const int64_t count = in.read(32);
     if (in.bad || count > in.left() / 32)
         return false;
-    for (long i = 0; i < count && !in.bad; i++)
+    for (int64_t i = 0; i < count && !in.bad; i++)
         in.skip(in.read(32) * 8);
     return in.read(1) == 1 && !in.bad;
 }
@@ -392,44 +389,41 @@ enum class Stream { notVorbis, safe, refused };
  * found that page goes on: following pages of the same serial number in file order,
  * whatever lies between. `budget` is what may still be read for all streams: a file of
  * many streams whose headers never end would otherwise be read to its end for each. */
-Stream checkStream(SYS_File_t* file, long at, long& budget)
+Stream checkStream(SYS_File_t* file, long at, int64_t& budget)
 {
     if (SYS_FileSeek(file, at) != 0)
         return Stream::refused;
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    ogg_stream_state stream;
-    bool first = true;
+    oggp::Sync sync;
+    std::unique_ptr<oggp::Stream> stream;
     long channels = 0;
     int packets = 0;
     Stream verdict = Stream::refused;
     for (;;) {
-        ogg_page page;
-        const long found = first ? ogg_sync_pageseek(&sync, &page) : ogg_sync_pageout(&sync, &page);
+        oggp::Page page;
+        const long found = !stream ? sync.pageseek(&page) : sync.pageout(&page);
         if (found == 0) {
             const long chunk = 8192;
-            char* space = budget > 0 ? ogg_sync_buffer(&sync, chunk) : nullptr;
+            uint8_t* space = budget > 0 ? sync.buffer(chunk) : nullptr;
             const long got = space ? SYS_FileRead(file, space, chunk) : -1;
             if (got <= 0) {
                 /* a page cut short by the end is no page; headers cut short are refused */
-                verdict = first && space ? Stream::notVorbis : Stream::refused;
+                verdict = !stream && space ? Stream::notVorbis : Stream::refused;
                 break;
             }
-            ogg_sync_wrote(&sync, got);
+            sync.wrote(got);
             budget -= got;
             continue;
         }
-        if (first) {
+        if (!stream) {
             if (found < 0) {
                 verdict = Stream::notVorbis; /* no page begins at `at` */
                 break;
             }
-            first = false;
-            ogg_stream_init(&stream, ogg_page_serialno(&page));
-            ogg_packet op;
-            /* libvorbisfile takes a stream as Vorbis when its first page gives out an
+            stream = std::make_unique<oggp::Stream>(page.serialno());
+            oggp::Packet op;
+            /* a decoder takes a stream as Vorbis when its first page gives out an
              * identification packet */
-            if (ogg_stream_pagein(&stream, &page) != 0 || ogg_stream_packetout(&stream, &op) != 1 || !isHeader(op, 1)) {
+            if (stream->pagein(page) != 0 || stream->packetout(&op) != 1 || !isHeader(op, 1)) {
                 verdict = Stream::notVorbis;
                 break;
             }
@@ -437,14 +431,14 @@ Stream checkStream(SYS_File_t* file, long at, long& budget)
             if (!channels)
                 break;
             packets = 1;
-        } else if (found < 0 || ogg_page_serialno(&page) != stream.serialno) {
+        } else if (found < 0 || page.serialno() != stream->serialno()) {
             continue;
         } else {
-            ogg_stream_pagein(&stream, &page);
+            stream->pagein(page);
         }
-        ogg_packet op;
+        oggp::Packet op;
         bool done = false;
-        for (int got; !done && (got = ogg_stream_packetout(&stream, &op)) != 0;) {
+        for (int got; !done && (got = stream->packetout(&op)) != 0;) {
             /* a gap in the headers or a damaged comment header ends it as refused */
             done = got < 0 || ++packets == 3 || !commentIsWhole(op);
             if (packets == 3 && got > 0 && setupIsSafe(op.packet, op.bytes, channels))
@@ -453,9 +447,6 @@ Stream checkStream(SYS_File_t* file, long at, long& budget)
         if (done)
             break;
     }
-    if (!first)
-        ogg_stream_clear(&stream);
-    ogg_sync_clear(&sync);
     return verdict;
 }
 
@@ -466,7 +457,7 @@ int VorbisCheckFile(SYS_File_t* file)
     if (!file)
         return -1;
     const long size = file->size;
-    long budget = 2 * size + (1L << 20);
+    int64_t budget = 2 * static_cast<int64_t>(size) + (1 << 20);
     constexpr long kChunk = 16384;
     uint8_t chunk[kChunk];
     for (long at = 0; at < size;) {

@@ -1,5 +1,5 @@
 /* vorbis_check.h - the headers of every Vorbis stream in an Ogg file, read before
- * libvorbisfile is given the file: libvorbis 1.3.7 accepts some damaged setup headers that
+ * the decoder is given the file (libvorbisfile; stb_vorbis on Windows): libvorbis 1.3.7 accepts some damaged setup headers that
  * later stop the decoder (a division by a codebook dimension of 0, an endless loop while
  * it builds a lattice codebook), so such a file is refused here instead.
  */

@@ -1,0 +1,252 @@
+/* win_sound_test.cpp - the sound system of the Windows build under Wine: stb_vorbis held to
+ * vorbisfile's decode of the same files (made on the build machine, make_ogg_fixtures.cpp),
+ * and the player on WinMM, which Wine hands to ALSA's null output (the tests' ALSA
+ * configuration). TVL_SOUND_FIXTURES names the fixtures' folder; with TVL_SOUND_NO_DEVICE
+ * set the ALSA configuration has no device that opens, and only the start-up is tried.
+ */
+#include "base/sys_log.h"
+#include "base/sys_mem.h"
+#include "base/sys_thread.h"
+#include "base/sys_time.h"
+#include "sound/fss.h"
+#include "tests/support/tracked_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    const char* dir = std::getenv("TVL_SOUND_FIXTURES");
+    return std::string(dir ? dir : ".") + "/" + name;
+}
+
+std::vector<int16_t> reference(const std::string& name)
+{
+    std::ifstream in(fixture(name + ".pcm"), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<int16_t> pcm(bytes.size() / 2);
+    std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+    return pcm;
+}
+
+std::string logPath()
+{
+    return (std::filesystem::current_path() / "win_sound.log").string();
+}
+
+std::string logText()
+{
+    std::ifstream in(logPath(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::filesystem::remove(logPath());
+        SYS_ThreadInit();
+        SYS_DbgLogFile(logPath().c_str());
+        SYS_DbgSetFlag(SYS_DBG_LOG);
+    }
+    void TearDown() override
+    {
+        SYS_DbgSetFlag(0);
+        SYS_ThreadDone();
+    }
+};
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+bool noDevice()
+{
+    return std::getenv("TVL_SOUND_NO_DEVICE") != nullptr;
+}
+
+/* Largest difference between two decodes of one sample: stb_vorbis and libvorbis compute
+ * in floating point their own ways. */
+constexpr int kTolerance = 4;
+
+int maxDifference(const int16_t* a, const int16_t* b, size_t count)
+{
+    int worst = 0;
+    for (size_t i = 0; i < count; i++)
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+    return worst;
+}
+
+struct Case {
+    const char* name;
+    int channels;
+    int rate;
+};
+const Case kCases[] = {{"stereo", 2, 44100}, {"mono", 1, 22050}, {"chain", 2, 44100}, {"cut", 2, 44100}};
+
+TEST(WinVorbis, DecodesAsVorbisfileDoes)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int16_t> ref = reference(c.name);
+        ASSERT_FALSE(ref.empty());
+        const TrackedMemory tracked;
+        Vorbis_t* stream = VorbisOpen(fixture(std::string(c.name) + ".ogg").c_str());
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->channels, c.channels);
+        EXPECT_EQ(stream->rate, c.rate);
+        EXPECT_EQ(VorbisSize(stream), static_cast<long>(ref.size() * 2));
+        std::vector<int16_t> got;
+        int16_t block[2048];
+        for (long n; (n = VorbisRead(stream, block, sizeof block)) > 0;)
+            got.insert(got.end(), block, block + n / 2);
+        ASSERT_EQ(got.size(), ref.size());
+        EXPECT_LE(maxDifference(got.data(), ref.data(), ref.size()), kTolerance);
+        EXPECT_EQ(VorbisTell(stream), static_cast<long>(ref.size() * 2));
+        EXPECT_DOUBLE_EQ(VorbisTimeTell(stream), static_cast<double>(ref.size() / c.channels) / c.rate);
+
+        /* the whole at once: the same bytes as read piece by piece */
+        ASSERT_EQ(VorbisSeek(stream, 0), 0);
+        long bytes = 0;
+        void* all = VorbisDecodeAll(stream, &bytes);
+        ASSERT_NE(all, nullptr);
+        EXPECT_EQ(bytes, static_cast<long>(got.size() * 2));
+        EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(bytes)), 0);
+        SYS_MemFree(&all);
+        EXPECT_EQ(VorbisClose(stream), 0);
+    }
+}
+
+TEST(WinVorbis, SeeksByBytesAndTime)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    for (const char* name : {"stereo", "chain"}) {
+        SCOPED_TRACE(name);
+        const std::vector<int16_t> ref = reference(name);
+        const long frames = static_cast<long>(ref.size() / 2);
+        Vorbis_t* stream = VorbisOpen(fixture(std::string(name) + ".ogg").c_str());
+        ASSERT_NE(stream, nullptr);
+        /* in the middle, past the first link of the chain, near the end */
+        for (long frame : {12345L, 66150L + 1000, frames / 2, frames - 300}) {
+            if (frame >= frames)
+                continue;
+            SCOPED_TRACE(frame);
+            ASSERT_EQ(VorbisSeek(stream, frame * 4), 0);
+            EXPECT_EQ(VorbisTell(stream), frame * 4);
+            int16_t block[512];
+            const long n = VorbisRead(stream, block, sizeof block);
+            const long want = std::min<long>(256, frames - frame) * 4;
+            ASSERT_EQ(n, want);
+            EXPECT_LE(maxDifference(block, ref.data() + frame * 2, static_cast<size_t>(n / 2)), kTolerance);
+        }
+        ASSERT_EQ(VorbisTimeSeek(stream, 1000), 0);
+        EXPECT_EQ(VorbisTell(stream), 44100L * 4);
+        EXPECT_DOUBLE_EQ(VorbisTimeTell(stream), 1.0);
+        /* outside the stream: refused, the position kept */
+        EXPECT_EQ(VorbisSeek(stream, (frames + 1) * 4), -1);
+        EXPECT_EQ(VorbisTimeSeek(stream, 100000), -1);
+        EXPECT_EQ(VorbisTell(stream), 44100L * 4);
+        /* the very end: nothing more */
+        ASSERT_EQ(VorbisSeek(stream, frames * 4), 0);
+        int16_t block[64];
+        EXPECT_EQ(VorbisRead(stream, block, sizeof block), 0);
+        VorbisClose(stream);
+    }
+}
+
+TEST(WinVorbis, RefusesBadInput)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    const std::string dir = std::filesystem::current_path().string();
+    std::ofstream(dir + "/text.ogg") << std::string(600, 'x');
+    std::ofstream(dir + "/empty.ogg");
+    for (const std::string& name : {dir + "/text.ogg", dir + "/empty.ogg", fixture("head.ogg"), dir + "/missing.ogg"}) {
+        SCOPED_TRACE(name);
+        const TrackedMemory tracked;
+        EXPECT_EQ(VorbisOpen(name.c_str()), nullptr);
+        EXPECT_EQ(errGetLastError(), 1);
+    }
+    EXPECT_EQ(VorbisOpen(nullptr), nullptr);
+    EXPECT_EQ(errGetLastError(), 10);
+    EXPECT_EQ(VorbisRead(nullptr, nullptr, 4), -1);
+}
+
+/* Waits up to `ms` for a condition, polling. */
+template <class F>
+bool waitFor(long ms, F&& condition)
+{
+    for (long waited = 0; waited < ms; waited += 10) {
+        if (condition())
+            return true;
+        SYS_Sleep(10);
+    }
+    return condition();
+}
+
+double heard(FSS_Music_t* music)
+{
+    double seconds = -1, latency = 0;
+    return FSS_GetMusicHeard(music, &seconds, &latency) == 0 ? seconds : -1;
+}
+
+TEST(WinFss, PlaysPausesJumpsAndEnds)
+{
+    if (noDevice())
+        GTEST_SKIP() << "the device-less start is the other case";
+    ASSERT_EQ(FSS_Init(FSS_RATE_44100 | FSS_MIX_STEREO), 0) << logText();
+    EXPECT_NE(logText().find(" - default device: "), std::string::npos) << logText();
+    {
+        const TrackedMemory tracked;
+        FSS_Music_t* music = FSS_NewMusic(FSS_MUSIC_STREAM, fixture("stereo.ogg").c_str(), 0);
+        ASSERT_NE(music, nullptr) << logText();
+        EXPECT_EQ(FSS_GetMusicState(music), FSS_MUSIC_STOPPED);
+        ASSERT_EQ(FSS_PlayMusic(music), 0);
+        EXPECT_EQ(FSS_GetMusicState(music), FSS_MUSIC_STARTED);
+        /* what is heard moves on */
+        ASSERT_TRUE(waitFor(3000, [&] { return heard(music) > 0.1; })) << heard(music);
+        /* paused: it stays */
+        ASSERT_EQ(FSS_PauseMusic(music), 0);
+        EXPECT_EQ(FSS_GetMusicState(music), FSS_MUSIC_PAUSED);
+        SYS_Sleep(100);
+        const double held = heard(music);
+        SYS_Sleep(300);
+        EXPECT_NEAR(heard(music), held, 0.001);
+        /* a jump is heard at once, paused or not */
+        ASSERT_EQ(FSS_JumpMusicTime(music, 1000), 0);
+        ASSERT_TRUE(waitFor(2000, [&] { return heard(music) >= 1.0; })) << heard(music);
+        /* the refill starts the device before pausing it again: what the device took meanwhile
+         * (ALSA's null output takes a whole buffer at once) counts as heard */
+        EXPECT_LT(heard(music), 1.25);
+        ASSERT_EQ(FSS_PauseMusic(music), 0); /* toggled back: plays on */
+        /* 1.5 s long: it ends by itself */
+        EXPECT_TRUE(waitFor(5000, [&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }));
+        EXPECT_EQ(FSS_StopMusic(music), 0);
+        EXPECT_EQ(FSS_FreeMusic(music), 0);
+    }
+    EXPECT_EQ(FSS_Done(), 0);
+}
+
+TEST(WinFss, NoDeviceFailsTheStart)
+{
+    if (!noDevice())
+        GTEST_SKIP() << "run with an ALSA configuration without devices";
+    EXPECT_EQ(FSS_Init(FSS_RATE_44100 | FSS_MIX_STEREO), -1);
+    const std::string text = logText();
+    EXPECT_NE(text.find("FSS_Init()] no audio device\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" - default device"), std::string::npos) << text;
+    EXPECT_EQ(FSS_Done(), 0);
+}
+
+} // namespace
