@@ -174,6 +174,56 @@ def close_button(name):
     ended_by(name, close_request)
 
 
+def click(window, x, y):
+    """A click at (x, y) of the window's client area (the chooser's 173 x 370), the
+    frame Wine draws around it taken off: its sides are as wide as its bottom."""
+    geometry = xdotool("getwindowgeometry", window)
+    w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", geometry).groups())
+    side = (w - 173) // 2
+    top = h - 370 - side
+    xdotool("mousemove", "--window", window, str(side + x), str(top + y))
+    time.sleep(0.2)
+    xdotool("click", "1")
+    time.sleep(0.3)
+
+
+@case("chooser")
+def chooser(name):
+    """Answered by clicks: the first mode, a window, [run]; the demo then plays to its end."""
+    folder = stage(name)
+    proc = start(folder, ["-start", "110", "-v"])
+    window = wait_window("choose!")
+    if not check(window is not None, "%s: the chooser did not show" % name):
+        finish(proc, 5)
+        return
+    time.sleep(0.5)
+    click(window, 5 + 20, 5 + 7)  # "800x600 4:3"
+    click(window, 5 + 20, 280 + 7)  # "window"
+    click(window, 85 + 37, 205 + 12)  # "[run]"
+    code, out, err = finish(proc, 120)
+    check(code == 0, "%s: ended with %s, not 0: %s" % (name, code, err[-2000:]))
+    log = open(os.path.join(folder, "debug.log"), encoding="utf-8", errors="replace").read()
+    check("screen 800x600\n" in log.replace("\r", ""), "%s: the log shows no 800x600 window: %s" % (name, log[-1500:]))
+
+
+@case("no_sound")
+def no_sound(name):
+    """No audio device: the code the Linux build gives without one (OpenAL with no driver)."""
+    folder = stage(name)
+    conf = os.path.join(WORK, "asound-none.conf")
+    with open(conf, "w") as f:
+        f.write("pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n")
+    env = environment(os.path.join(folder, "..", "home"))
+    env["ALSA_CONFIG_PATH"] = conf
+    # Wine keeps the devices it found in its prefix: a prefix of this case's own.
+    env["WINEPREFIX"] = os.path.join(WORK, "prefix-no-sound")
+    code, out, err = finish(start(folder, ["-debug"], env), 180)
+    lin = subprocess.run([LINUX, "-debug"], cwd=WORK, capture_output=True, text=True, timeout=90,
+                         env=dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="none"))
+    check(code == lin.returncode and code == 1,
+          "%s: ended with %s, the Linux build with %s: %s" % (name, code, lin.returncode, err[-1000:]))
+
+
 def truncated_pack():
     path = os.path.join(WORK, "truncated.dat")
     with open(PACK, "rb") as f:
@@ -213,9 +263,12 @@ def bad_packs(name):
                              capture_output=True, text=True, timeout=90)
         check(code == lin.returncode and code != 0,
               "%s pack: ended with %s, the Linux build with %s" % (label, code, lin.returncode))
-        first = (lin.stdout + lin.stderr).strip().splitlines()
-        check(bool(first) and first[-1].strip() in (out + err).replace("\r", ""),
-              "%s pack: Linux says %r, Windows %r" % (label, first[-1:] if first else "", (out + err)[-500:]))
+        # The same words, the pack's own place aside (Wine shows a Unix folder on drive Z:).
+        said_linux = (lin.stdout + lin.stderr).replace(os.path.join(linux_dir, "ombrel.dat"), "PACK").strip()
+        said_windows = (out + err).replace("\r", "").replace("Z:" + os.path.join(folder, "ombrel.dat"), "PACK").strip()
+        last = said_linux.splitlines()[-1] if said_linux else ""
+        check(last != "" and last in said_windows.splitlines(),
+              "%s pack: Linux says %r, Windows %r" % (label, last, said_windows[-500:]))
 
 
 def psnr_per_frame(a, b):
