@@ -25,7 +25,7 @@ else
   tar xzf "$archive" -C "$work/unpacked" || fail "cannot untar $archive"
 fi
 listing=$(cd "$work/unpacked" && find . -type f | sort | tr '\n' ' ')
-expected="./$name/README.txt ./$name/$program ./$name/ombrel.dat "
+expected=$(printf '%s\n' "./$name/README.txt" "./$name/$program" "./$name/ombrel.dat" | sort | tr '\n' ' ')
 [ "$listing" = "$expected" ] || fail "the archive holds '$listing', not '$expected'"
 dir=$work/unpacked/$name
 text=$(cat "$dir/README.txt")
