@@ -35,6 +35,8 @@ else()
 endif()
 # One folder in the archive, named like it: unpacked anywhere, it does not spill.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The program without its debugging sections: what a viewer downloads.
+set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_OUTPUT_CONFIG_FILE "${CMAKE_BINARY_DIR}/CPackConfig.cmake")
 include(CPack)

@@ -46,7 +46,9 @@ mkdir -p "$HOME"
 cd "$work"
 start=$SECONDS
 if [ "$kind" = windows ]; then
-  timeout 300 wine "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
+  # Sound through Wine's ALSA driver into ALSA's null device: no card needed.
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/asound.conf"
+  ALSA_CONFIG_PATH=$work/asound.conf timeout 300 wine "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
 else
   timeout 120 "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
 fi
