@@ -13,7 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # Plain screens and p99/median per part from the bench's output on standard input.
 table() {
-  awk '/^covered per frame \(median\):/ { for (i = 1; i <= NF; i++) { if ($i == "screens;") s = $(i - 1); if ($i == "ms") r = $(i - 1) } }
+  # A Windows program's lines end in CR LF.
+  tr -d '\r' | awk '/^covered per frame \(median\):/ { for (i = 1; i <= NF; i++) { if ($i == "screens;") s = $(i - 1); if ($i == "ms") r = $(i - 1) } }
        /^part +from s/ { t = 1; next }
        t && $1 ~ /^[0-9]+$/ { n++; part[n] = $1; med[n] = $4; p99[n] = $5; own[n] = $9 }
        t && $1 !~ /^[0-9]+$/ { t = 0 }

@@ -108,7 +108,8 @@ if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ]; then
 fi
 
 # The Windows build under Wine beside the Linux build: the same -bench run of each, one
-# after the other, and each part's median frame time under Wine over the Linux one.
+# after the other, and each part's median frame time under Wine over the Linux one, each
+# in the plain screens of its own run.
 win=${TVL_WINDOWS_BUILD:-$here/build-windows}
 if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ] &&
    { [ -z "${BENCH_ONLY:-}" ] || [[ " $BENCH_ONLY " == *" ombrel_wine "* ]]; }; then
@@ -118,17 +119,22 @@ if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ] &&
     echo "running ombrel_wine ..." >&2
     conf=$logs/asound.conf
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$conf"
+    # The program beside the pack the Linux run used, as a release unpacks them.
+    mkdir -p "$logs/wine" && cp "$win/bin/ombrel.exe" "$logs/wine/" && cp "$build/bin/ombrel.dat" "$logs/wine/"
     if WINEPREFIX=$win/wineprefix WINEDEBUG=-all ALSA_CONFIG_PATH=$conf TVL_NONINTERACTIVE=1 \
-       wine "$win/bin/ombrel.exe" -capture "$logs/capture_wine" -bench -fps 10 >"$logs/ombrel_wine.log" 2>&1; then
+       wine "$logs/wine/ombrel.exe" -capture "$logs/capture_wine" -bench -fps 10 >"$logs/ombrel_wine.log" 2>&1; then
       linux=$("$here/bench/parts.sh" --table "$logs/ombrel.log")
       wine_parts=$("$here/bench/parts.sh" --table "$logs/ombrel_wine.log")
       [ -n "$wine_parts" ] || { rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part table" - "" "NO PART TABLE PRINTED")"); status=1; }
-      while read -r part median _; do
+      # Each side's median in its own plain screens: the two runs come one after the
+      # other, and a shared machine's load moves between them.
+      while read -r part median screens _; do
         [ -n "$part" ] || continue
         lin=$(awk -v p="$part" '$1 == p { print $2 }' <<<"$linux")
-        ratio=$(awk -v a="$median" -v b="${lin:-0}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print 0 }')
+        linScreens=$(awk -v p="$part" '$1 == p { print $3 }' <<<"$linux")
+        ratio=$(awk -v a="$screens" -v b="${linScreens:-0}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print 0 }')
         if awk -v v="$ratio" 'BEGIN { exit !(v > 0 && v <= 1.15) }'; then verdict=ok; else verdict=MISSED; status=1; fi
-        rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part $part median, Wine / Linux ($median / ${lin:--} ms)" "$ratio" "<= 1.15" "$verdict")")
+        rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part $part Wine / Linux, plain screens ($median / ${lin:--} ms)" "$ratio" "<= 1.15" "$verdict")")
       done <<<"$wine_parts"
     else
       rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "Windows build under Wine" - "" "FAILED TO RUN (log $logs/ombrel_wine.log)")")
