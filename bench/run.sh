@@ -122,7 +122,7 @@ if [ -n "${ran[ombrel]:-}" ] && [ "${ran[ombrel]}" -eq 0 ] &&
     # The program beside the pack the Linux run used, as a release unpacks them.
     mkdir -p "$logs/wine" && cp "$win/bin/ombrel.exe" "$logs/wine/" && cp "$build/bin/ombrel.dat" "$logs/wine/"
     if WINEPREFIX=$win/wineprefix WINEDEBUG=-all ALSA_CONFIG_PATH=$conf TVL_NONINTERACTIVE=1 \
-       wine "$logs/wine/ombrel.exe" -capture "$logs/capture_wine" -bench -fps 10 >"$logs/ombrel_wine.log" 2>&1; then
+       "$here/cmake/wine-run.sh" "$logs/wine/ombrel.exe" -capture "$logs/capture_wine" -bench -fps 10 >"$logs/ombrel_wine.log" 2>&1; then
       linux=$("$here/bench/parts.sh" --table "$logs/ombrel.log")
       wine_parts=$("$here/bench/parts.sh" --table "$logs/ombrel_wine.log")
       [ -n "$wine_parts" ] || { rows+=("$(printf '%-22s %-52s %8s %7s  %s' ombrel_wine "part table" - "" "NO PART TABLE PRINTED")"); status=1; }

@@ -48,7 +48,7 @@ start=$SECONDS
 if [ "$kind" = windows ]; then
   # Sound through Wine's ALSA driver into ALSA's null device: no card needed.
   printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/asound.conf"
-  ALSA_CONFIG_PATH=$work/asound.conf timeout 300 wine "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
+  ALSA_CONFIG_PATH=$work/asound.conf timeout 300 "$(dirname "$0")/../../cmake/wine-run.sh" "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
 else
   timeout 120 "$dir/$program" -debug -start 110 -v >"$work/run.log" 2>&1
 fi

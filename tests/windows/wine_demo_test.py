@@ -25,6 +25,8 @@ import wave
 
 EXE, PACK, LINUX = sys.argv[1:4]
 ONLY = sys.argv[4:]
+# Wine, its prefix made whole before the first program starts in it.
+WINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "wine-run.sh")
 WORK = tempfile.mkdtemp(prefix="wine_demo_")
 failures = []
 
@@ -62,7 +64,7 @@ def environment(home):
 def start(folder, args, env=None):
     home = os.path.join(folder, "..", "home")
     os.makedirs(home, exist_ok=True)
-    return subprocess.Popen(["wine", os.path.join(folder, "ombrel.exe")] + args, cwd=WORK,
+    return subprocess.Popen([WINE, os.path.join(folder, "ombrel.exe")] + args, cwd=WORK,
                             env=env or environment(home), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
 
