@@ -84,6 +84,7 @@ int SYS_MemInit(void)
 
 int SYS_BaseInit(void* module, int argc, char** argv, SYS_PCPU_t* cpu)
 {
+    sysPlatStandardStreams();
     SYS_ThreadInit();
     if (argc > 0 && argv)
         for (int i = 0; i < argc; i++)

@@ -122,6 +122,9 @@ std::string sysPlatUserConfigDir(void);
 /* The system's name ("Linux", "Windows"), its release as users know it, the kernel's
  * version; "unknown" for what cannot be read. */
 void sysPlatSystemDescription(std::string* osType, std::string* distribution, std::string* kernel);
+/* Standard output and error for a program that has none of its own (a windowed Windows
+ * program started from a console writes there); nothing where they are already set. */
+void sysPlatStandardStreams(void);
 /* Physical memory, all of it and what is free now; 0 when unknown. */
 uint64_t sysPlatMemTotal(void);
 uint64_t sysPlatMemAvail(void);

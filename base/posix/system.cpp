@@ -80,3 +80,8 @@ uint64_t sysPlatMemAvail(void)
     long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? (uint64_t)pages * (uint64_t)size : 0;
 }
+
+void sysPlatStandardStreams(void)
+{
+    // A process always starts with the streams its parent gave it.
+}

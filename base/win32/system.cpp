@@ -61,3 +61,17 @@ uint64_t sysPlatMemAvail(void)
     m.dwLength = sizeof m;
     return GlobalMemoryStatusEx(&m) ? m.ullAvailPhys : 0;
 }
+
+void sysPlatStandardStreams(void)
+{
+    // A windowed program has no console: started from one, it writes into its parent's,
+    // unless its output already goes somewhere (a pipe, a file, Wine's terminal).
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out && out != INVALID_HANDLE_VALUE)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    FILE* f = nullptr;
+    (void)freopen_s(&f, "CONOUT$", "w", stdout);
+    (void)freopen_s(&f, "CONOUT$", "w", stderr);
+}
