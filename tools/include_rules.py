@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """include_rules.py - fails when an include of the source tree breaks the layout's rules.
 
-Three rules, each printed with the files that break it:
+Four rules, each printed with the files that break it:
   - layers: a file includes only headers of its own area or of an area its area builds
     on (LAYERS; the demo's folders are areas of their own);
   - internal headers: X-internal.h / X_internal.h serve the folder they are in only,
     and so do the runtime's headers without its "sys" prefix;
-  - no loops: no two modules include each other, directly or round a loop.
+  - no loops: no two modules include each other, directly or round a loop;
+  - one system: a header only one system has (POSIX's, Win32's, X11's, SDL's, OpenAL's)
+    is included in base/ or in a twin folder of one system (posix/, win32/, sdl/,
+    openal/, winmm/) only; the rest is written once for both.
 A module is a source with its header(s); an edge A -> B is a file of A including a
 header of B with #include "...". Grouping (docs/ARCHITECTURE.md says why):
   - X.h, X.cpp, X-part.cpp and X-internal.h / X_internal.h of one folder are module X;
@@ -49,6 +52,18 @@ GENERATED_PARTS = {
     ("wm/generated", "gl_entry"): "gl",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.MULTILINE)
+# Headers of one system, and the folders that may include them.
+ONE_SYSTEM = re.compile(r"^(unistd\.h|strings\.h|fcntl\.h|dirent\.h|dlfcn\.h|pthread\.h|fnmatch\.h|poll\.h|"
+                        r"sys/.*|netinet/.*|arpa/.*|X11/.*|GL/glx.*|SDL.*|SDL2/.*|AL/.*|fontconfig/.*|"
+                        r"windows\.h|winsock2\.h|ws2tcpip\.h|mmsystem\.h|shlobj\.h|io\.h|direct\.h)$")
+TWIN_FOLDERS = ("posix", "win32", "sdl", "openal", "winmm")
+# Includes allowed all the same, each with its reason.
+ONE_SYSTEM_ALLOWED = {
+    ("wm/wm_internal.h", "windows.h"): "the key table is indexed by Windows' own virtual-key codes there",
+}
+# Programs that exist for one system only: the data generator and the bench's bare start.
+ONE_SYSTEM_PROGRAMS = ("tools/datagen/", "demo/capture/bare/")
 COMMENT = re.compile(r"/\*.*?\*/|//[^\n]*", re.DOTALL)
 
 
@@ -98,6 +113,13 @@ def scan(root):
     return sorted(files)
 
 
+def one_system_fault(rel):
+    """Whether `rel` must keep to headers every system has."""
+    if rel.startswith("base/") or rel.startswith(ONE_SYSTEM_PROGRAMS):
+        return False
+    return not any(part in TWIN_FOLDERS for part in rel.split("/")[:-1])
+
+
 def resolve(root, including, target):
     """The tree file an include names: from the tree's root first, then beside the includer."""
     for candidate in (target, os.path.join(os.path.dirname(including), target)):
@@ -116,6 +138,10 @@ def graph(root, faults=None):
             text = COMMENT.sub("", f.read())
         src = module_of(rel)
         edges.setdefault(src, {})
+        if faults is not None and one_system_fault(rel):
+            for target in SYSTEM_INCLUDE.findall(text):
+                if ONE_SYSTEM.match(target) and (rel, target) not in ONE_SYSTEM_ALLOWED:
+                    faults.append(f"one system: {rel} includes <{target}> (only base/ and the twin folders may)")
         for target in INCLUDE.findall(text):
             header = resolve(root, rel, target)
             if header is None:
@@ -207,7 +233,8 @@ def main(argv):
         print(fault)
     if not loops and not faults:
         count = sum(len(v) for v in edges.values())
-        print(f"include_rules: {len(LAYERS)} areas in their layers, internal headers kept inside, "
+        print(f"include_rules: {len(LAYERS)} areas in their layers, internal headers kept inside, one system's "
+              f"headers in base/ and the twin folders only, "
               f"no cycle among {len(edges)} modules and {count} edges")
         return 0
     for members in loops:

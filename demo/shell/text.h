@@ -7,26 +7,22 @@
 #include <cstdint>
 #include <string>
 
-#ifdef _WIN32
-struct TextGdiFont; // a GDI font and its size
-using TextFontRef = TextGdiFont*;
+// The system's font (SDL_ttf's on Linux, a GDI font and its size on Windows), only ever
+// handed back to the calls below.
+struct TextSystemFont;
+using TextFontRef = TextSystemFont*;
 struct TextColour {
     uint8_t r, g, b, a;
 };
-#else
-#include <SDL_ttf.h>
-using TextFontRef = TTF_Font*;
-using TextColour = SDL_Color;
-#endif
 
 // How the search for a font went, so that each caller tells it in its own words.
 struct TextFont {
     TextFontRef font = nullptr; // the caller closes it (TextCloseFont)
     bool library = true;        // false: the font library does not start, and nothing was tried
     std::string matched;        // the file fontconfig chose (the face GDI chose); "" when none
-    std::string matchError;   // why `matched` did not open; "" when it did
-    std::string fallback;     // the fallback file that opened; "" when none was needed or none opened
-    std::string tried;        // the fallback files tried, ", " between them
+    std::string matchError;     // why `matched` did not open; "" when it did
+    std::string fallback;       // the fallback file that opened; "" when none was needed or none opened
+    std::string tried;          // the fallback files tried, ", " between them
 };
 
 // `family` (a fontconfig pattern such as "DejaVu Sans Mono") at `size` points: the file

@@ -153,7 +153,7 @@ TTF_Font* openFont()
     if (!found.fallback.empty())
         SYS_LOG(2, "[ombrl]", "chooser font: %s\n", found.fallback.c_str());
     if (found.font)
-        return found.font;
+        return reinterpret_cast<TTF_Font*>(found.font); // the shell's handle is SDL_ttf's font here
     std::fprintf(stderr,
                  "ombrel: no font for the chooser: fontconfig finds none and none is at %s "
                  "(install fonts-dejavu-core)\n",

@@ -2,9 +2,21 @@
 // own, dropped afterwards, keeps no fontconfig state alive.
 #include "demo/shell/text.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 namespace {
+
+// The shell's font handle is SDL_ttf's font itself here.
+TextFontRef systemFont(TTF_Font* font)
+{
+    return reinterpret_cast<TextFontRef>(font);
+}
+
+TTF_Font* ttfFont(TextFontRef font)
+{
+    return reinterpret_cast<TTF_Font*>(font);
+}
 
 // The file and face fontconfig matches for `family`; "" when it matches none.
 std::string fontconfigMatch(const char* family, int* index)
@@ -44,7 +56,7 @@ TextFont TextOpenFont(const char* family, int size, const char* fallback)
     int index = 0;
     found.matched = fontconfigMatch(family, &index);
     if (!found.matched.empty()) {
-        found.font = TTF_OpenFontIndex(found.matched.c_str(), size, index);
+        found.font = systemFont(TTF_OpenFontIndex(found.matched.c_str(), size, index));
         if (found.font)
             return found;
         found.matchError = TTF_GetError();
@@ -57,7 +69,7 @@ TextFont TextOpenFont(const char* family, int size, const char* fallback)
     for (const char* place : places) {
         const char* path = fallback ? fallback : place;
         found.tried += std::string(found.tried.empty() ? "" : ", ") + path;
-        if ((found.font = TTF_OpenFont(path, size))) {
+        if ((found.font = systemFont(TTF_OpenFont(path, size)))) {
             found.fallback = path;
             return found;
         }
@@ -70,15 +82,16 @@ TextFont TextOpenFont(const char* family, int size, const char* fallback)
 void TextCloseFont(TextFontRef font)
 {
     if (font)
-        TTF_CloseFont(font);
+        TTF_CloseFont(ttfFont(font));
 }
 
-bool TextToTexture(TTF_Font* font, const char* text, SDL_Color colour, int wrapWidth, uint32_t* texture, int* width,
+bool TextToTexture(TextFontRef font, const char* text, TextColour rgba8, int wrapWidth, uint32_t* texture, int* width,
                    int* height)
 {
-    SDL_Surface* drawn = wrapWidth > 0
-                             ? TTF_RenderUTF8_Blended_Wrapped(font, text, colour, static_cast<Uint32>(wrapWidth))
-                             : TTF_RenderUTF8_Blended(font, text, colour);
+    const SDL_Color colour{rgba8.r, rgba8.g, rgba8.b, rgba8.a};
+    SDL_Surface* drawn =
+        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(ttfFont(font), text, colour, static_cast<Uint32>(wrapWidth))
+                      : TTF_RenderUTF8_Blended(ttfFont(font), text, colour);
     if (!drawn)
         return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0); // R, G, B, A bytes

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct TextGdiFont {
+struct TextSystemFont {
     HFONT font;
     int size;
 };
@@ -85,7 +85,7 @@ TextFont TextOpenFont(const char* family, int size, const char* fallback)
     char utf8[LF_FACESIZE * 4] = "";
     WideCharToMultiByte(CP_UTF8, 0, name, -1, utf8, sizeof utf8, nullptr, nullptr);
     found.matched = utf8;
-    found.font = new TextGdiFont{font, size};
+    found.font = new TextSystemFont{font, size};
     return found;
 }
 

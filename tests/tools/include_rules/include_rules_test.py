@@ -21,6 +21,10 @@ PLANTS = [
     ("internal header of another folder", "tools/tvlpack/tvlpack.cpp", "base/file-internal.h", "internal: tools/tvlpack/tvlpack.cpp includes base/file-internal.h"),
     ("runtime header without its prefix", "wm/wm.cpp", "base/msgbox.h", "(base/msgbox.h is internal to base/"),
     # within the rules: the same area, no loop
+    ("a POSIX header above base", "demo/visuals/fx.cpp", "<unistd.h>", "one system: demo/visuals/fx.cpp includes <unistd.h>"),
+    ("Win32 in the shared window manager", "wm/wm.cpp", "<windows.h>", "one system: wm/wm.cpp includes <windows.h>"),
+    ("Win32 in its twin", "demo/shell/win32/window.cpp", "<windows.h>", None),
+    ("SDL in its twin", "wm/sdl/window.cpp", "<SDL2/SDL.h>", None),
     ("same area", "demo/core/loading.cpp", "demo/core/exit.h", None),
     ("same area", "demo/core/options.h", "demo/core/loading.h", None),
     ("a layer below", "demo/app/main.cpp", "demo/visuals/fx.h", None),
@@ -51,7 +55,7 @@ def main():
             shutil.rmtree(tree, ignore_errors=True)
             copy_tree(tree)
             with open(os.path.join(tree, where), "a", encoding="utf-8") as f:
-                f.write(f'\n#include "{header}"\n')
+                f.write(f"\n#include {header}\n" if header.startswith("<") else f'\n#include "{header}"\n')
             code, out = run(tree)
             if expect is None:
                 if code != 0:
