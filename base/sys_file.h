@@ -8,6 +8,16 @@
 #ifndef TVL_BASE_SYS_FILE_H
 #define TVL_BASE_SYS_FILE_H
 
+#ifndef SYS_PRINTF_LIKE
+/* printf's checks on a call's format; mingw's C++ runtime formats as C99 does (%zu, %lld),
+ * which its default "printf" archetype, Microsoft's, would call wrong. */
+#if defined(__MINGW32__) && !defined(__clang__)
+#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(gnu_printf, fmtArg, firstArg)))
+#else
+#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(printf, fmtArg, firstArg)))
+#endif
+#endif
+
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -110,7 +120,7 @@ char* SYS_FileGetStr(SYS_File_t* file, char* buffer, size_t size);
 /* Formats at most 2047 characters and writes them; 0 or -1. */
 int SYS_FilePutStr(SYS_File_t* file, const char* format, ...)
 #if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
+    SYS_PRINTF_LIKE(2, 3)
 #endif
     ;
 long SYS_FileTell(SYS_File_t* file);

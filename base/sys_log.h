@@ -6,6 +6,16 @@
 #ifndef TVL_BASE_SYS_LOG_H
 #define TVL_BASE_SYS_LOG_H
 
+#ifndef SYS_PRINTF_LIKE
+/* printf's checks on a call's format; mingw's C++ runtime formats as C99 does (%zu, %lld),
+ * which its default "printf" archetype, Microsoft's, would call wrong. */
+#if defined(__MINGW32__) && !defined(__clang__)
+#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(gnu_printf, fmtArg, firstArg)))
+#else
+#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(printf, fmtArg, firstArg)))
+#endif
+#endif
+
 #include <cstdint>
 
 #include "base/sys_err.h"
@@ -51,9 +61,9 @@ int SYS_DbgDone(void);
 int SYS_DbgSetFlag(uint32_t flags);
 uint32_t SYS_DbgGetFlag(void);
 int SYS_DbgLogFile(const char* name);
-void SYS_DbgPrintf(int stamp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void SYS_DbgPrintf(int stamp, const char* fmt, ...) SYS_PRINTF_LIKE(2, 3);
 void SYS_DbgLog(const char* text);
-void SYS_DbgMessage(int severity, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void SYS_DbgMessage(int severity, const char* fmt, ...) SYS_PRINTF_LIKE(2, 3);
 
 /* Base name of a source path, for the call site of log lines. */
 constexpr const char* SYS_DbgBaseName(const char* path)

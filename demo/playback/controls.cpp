@@ -51,7 +51,7 @@ struct {
 const uint32_t timelineEnd = Timeline[TIMELINE_PARTS - 1].endMs;
 
 // What the viewer should hear about (limits, refusals): the log and standard error.
-[[gnu::format(printf, 1, 2)]] void note(const char* fmt, ...)
+SYS_PRINTF_LIKE(1, 2) void note(const char* fmt, ...)
 {
     char text[256];
     va_list args;
