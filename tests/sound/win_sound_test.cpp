@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -101,8 +102,14 @@ TEST(WinVorbis, DecodesAsVorbisfileDoes)
         const std::vector<int16_t> ref = reference(c.name);
         ASSERT_FALSE(ref.empty());
         const TrackedMemory tracked;
+        uint64_t blocksBefore = 0, bytesBefore = 0, blocks = 0, bytes = 0;
+        SYS_MemInUse(&blocksBefore, &bytesBefore);
         Vorbis_t* stream = VorbisOpen(fixture(std::string(c.name) + ".ogg").c_str());
         ASSERT_NE(stream, nullptr);
+        /* the decoder's own memory is tracked: more than the handle, its state and the
+         * file's bytes (three blocks) */
+        SYS_MemInUse(&blocks, &bytes);
+        EXPECT_GT(blocks, blocksBefore + 3);
         EXPECT_EQ(stream->channels, c.channels);
         EXPECT_EQ(stream->rate, c.rate);
         EXPECT_EQ(VorbisSize(stream), static_cast<long>(ref.size() * 2));
@@ -117,11 +124,11 @@ TEST(WinVorbis, DecodesAsVorbisfileDoes)
 
         /* the whole at once: the same bytes as read piece by piece */
         ASSERT_EQ(VorbisSeek(stream, 0), 0);
-        long bytes = 0;
-        void* all = VorbisDecodeAll(stream, &bytes);
+        long allBytes = 0;
+        void* all = VorbisDecodeAll(stream, &allBytes);
         ASSERT_NE(all, nullptr);
-        EXPECT_EQ(bytes, static_cast<long>(got.size() * 2));
-        EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(bytes)), 0);
+        EXPECT_EQ(allBytes, static_cast<long>(got.size() * 2));
+        EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(allBytes)), 0);
         SYS_MemFree(&all);
         EXPECT_EQ(VorbisClose(stream), 0);
     }
@@ -229,9 +236,30 @@ TEST(WinFss, PlaysPausesJumpsAndEnds)
         /* the refill starts the device before pausing it again: what the device took meanwhile
          * (ALSA's null output takes a whole buffer at once) counts as heard */
         EXPECT_LT(heard(music), 1.25);
+        const double from = heard(music);
         ASSERT_EQ(FSS_PauseMusic(music), 0); /* toggled back: plays on */
+        /* heard as it plays, while the player takes played buffers off and refills them:
+         * never back, never past what was decoded. (ALSA's null output does not play in
+         * real time under Wine: the pace itself cannot be checked here.) */
+        const auto start = std::chrono::steady_clock::now();
+        double last = from;
+        int samples = 0;
+        while (FSS_GetMusicState(music) != FSS_MUSIC_FINISHED &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            const double now = heard(music);
+            const long decoded = FSS_GetMusicTime(music);
+            if (now >= 0) {
+                EXPECT_GE(now, last);
+                EXPECT_LE(now, decoded / 1000.0 + 0.001);
+                last = now;
+                samples++;
+            }
+            SYS_Sleep(5);
+        }
+        EXPECT_GT(samples, 0);
+        EXPECT_GE(last, from);
         /* 1.5 s long: it ends by itself */
-        EXPECT_TRUE(waitFor(5000, [&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }));
+        EXPECT_EQ(FSS_GetMusicState(music), FSS_MUSIC_FINISHED);
         EXPECT_EQ(FSS_StopMusic(music), 0);
         EXPECT_EQ(FSS_FreeMusic(music), 0);
     }
