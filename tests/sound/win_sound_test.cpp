@@ -9,6 +9,7 @@
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
 #include "sound/fss.h"
+#include "sound/fss_output-internal.h"
 #include "tests/support/tracked_memory.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,57 @@ TEST(WinFss, PlaysPausesJumpsAndEnds)
         EXPECT_EQ(FSS_StopMusic(music), 0);
         EXPECT_EQ(FSS_FreeMusic(music), 0);
     }
+    EXPECT_EQ(FSS_Done(), 0);
+}
+
+/* The WinMM output itself: where a paused source is in its queue, before and after a
+ * played buffer is taken off (waveOutGetPosition counts from the device's reset, the
+ * queue from its first buffer). */
+TEST(WinFss, OutputOffsetFollowsTheQueue)
+{
+    if (noDevice())
+        GTEST_SKIP() << "the device-less start is the other case";
+    ASSERT_EQ(FSS_Init(FSS_RATE_44100 | FSS_MIX_STEREO), 0);
+    constexpr int kBuffers = 8;
+    constexpr long kFrames = 44100;
+    const std::vector<int16_t> silence(kFrames * 2);
+    uint32_t source = 0, buffers[kBuffers];
+    fssOutNewSource(&source, 2, 44100);
+    fssOutNewBuffers(kBuffers, buffers);
+    ASSERT_EQ(fssOutError(nullptr), 0);
+    for (uint32_t b : buffers)
+        fssOutBufferData(b, FSS_FORMAT_STEREO16, silence.data(), kFrames * 4, 44100);
+    fssOutQueue(source, kBuffers, buffers);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_INITIAL);
+    EXPECT_EQ(fssOutProcessed(source), 0);
+    fssOutPlay(source);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_PLAYING);
+    ASSERT_TRUE(waitFor(5000, [&] { return fssOutProcessed(source) >= 1; }));
+    fssOutPause(source);
+    ASSERT_EQ(fssOutState(source), FSS_OUT_PAUSED);
+    int64_t before = 0, after = 0;
+    double latency = 0;
+    fssOutOffset(source, &before, &latency);
+    const int played = fssOutProcessed(source);
+    ASSERT_GE(played, 1);
+    ASSERT_LT(played, kBuffers) << "the whole queue played before the pause";
+    EXPECT_GE(before, played * kFrames);
+    EXPECT_EQ(fssOutUnqueue(source), buffers[0]);
+    fssOutOffset(source, &after, &latency);
+    EXPECT_EQ(after, before - kFrames);
+    EXPECT_EQ(fssOutQueued(source), kBuffers - 1);
+    /* stopped: every buffer counts as played, the offset is back at 0 */
+    fssOutStop(source);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_STOPPED);
+    EXPECT_EQ(fssOutProcessed(source), kBuffers - 1);
+    fssOutOffset(source, &after, &latency);
+    EXPECT_EQ(after, 0);
+    fssOutDetachAll(source);
+    EXPECT_EQ(fssOutQueued(source), 0);
+    EXPECT_EQ(fssOutError(nullptr), 0);
+    fssOutDeleteSource(&source);
+    fssOutDeleteBuffers(kBuffers, buffers);
+    EXPECT_EQ(fssOutError(nullptr), 0);
     EXPECT_EQ(FSS_Done(), 0);
 }
 
