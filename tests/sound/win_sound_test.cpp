@@ -4,12 +4,14 @@
  * configuration). TVL_SOUND_FIXTURES names the fixtures' folder; with TVL_SOUND_NO_DEVICE
  * set the ALSA configuration has no device that opens, and only the start-up is tried.
  */
+#include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
 #include "sound/fss.h"
 #include "sound/fss_output-internal.h"
+#include "sound_fixture.h"
 #include "tests/support/tracked_memory.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,30 @@ TEST(WinVorbis, DecodesAsVorbisfileDoes)
         EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(allBytes)), 0);
         SYS_MemFree(&all);
         EXPECT_EQ(VorbisClose(stream), 0);
+    }
+}
+
+/* The music read from a pack, stored plain and as a Z block: the same PCM as from disk. */
+TEST(WinVorbis, ReadsFromAPack)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    const std::string pack = (std::filesystem::current_path() / "win_music.pack").string();
+    const sndtest::Bytes ogg = sndtest::readFile(fixture("stereo.ogg"));
+    ASSERT_FALSE(ogg.empty());
+    sndtest::writePack(pack, {{"music/plain.ogg", ogg, false, false}, {"music/packed.ogg", ogg, true, false}});
+    ASSERT_EQ(SYS_FilePackOpen(pack.c_str()), 0);
+    const std::vector<int16_t> ref = reference("stereo");
+    for (const char* name : {"music/plain.ogg", "music/packed.ogg"}) {
+        SCOPED_TRACE(name);
+        Vorbis_t* stream = VorbisOpen(name);
+        ASSERT_NE(stream, nullptr);
+        long bytes = 0;
+        void* all = VorbisDecodeAll(stream, &bytes);
+        ASSERT_EQ(bytes, static_cast<long>(ref.size() * 2));
+        EXPECT_LE(maxDifference(static_cast<int16_t*>(all), ref.data(), ref.size()), kTolerance);
+        SYS_MemFree(&all);
+        VorbisClose(stream);
     }
 }
 
