@@ -19,19 +19,48 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <vector>
+
+/* The blocks stb_vorbis holds for the stream being worked on (set around every call into
+ * it): some of its error paths lose blocks, so whatever is left once a stream's decoders
+ * are closed, or failed to open, is freed here. */
+static thread_local std::vector<void*>* fssStbLive = nullptr;
 
 static void* fssStbAlloc(size_t size)
 {
-    return SYS_MemGet(size ? size : 1, "stb_vorbis: block");
+    void* block = SYS_MemGet(size ? size : 1, "stb_vorbis: block");
+    if (block && fssStbLive)
+        fssStbLive->push_back(block);
+    return block;
+}
+static void fssStbForget(void* block)
+{
+    if (!fssStbLive)
+        return;
+    for (void*& live : *fssStbLive)
+        if (live == block) {
+            live = fssStbLive->back();
+            fssStbLive->pop_back();
+            return;
+        }
 }
 static void* fssStbRealloc(void* block, size_t size)
 {
-    return SYS_MemRealloc(&block, size ? size : 1, "stb_vorbis: block") ? block : nullptr;
+    void* old = block;
+    if (!SYS_MemRealloc(&block, size ? size : 1, "stb_vorbis: block"))
+        return nullptr;
+    if (old)
+        fssStbForget(old);
+    if (fssStbLive)
+        fssStbLive->push_back(block);
+    return block;
 }
 static void fssStbFree(void* block)
 {
-    if (block)
-        SYS_MemFree(&block);
+    if (!block)
+        return;
+    fssStbForget(block);
+    SYS_MemFree(&block);
 }
 
 /* stb_vorbis calls malloc, realloc and free by name: they are the tracked allocator's here
@@ -73,6 +102,7 @@ struct Link {
 
 /* The header's decoder state: the file's bytes and a decoder per link. */
 struct OggVorbis_File {
+    std::vector<void*>* live; /* stb_vorbis's blocks */
     uint8_t* bytes;
     long size;
     Link links[kMaxLinks];
@@ -112,12 +142,30 @@ static int linkStarts(const uint8_t* p, long size, long* starts)
     return count;
 }
 
+/* Calls into stb_vorbis for one stream within its scope. */
+class StbScope {
+public:
+    explicit StbScope(OggVorbis_File* vf) : previous(fssStbLive) { fssStbLive = vf->live; }
+    ~StbScope() { fssStbLive = previous; }
+
+private:
+    std::vector<void*>* previous;
+};
+
 static void vorbisRelease(Vorbis_t** stream)
 {
     OggVorbis_File* vf = (*stream)->vf;
     if (vf) {
-        for (int i = 0; i < vf->count; i++)
-            stb_vorbis_close(vf->links[i].decoder);
+        {
+            const StbScope scope(vf);
+            for (int i = 0; i < vf->count; i++)
+                stb_vorbis_close(vf->links[i].decoder);
+        }
+        if (vf->live) {
+            for (void* lost : *vf->live)
+                SYS_MemFree(&lost);
+            delete vf->live;
+        }
         if (vf->bytes)
             SYS_MemFree(&vf->bytes);
         SYS_MemFree(&(*stream)->vf);
@@ -128,6 +176,7 @@ static void vorbisRelease(Vorbis_t** stream)
 /* Opens a decoder per link; false when one cannot be read or the links disagree. */
 static bool openLinks(OggVorbis_File* vf, int* channels, int* rate)
 {
+    const StbScope scope(vf);
     long starts[kMaxLinks];
     int found = linkStarts(vf->bytes, vf->size, starts);
     if (found < 0)
@@ -172,6 +221,12 @@ Vorbis_t* VorbisOpen(const char* name)
     SYS_BAIL_IF_DO(!stream->vf, SYS_ERR_NO_MEMORY, nullptr, SYS_MemFree(&stream));
     std::memset(stream->vf, 0, sizeof *stream->vf);
     OggVorbis_File* vf = stream->vf;
+    try {
+        vf->live = new std::vector<void*>();
+    } catch (const std::bad_alloc&) {
+        vorbisRelease(&stream);
+        SYS_BAIL(SYS_ERR_NO_MEMORY, nullptr);
+    }
 
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
     SYS_BAIL_IF_DO(!file, SYS_ERR_NOT_FOUND, nullptr, vorbisRelease(&stream));
@@ -216,6 +271,7 @@ int VorbisClose(Vorbis_t* stream)
 static long readFrames(Vorbis_t* stream, int16_t* out, long frames)
 {
     OggVorbis_File* vf = stream->vf;
+    const StbScope scope(vf);
     while (vf->current < vf->count) {
         Link& link = vf->links[vf->current];
         const int64_t left = link.first + link.frames - vf->frame;
@@ -297,6 +353,7 @@ long VorbisSize(Vorbis_t* stream)
 static int seekFrame(Vorbis_t* stream, int64_t frame)
 {
     OggVorbis_File* vf = stream->vf;
+    const StbScope scope(vf);
     if (frame < 0 || frame > vf->total)
         return -1;
     int i = 0;

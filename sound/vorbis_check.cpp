@@ -1,7 +1,8 @@
 /* vorbis_check.cpp - the headers of every Vorbis stream in an Ogg file, checked before
  * the decoder sees the file (see vorbis_check.h). Pages and packets come from our own Ogg
- * framing (ogg_pages-internal.h), which behaves as libogg's; the setup header is read field by field as the Vorbis I format lays it out, refusing
- * what libvorbis 1.3.7 refuses and, besides, what it takes but cannot decode safely.
+ * framing (ogg_pages-internal.h), which behaves as libogg's; the setup header is read
+ * field by field as the Vorbis I format lays it out, refusing what libvorbis 1.3.7
+ * refuses and, besides, what it takes but cannot decode safely.
  */
 #include "sound/vorbis_check.h"
 

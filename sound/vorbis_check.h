@@ -1,7 +1,8 @@
-/* vorbis_check.h - the headers of every Vorbis stream in an Ogg file, read before
- * the decoder is given the file (libvorbisfile; stb_vorbis on Windows): libvorbis 1.3.7 accepts some damaged setup headers that
- * later stop the decoder (a division by a codebook dimension of 0, an endless loop while
- * it builds a lattice codebook), so such a file is refused here instead.
+/* vorbis_check.h - the headers of every Vorbis stream in an Ogg file, read before the
+ * decoder is given the file (libvorbisfile; stb_vorbis on Windows): libvorbis 1.3.7
+ * accepts some damaged setup headers that later stop the decoder (a division by a codebook
+ * dimension of 0, an endless loop while it builds a lattice codebook), so such a file is
+ * refused here instead.
  */
 #ifndef TVL_SOUND_VORBIS_CHECK_H
 #define TVL_SOUND_VORBIS_CHECK_H

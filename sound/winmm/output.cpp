@@ -14,7 +14,8 @@
 #include "sound/fss_output-internal.h"
 
 #include <windows.h>
-#include <mmsystem.h>
+
+#include <mmsystem.h> /* after windows.h, which it needs */
 
 #include <atomic>
 #include <cstdio>

@@ -4,16 +4,20 @@
  * configuration). TVL_SOUND_FIXTURES names the fixtures' folder; with TVL_SOUND_NO_DEVICE
  * set the ALSA configuration has no device that opens, and only the start-up is tried.
  */
+#include "base/sys_file.h"
 #include "base/sys_log.h"
 #include "base/sys_mem.h"
 #include "base/sys_thread.h"
 #include "base/sys_time.h"
 #include "sound/fss.h"
+#include "sound/fss_output-internal.h"
+#include "sound_fixture.h"
 #include "tests/support/tracked_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -101,8 +105,14 @@ TEST(WinVorbis, DecodesAsVorbisfileDoes)
         const std::vector<int16_t> ref = reference(c.name);
         ASSERT_FALSE(ref.empty());
         const TrackedMemory tracked;
+        uint64_t blocksBefore = 0, bytesBefore = 0, blocks = 0, bytes = 0;
+        SYS_MemInUse(&blocksBefore, &bytesBefore);
         Vorbis_t* stream = VorbisOpen(fixture(std::string(c.name) + ".ogg").c_str());
         ASSERT_NE(stream, nullptr);
+        /* the decoder's own memory is tracked: more than the handle, its state and the
+         * file's bytes (three blocks) */
+        SYS_MemInUse(&blocks, &bytes);
+        EXPECT_GT(blocks, blocksBefore + 3);
         EXPECT_EQ(stream->channels, c.channels);
         EXPECT_EQ(stream->rate, c.rate);
         EXPECT_EQ(VorbisSize(stream), static_cast<long>(ref.size() * 2));
@@ -117,13 +127,37 @@ TEST(WinVorbis, DecodesAsVorbisfileDoes)
 
         /* the whole at once: the same bytes as read piece by piece */
         ASSERT_EQ(VorbisSeek(stream, 0), 0);
-        long bytes = 0;
-        void* all = VorbisDecodeAll(stream, &bytes);
+        long allBytes = 0;
+        void* all = VorbisDecodeAll(stream, &allBytes);
         ASSERT_NE(all, nullptr);
-        EXPECT_EQ(bytes, static_cast<long>(got.size() * 2));
-        EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(bytes)), 0);
+        EXPECT_EQ(allBytes, static_cast<long>(got.size() * 2));
+        EXPECT_EQ(std::memcmp(all, got.data(), static_cast<size_t>(allBytes)), 0);
         SYS_MemFree(&all);
         EXPECT_EQ(VorbisClose(stream), 0);
+    }
+}
+
+/* The music read from a pack, stored plain and as a Z block: the same PCM as from disk. */
+TEST(WinVorbis, ReadsFromAPack)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    const std::string pack = (std::filesystem::current_path() / "win_music.pack").string();
+    const sndtest::Bytes ogg = sndtest::readFile(fixture("stereo.ogg"));
+    ASSERT_FALSE(ogg.empty());
+    sndtest::writePack(pack, {{"music/plain.ogg", ogg, false, false}, {"music/packed.ogg", ogg, true, false}});
+    ASSERT_EQ(SYS_FilePackOpen(pack.c_str()), 0);
+    const std::vector<int16_t> ref = reference("stereo");
+    for (const char* name : {"music/plain.ogg", "music/packed.ogg"}) {
+        SCOPED_TRACE(name);
+        Vorbis_t* stream = VorbisOpen(name);
+        ASSERT_NE(stream, nullptr);
+        long bytes = 0;
+        void* all = VorbisDecodeAll(stream, &bytes);
+        ASSERT_EQ(bytes, static_cast<long>(ref.size() * 2));
+        EXPECT_LE(maxDifference(static_cast<int16_t*>(all), ref.data(), ref.size()), kTolerance);
+        SYS_MemFree(&all);
+        VorbisClose(stream);
     }
 }
 
@@ -229,12 +263,84 @@ TEST(WinFss, PlaysPausesJumpsAndEnds)
         /* the refill starts the device before pausing it again: what the device took meanwhile
          * (ALSA's null output takes a whole buffer at once) counts as heard */
         EXPECT_LT(heard(music), 1.25);
+        const double from = heard(music);
         ASSERT_EQ(FSS_PauseMusic(music), 0); /* toggled back: plays on */
+        /* heard as it plays, while the player takes played buffers off and refills them:
+         * never back, never past what was decoded. (ALSA's null output does not play in
+         * real time under Wine: the pace itself cannot be checked here.) */
+        const auto start = std::chrono::steady_clock::now();
+        double last = from;
+        int samples = 0;
+        while (FSS_GetMusicState(music) != FSS_MUSIC_FINISHED &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            const double now = heard(music);
+            const long decoded = FSS_GetMusicTime(music);
+            if (now >= 0) {
+                EXPECT_GE(now, last);
+                EXPECT_LE(now, decoded / 1000.0 + 0.001);
+                last = now;
+                samples++;
+            }
+            SYS_Sleep(5);
+        }
+        EXPECT_GT(samples, 0);
+        EXPECT_GE(last, from);
         /* 1.5 s long: it ends by itself */
-        EXPECT_TRUE(waitFor(5000, [&] { return FSS_GetMusicState(music) == FSS_MUSIC_FINISHED; }));
+        EXPECT_EQ(FSS_GetMusicState(music), FSS_MUSIC_FINISHED);
         EXPECT_EQ(FSS_StopMusic(music), 0);
         EXPECT_EQ(FSS_FreeMusic(music), 0);
     }
+    EXPECT_EQ(FSS_Done(), 0);
+}
+
+/* The WinMM output itself: where a paused source is in its queue, before and after a
+ * played buffer is taken off (waveOutGetPosition counts from the device's reset, the
+ * queue from its first buffer). */
+TEST(WinFss, OutputOffsetFollowsTheQueue)
+{
+    if (noDevice())
+        GTEST_SKIP() << "the device-less start is the other case";
+    ASSERT_EQ(FSS_Init(FSS_RATE_44100 | FSS_MIX_STEREO), 0);
+    constexpr int kBuffers = 8;
+    constexpr long kFrames = 44100;
+    const std::vector<int16_t> silence(kFrames * 2);
+    uint32_t source = 0, buffers[kBuffers];
+    fssOutNewSource(&source, 2, 44100);
+    fssOutNewBuffers(kBuffers, buffers);
+    ASSERT_EQ(fssOutError(nullptr), 0);
+    for (uint32_t b : buffers)
+        fssOutBufferData(b, FSS_FORMAT_STEREO16, silence.data(), kFrames * 4, 44100);
+    fssOutQueue(source, kBuffers, buffers);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_INITIAL);
+    EXPECT_EQ(fssOutProcessed(source), 0);
+    fssOutPlay(source);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_PLAYING);
+    ASSERT_TRUE(waitFor(5000, [&] { return fssOutProcessed(source) >= 1; }));
+    fssOutPause(source);
+    ASSERT_EQ(fssOutState(source), FSS_OUT_PAUSED);
+    int64_t before = 0, after = 0;
+    double latency = 0;
+    fssOutOffset(source, &before, &latency);
+    const int played = fssOutProcessed(source);
+    ASSERT_GE(played, 1);
+    ASSERT_LT(played, kBuffers) << "the whole queue played before the pause";
+    EXPECT_GE(before, played * kFrames);
+    EXPECT_EQ(fssOutUnqueue(source), buffers[0]);
+    fssOutOffset(source, &after, &latency);
+    EXPECT_EQ(after, before - kFrames);
+    EXPECT_EQ(fssOutQueued(source), kBuffers - 1);
+    /* stopped: every buffer counts as played, the offset is back at 0 */
+    fssOutStop(source);
+    EXPECT_EQ(fssOutState(source), FSS_OUT_STOPPED);
+    EXPECT_EQ(fssOutProcessed(source), kBuffers - 1);
+    fssOutOffset(source, &after, &latency);
+    EXPECT_EQ(after, 0);
+    fssOutDetachAll(source);
+    EXPECT_EQ(fssOutQueued(source), 0);
+    EXPECT_EQ(fssOutError(nullptr), 0);
+    fssOutDeleteSource(&source);
+    fssOutDeleteBuffers(kBuffers, buffers);
+    EXPECT_EQ(fssOutError(nullptr), 0);
     EXPECT_EQ(FSS_Done(), 0);
 }
 
