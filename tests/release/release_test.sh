@@ -5,6 +5,11 @@
 # folder. Windows' archive is played under Wine.
 # Usage: release_test.sh BUILD_DIR linux|windows VERSION PACK
 set -uo pipefail
+# A display of its own: the demo turns the screen saver off through the X server, which
+# other tests on a shared display read.
+if [ -z "${TVL_OWN_DISPLAY:-}" ]; then
+  TVL_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
 build=$1 kind=$2 version=$3 pack=$4
 fail() { echo "release_test: $*"; exit 1; }
 work=$(mktemp -d)

@@ -23,6 +23,12 @@ import tempfile
 import time
 import wave
 
+# A display of its own: the demo turns the screen saver off through Wine, which sets the X
+# server's, and the window manager's tests on the shared display read it.
+if not os.environ.get("TVL_OWN_DISPLAY"):
+    os.environ["TVL_OWN_DISPLAY"] = "1"
+    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
+
 EXE, PACK, LINUX = sys.argv[1:4]
 ONLY = sys.argv[4:]
 # Wine, its prefix made whole before the first program starts in it.
