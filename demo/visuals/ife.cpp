@@ -33,14 +33,20 @@ constexpr const char* PURPOSE_KEYS = "Animation keys for interface";
 // A software renderer decodes a compressed texture's block again at every sample (the
 // glow layers' DXT5 took twice what the same texels plain do). Decoded once by GL itself
 // and given back as plain RGBA, level by level, it holds the same texels; filtered, they
-// may differ in the last bit.
+// may differ in the last bit. Decoded, a texture takes four to eight times the memory:
+// large ones stay as they are.
+constexpr GLint kMaxUnpacked = 2048; // texels a side
+
 void unpackCompressed(uint32_t texture)
 {
     GLint previous = 0, compressed = GL_FALSE;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, texture);
+    GLint width = 0, height = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
-    if (compressed == GL_TRUE) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    if (compressed == GL_TRUE && width <= kMaxUnpacked && height <= kMaxUnpacked) {
         struct Level {
             GLint width = 0, height = 0;
             std::vector<unsigned char> pixels;
@@ -625,8 +631,6 @@ void ifeDraw(const ifeAnim* anim, float time)
             const float w = width / 2.0f;
             const float h = height / 2.0f;
             const bool flipped = std::strcmp(layer.texName, "RT") == 0 || std::strcmp(layer.texName, "BUF0.JPG") == 0;
-            if (demoOptions().fastPath && !flipped && textured)
-                ifeTexturePrepare(layer.texture);
             ifeCells cells{};
             if (!(demoOptions().fastPath && !flipped && textured && ifeCellsFor(layer.texture, layer.blend, &cells) &&
                   drawCells(w, h, cells)))

@@ -1,5 +1,5 @@
 // Empty regions of interface-layer textures (read back once per texture, kept per GL name),
-// the screen rectangles a layer is drawn in around them, and compressed textures decoded.
+// the screen rectangles a layer is drawn in around them.
 #include "demo/visuals/ifecells.h"
 
 #include <algorithm>
@@ -16,10 +16,8 @@ namespace {
 
 constexpr int32_t kMaxCells = 32;     // per side
 constexpr int32_t kMinCellTexels = 8; // smaller cells would cost more in primitives than they save
-constexpr GLint kMaxDecoded = 2048;   // texels a side of the largest compressed texture kept decoded
 
-// What is known of one texture: seen once, its compressed blocks are decoded; its cells are
-// read back when a layer first asks for them.
+// What is known of one texture: its cells, read back when a layer first asks for them.
 struct Entry {
     bool measured = false;
     int32_t n = 0; // 0: no cell is empty, or the texture cannot be split
@@ -86,37 +84,9 @@ Entry measure()
     return e;
 }
 
-// The bound texture's compressed blocks, every level decoded once by the renderer itself,
-// stored as the texels it would decode on each sample.
-void decodeCompressed()
-{
-    GLint compressed = 0, width = 0, height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED_ARB, &compressed);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    // Decoded, a texture takes four to eight times the memory: large ones stay as they are.
-    if (!compressed || width > kMaxDecoded || height > kMaxDecoded)
-        return;
-    for (GLint level = 0;; level++) {
-        GLint w = 0, h = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
-        if (w <= 0 || h <= 0)
-            break;
-        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        if (w == 1 && h == 1)
-            break;
-    }
-}
-
 Entry& entryFor(uint32_t texture)
 {
-    const auto [it, added] = cache.try_emplace(texture);
-    if (added)
-        decodeCompressed();
-    return it->second;
+    return cache.try_emplace(texture).first->second;
 }
 } // namespace
 
@@ -266,12 +236,6 @@ bool ifeCellsRects(const ifeCells& cells, const ifeLayerPlace& p, std::vector<if
         rects->push_back({px0, py0, std::min(x0 + tx1 * kTile, x1) - px0, std::min(y0 + ty1 * kTile, y1) - py0});
     });
     return true;
-}
-
-void ifeTexturePrepare(uint32_t texture)
-{
-    if (texture != 0)
-        entryFor(texture);
 }
 
 void ifeCellsForget(void)

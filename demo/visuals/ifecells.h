@@ -36,10 +36,7 @@ struct ifeRect {
 // as covered); false when the layer must be drawn whole (its transform is degenerate, or
 // it is mipmapped and not magnified).
 bool ifeCellsRects(const ifeCells& cells, const ifeLayerPlace& place, std::vector<ifeRect>* rects, uint64_t* skipped);
-// The bound texture `texture` made cheap to sample, once: compressed blocks, which a
-// software renderer decodes on every sample, are stored decoded.
-void ifeTexturePrepare(uint32_t texture);
-// Forgets every texture's cells and preparation (textures were reloaded or released).
+// Forgets every texture's cells (textures were reloaded or released).
 void ifeCellsForget(void);
 
 // Pixels of layer rectangles left undrawn because their cells are empty, counted since
