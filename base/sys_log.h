@@ -6,15 +6,7 @@
 #ifndef TVL_BASE_SYS_LOG_H
 #define TVL_BASE_SYS_LOG_H
 
-#ifndef SYS_PRINTF_LIKE
-/* printf's checks on a call's format; mingw's C++ runtime formats as C99 does (%zu, %lld),
- * which its default "printf" archetype, Microsoft's, would call wrong. */
-#if defined(__MINGW32__) && !defined(__clang__)
-#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(gnu_printf, fmtArg, firstArg)))
-#else
-#define SYS_PRINTF_LIKE(fmtArg, firstArg) __attribute__((format(printf, fmtArg, firstArg)))
-#endif
-#endif
+#include "base/sys_printf.h"
 
 #include <cstdint>
 
