@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -561,7 +562,16 @@ TEST_F(Demo, FastPathDrawsTheSamePictureAsTheGeneralProgram)
         {"part 13", 90, 17, 34, "1280x720"},
         {"part 16", 96, 17, 68, "1280x720"},
     };
-    for (const Capture& c : captures) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer the timeline takes both ways through every drawing path; the
+    // dream parts' frames at full size compare the picture, which that build does not change,
+    // at the price of minutes of the test run.
+    const size_t count = 1;
+#else
+    const size_t count = std::size(captures);
+#endif
+    for (size_t n = 0; n < count; n++) {
+        const Capture& c = captures[n];
         const std::string out = dir + "/" + std::to_string(c.startS);
         captureBothWays(dir, out, c);
         if (HasFatalFailure())
