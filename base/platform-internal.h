@@ -119,8 +119,9 @@ std::string sysPlatUserConfigDir(void);
 
 /* ---- the machine ------------------------------------------------------------------ */
 
-/* The system's name ("Linux", "Windows"), its release as users know it, the kernel's
- * version; "unknown" for what cannot be read. */
+/* The system's name, its release as users know it, the kernel's version; "unknown" for
+ * what cannot be read. Linux gives its own; Windows "Microsoft Windows (TM)", the product,
+ * edition, service pack and build, and "unknown". */
 void sysPlatSystemDescription(std::string* osType, std::string* distribution, std::string* kernel);
 /* Standard output and error for a program that has none of its own (a windowed Windows
  * program started from a console writes there); nothing where they are already set. */

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "base/win32/version-internal.h"
 #else
 #include <sys/utsname.h>
 #endif
@@ -53,7 +53,7 @@ std::string friendly(const char* vendor, uint32_t sig, float speed, int haveSpee
 }
 
 /* The system's name and kernel version from a source of its own: uname on Linux; on
- * Windows the version the registry records (the detection asks ntdll instead). */
+ * Windows the fixed texts the log shows whatever the version. */
 struct SystemNames {
     std::string sysname, release;
 };
@@ -62,31 +62,9 @@ SystemNames systemNames()
 {
     SystemNames n;
 #ifdef _WIN32
-    auto number = [](const wchar_t* name) {
-        DWORD value = 0, size = sizeof value;
-        RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", name, RRF_RT_REG_DWORD,
-                     nullptr, &value, &size);
-        return std::to_string(value);
-    };
-    wchar_t build[32] = L"";
-    DWORD size = sizeof build;
-    RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", L"CurrentBuildNumber",
-                 RRF_RT_REG_SZ, nullptr, build, &size);
-    n.sysname = "Windows";
-    if (number(L"CurrentMajorVersionNumber") != "0") {
-        n.release = number(L"CurrentMajorVersionNumber") + "." + number(L"CurrentMinorVersionNumber") + ".";
-    } else {
-        /* before Windows 10 the version is only the text "6.1" */
-        wchar_t version[32] = L"";
-        size = sizeof version;
-        RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", L"CurrentVersion",
-                     RRF_RT_REG_SZ, nullptr, version, &size);
-        for (const wchar_t* c = version; *c; c++)
-            n.release += static_cast<char>(*c);
-        n.release += ".";
-    }
-    for (const wchar_t* c = build; *c; c++)
-        n.release += static_cast<char>(*c);
+    // Fixed texts there: the log reads the same on every Windows.
+    n.sysname = "Microsoft Windows (TM)";
+    n.release = "unknown";
 #else
     utsname u{};
     if (::uname(&u) == 0) {
@@ -111,6 +89,51 @@ TEST(SystemInfo, DescriptionComesFromThisSystem)
     EXPECT_GT(std::strlen(distrib), 0u);
     EXPECT_EQ(std::string(distrib).find('"'), std::string::npos) << distrib;
 }
+
+#ifdef _WIN32
+// The distribution text from what the version query tells, for the families and editions
+// it names; later versions get the service pack and build alone.
+TEST(SystemInfo, WindowsDistributionText)
+{
+    struct Case {
+        SysWinVersion v;
+        const char* text;
+    };
+    auto nt = [](uint32_t major, uint32_t minor, uint32_t build, const char* service, uint8_t type, uint16_t suite) {
+        SysWinVersion v;
+        v.extended = true, v.platform = 2, v.major = major, v.minor = minor, v.build = build;
+        v.service = service, v.productType = type, v.suite = suite;
+        return v;
+    };
+    auto nine = [](uint32_t minor, const char* service) {
+        SysWinVersion v;
+        v.platform = 1, v.major = 4, v.minor = minor, v.build = 0x04000950, v.service = service;
+        return v;
+    };
+    SysWinVersion plain = nt(5, 0, 2195, "Service Pack 4", 0, 0);
+    plain.extended = false, plain.registryType = "LANMANNT";
+    SysWinVersion sp6a = nt(4, 0, 1381, "Service Pack 6", 1, 0);
+    sp6a.hotfixQ246009 = true;
+    const Case cases[] = {
+        {nine(0, " C"), "Windows 95 OSR2 "},
+        {nine(0, ""), "Windows 95 "},
+        {nine(10, " A "), "Windows 98 SE "},
+        {nine(90, ""), "Windows Millennium Edition"},
+        {nt(5, 1, 2600, "Service Pack 2", 1, 0), "Windows XP Professional Service Pack 2 (Build 2600)"},
+        {nt(5, 1, 2600, "", 1, 0x0200), "Windows XP Home Edition  (Build 2600)"},
+        {nt(5, 2, 3790, "Service Pack 1", 3, 0x0002), "Windows Server 2003 family, Enterprise Edition Service Pack 1 (Build 3790)"},
+        {nt(5, 2, 3790, "", 3, 0x0400), "Windows Server 2003 family, Web Edition  (Build 3790)"},
+        {nt(5, 0, 2195, "", 2, 0x0080), "Windows 2000 Datacenter Server  (Build 2195)"},
+        {nt(4, 0, 1381, "Service Pack 6", 3, 0x0002), "Windows NT Server 4.0, Enterprise Edition Service Pack 6 (Build 1381)"},
+        {sp6a, "Windows NT Workstation 4.0 Service Pack 6a (Build 1381)"},
+        {plain, "Windows 2000 Server 5.0 Service Pack 4 (Build 2195)"},
+        {nt(6, 1, 7601, "Service Pack 1", 1, 0), "Service Pack 1 (Build 7601)"},
+        {nt(10, 0, 19045, "", 1, 0), " (Build 19045)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sysWinDistribution(c.v), c.text);
+}
+#endif
 
 TEST(SystemInfo, UnknownKindIsRefused)
 {
