@@ -16,6 +16,7 @@
 #include "base/sys_mem.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,7 @@ static void fssStbFree(void* block)
 namespace {
 
 constexpr int kMaxLinks = 256;
+constexpr long kScratchFloats = 4096; /* samples decoded at a time, as floats */
 
 struct Link {
     stb_vorbis* decoder;
@@ -111,6 +113,7 @@ struct OggVorbis_File {
     int current;   /* the link being read */
     int64_t frame; /* position in the whole file, in frames */
     int64_t total;
+    float scratch[kScratchFloats];
 };
 
 /* Where each link begins: the pages from the start, each a first page of its stream when
@@ -283,6 +286,20 @@ int VorbisClose(Vorbis_t* stream)
     return 0;
 }
 
+/* Samples as 16 bits, rounded and clamped as libvorbisfile does. stb_vorbis's own
+ * conversion overflows an int on samples far outside [-1, 1], which a damaged packet can
+ * decode to. */
+static void toPcm16(const float* in, int16_t* out, long count)
+{
+    for (long i = 0; i < count; i++) {
+        const float v = in[i] * 32768.0f;
+        out[i] = v >= 32767.0f    ? int16_t{32767}
+                 : v <= -32768.0f ? int16_t{-32768}
+                 : v == v         ? static_cast<int16_t>(std::lrint(v))
+                                  : int16_t{0};
+    }
+}
+
 /* Whole frames decoded into `out` (room for `frames`), from the current link on; 0 at the
  * end of the file. A link gives no more than its stated length. */
 static long readFrames(Vorbis_t* stream, int16_t* out, long frames)
@@ -294,12 +311,13 @@ static long readFrames(Vorbis_t* stream, int16_t* out, long frames)
         const int64_t left = link.first + link.frames - vf->frame;
         if (left > 0) {
             long ask = frames < left ? frames : static_cast<long>(left);
-            const long cap = INT_MAX / stream->channels;
+            const long cap = kScratchFloats / stream->channels;
             if (ask > cap)
                 ask = cap;
-            const int got = stb_vorbis_get_samples_short_interleaved(link.decoder, stream->channels, out,
+            const int got = stb_vorbis_get_samples_float_interleaved(link.decoder, stream->channels, vf->scratch,
                                                                      static_cast<int>(ask * stream->channels));
             if (got > 0) {
+                toPcm16(vf->scratch, out, got * static_cast<long>(stream->channels));
                 vf->frame += got;
                 return got;
             }
