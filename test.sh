@@ -109,12 +109,7 @@ fi
 if wants fuzz; then
   wait_ahead fuzz
   fuzz_log=$(mktemp)
-  # sound_vorbis_stb_fuzz finds within seconds a damaged comment header for which the
-  # Windows build's stb_vorbis asks for gigabytes (an open finding; its seeds still run as a
-  # test of every build): it runs in tools/fuzz.sh's own runs only, until it is mended.
-  targets=$(cut -d'|' -f1 "$here/build-fuzz/fuzz_targets.txt" | grep -vx sound_vorbis_stb_fuzz)
-  # shellcheck disable=SC2086
-  "$here/tools/fuzz.sh" --seconds "$fuzz_seconds" $targets 2>&1 | tee "$fuzz_log"
+  "$here/tools/fuzz.sh" --seconds "$fuzz_seconds" 2>&1 | tee "$fuzz_log"
   line=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed' "$fuzz_log" | tail -1)
   rm -f "$fuzz_log"
   if [ -z "$line" ]; then

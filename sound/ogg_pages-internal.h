@@ -27,6 +27,10 @@ struct Page {
     bool last() const { return header[5] & 0x04; }
 };
 
+/* The page at p when it lies whole in `bytes` with a good CRC: its length (and the page);
+ * 0 when more bytes are needed, -1 when no page begins at p. */
+long pageAt(const uint8_t* p, long bytes, Page* page);
+
 /* Bytes in, pages out. */
 class Sync {
 public:
@@ -53,7 +57,8 @@ struct Packet {
 };
 
 /* One logical stream's pages in, its packets out; a page missing in the numbering drops
- * the packet it interrupted and shows as a gap. */
+ * the packet it interrupted and shows as a gap. The first page sets the numbering, as
+ * libvorbisfile's stream (reset for every link) takes it. */
 class Stream {
 public:
     explicit Stream(uint32_t serial) : serial(serial) {}
@@ -65,7 +70,7 @@ public:
 
 private:
     uint32_t serial;
-    int64_t expected = 0; /* the page number that follows */
+    int64_t expected = -1; /* the page number that follows; -1 before the first page */
     std::vector<uint8_t> body;
     long bodyReturned = 0;
     std::vector<int> lacing; /* segment sizes, flags above the low byte */

@@ -69,37 +69,46 @@ void Sync::wrote(long bytes)
         fill += bytes;
 }
 
+long pageAt(const uint8_t* p, long bytes, Page* page)
+{
+    if (bytes < 27)
+        return 0;
+    if (std::memcmp(p, "OggS", 4) != 0)
+        return -1;
+    const long headerBytes = 27 + p[26];
+    if (bytes < headerBytes)
+        return 0;
+    long bodyBytes = 0;
+    for (long i = 0; i < p[26]; i++)
+        bodyBytes += p[27 + i];
+    if (bytes < headerBytes + bodyBytes)
+        return 0;
+    /* the CRC is taken with its own field as zeros */
+    static const uint8_t zeros[4] = {};
+    uint32_t crc = crcOf(0, p, 22);
+    crc = crcOf(crc, zeros, 4);
+    crc = crcOf(crc, p + 26, headerBytes - 26);
+    crc = crcOf(crc, p + headerBytes, bodyBytes);
+    if (crc != le32(p + 22))
+        return -1;
+    page->header = p;
+    page->headerBytes = headerBytes;
+    page->body = p + headerBytes;
+    page->bodyBytes = bodyBytes;
+    return headerBytes + bodyBytes;
+}
+
 long Sync::pageseek(Page* page)
 {
     const uint8_t* p = data.data() + returned;
     const long bytes = fill - returned;
-    if (bytes < 27)
-        return 0;
-    long headerBytes = 0, bodyBytes = 0;
-    if (std::memcmp(p, "OggS", 4) == 0) {
-        headerBytes = 27 + p[26];
-        if (bytes < headerBytes)
-            return 0;
-        for (long i = 0; i < p[26]; i++)
-            bodyBytes += p[27 + i];
-        if (bytes < headerBytes + bodyBytes)
-            return 0;
-        /* the CRC is taken with its own field as zeros */
-        static const uint8_t zeros[4] = {};
-        uint32_t crc = crcOf(0, p, 22);
-        crc = crcOf(crc, zeros, 4);
-        crc = crcOf(crc, p + 26, headerBytes - 26);
-        crc = crcOf(crc, p + headerBytes, bodyBytes);
-        if (crc == le32(p + 22)) {
-            page->header = p;
-            page->headerBytes = headerBytes;
-            page->body = p + headerBytes;
-            page->bodyBytes = bodyBytes;
-            unsynced = false;
-            returned += headerBytes + bodyBytes;
-            return headerBytes + bodyBytes;
-        }
+    const long length = pageAt(p, bytes, page);
+    if (length > 0) {
+        unsynced = false;
+        returned += length;
     }
+    if (length >= 0)
+        return length;
     /* no page here: on to the next byte that could begin one */
     const void* next = std::memchr(p + 1, 'O', static_cast<size_t>(bytes - 1));
     const long skip = next ? static_cast<const uint8_t*>(next) - p : bytes;
@@ -148,7 +157,7 @@ int Stream::pagein(const Page& page)
     long dataBytes = page.bodyBytes;
     bool first = page.first();
     const uint32_t pageno = page.pageno();
-    if (pageno != expected) {
+    if (expected >= 0 && pageno != expected) {
         /* a page went missing: the packet it interrupted goes, and a gap is noted */
         for (long i = lacingPacket; i < static_cast<long>(lacing.size()); i++)
             body.resize(body.size() - (lacing[i] & 0xff));

@@ -7,6 +7,7 @@
  * the whole file as libvorbisfile's do. Links must agree on channels and rate.
  */
 #include "sound/fss.h"
+#include "sound/ogg_pages-internal.h"
 #include "sound/vorbis_check.h"
 
 #include "base/sys_bail.h"
@@ -15,6 +16,7 @@
 #include "base/sys_mem.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +93,7 @@ static void fssStbFree(void* block)
 namespace {
 
 constexpr int kMaxLinks = 256;
+constexpr long kScratchFloats = 4096; /* samples decoded at a time, as floats */
 
 struct Link {
     stb_vorbis* decoder;
@@ -110,15 +113,23 @@ struct OggVorbis_File {
     int current;   /* the link being read */
     int64_t frame; /* position in the whole file, in frames */
     int64_t total;
+    float scratch[kScratchFloats];
 };
 
 /* Where each link begins: the pages from the start, each a first page of its stream when
  * it begins a new link. A page that does not parse ends the walk (stb_vorbis reads on from
- * there as it can). */
+ * there as it can). stb_vorbis reads a link's three headers from the pages that follow its
+ * first page whatever their CRC and stream, where the header check (as libvorbisfile)
+ * leaves out a damaged page or another stream's and reads the next: so that the headers it
+ * reads are those that were checked, the pages up to the end of a link's headers must be
+ * whole, with a good CRC and the link's serial number. -1 when they are not, or there are
+ * too many links. */
 static int linkStarts(const uint8_t* p, long size, long* starts)
 {
     int count = 0;
     bool afterFirst = false;
+    int headers = 3; /* packets ended since the link began, up to its three headers */
+    uint32_t serial = 0;
     for (long at = 0; size - at >= 27 && std::memcmp(p + at, "OggS", 4) == 0;) {
         const long segments = p[at + 26];
         if (size - at - 27 < segments)
@@ -131,15 +142,28 @@ static int linkStarts(const uint8_t* p, long size, long* starts)
             break;
         /* the first pages of a link's streams (several when multiplexed) come together */
         const bool first = (p[at + 5] & 0x02) != 0;
-        if (first && !afterFirst) {
-            if (count == kMaxLinks)
+        const bool begins = first && !afterFirst;
+        if (begins || headers < 3) {
+            oggp::Page page;
+            if (oggp::pageAt(p + at, size - at, &page) <= 0)
                 return -1;
-            starts[count++] = at;
+            if (begins) {
+                /* (a link that begins inside another's headers would be read as them) */
+                if (count == kMaxLinks || headers < 3)
+                    return -1;
+                starts[count++] = at;
+                headers = 0;
+                serial = page.serialno();
+            } else if (page.serialno() != serial) {
+                return -1;
+            }
+            for (long i = 0; i < segments && headers < 3; i++)
+                headers += p[at + 27 + i] < 255;
         }
         afterFirst = first;
         at += length;
     }
-    return count;
+    return headers < 3 ? -1 : count;
 }
 
 /* Calls into stb_vorbis for one stream within its scope. */
@@ -173,18 +197,11 @@ static void vorbisRelease(Vorbis_t** stream)
     SYS_MemFree(stream);
 }
 
-/* Opens a decoder per link; false when one cannot be read or the links disagree. */
-static bool openLinks(OggVorbis_File* vf, int* channels, int* rate)
+/* Opens a decoder per link (`found` of them, from `starts`); false when one cannot be read
+ * or the links disagree. */
+static bool openLinks(OggVorbis_File* vf, const long* starts, int found, int* channels, int* rate)
 {
     const StbScope scope(vf);
-    long starts[kMaxLinks];
-    int found = linkStarts(vf->bytes, vf->size, starts);
-    if (found < 0)
-        return false;
-    if (found == 0) {
-        starts[0] = 0;
-        found = 1;
-    }
     for (int i = 0; i < found; i++) {
         const long end = i + 1 < found ? starts[i + 1] : vf->size;
         if (end - starts[i] > INT_MAX)
@@ -231,12 +248,15 @@ Vorbis_t* VorbisOpen(const char* name)
     SYS_File_t* file = SYS_FileOpen(name, SYS_FILE_READ);
     SYS_BAIL_IF_DO(!file, SYS_ERR_NOT_FOUND, nullptr, vorbisRelease(&stream));
     /* stb_vorbis takes some damaged setup headers no better than libvorbis: every
-     * stream's headers are read here first */
+     * stream's headers are read here first, and stb_vorbis must find the same ones */
     bool good = VorbisCheckFile(file) == 0 && SYS_FileSeek(file, 0) == 0 && file->size > 0 && file->size <= INT_MAX;
+    long starts[kMaxLinks];
+    int links = 0;
     if (good) {
         vf->size = file->size;
         vf->bytes = static_cast<uint8_t*>(SYS_MemGet(static_cast<size_t>(vf->size), "file bytes"));
-        good = vf->bytes && SYS_FileRead(file, vf->bytes, static_cast<size_t>(vf->size)) == vf->size;
+        good = vf->bytes && SYS_FileRead(file, vf->bytes, static_cast<size_t>(vf->size)) == vf->size &&
+               (links = linkStarts(vf->bytes, vf->size, starts)) > 0;
     }
     SYS_FileClose(file);
     if (!good) {
@@ -245,7 +265,7 @@ Vorbis_t* VorbisOpen(const char* name)
         SYS_BAIL(SYS_ERR_NOT_FOUND, nullptr);
     }
     int channels = 0, rate = 0;
-    SYS_BAIL_IF_DO(!openLinks(vf, &channels, &rate) || channels <= 0 || rate <= 0 ||
+    SYS_BAIL_IF_DO(!openLinks(vf, starts, links, &channels, &rate) || channels <= 0 || rate <= 0 ||
                        vf->total > LONG_MAX / 2 / channels,
                    SYS_ERR_NOT_FOUND, nullptr, vorbisRelease(&stream));
     stream->channels = channels;
@@ -266,6 +286,20 @@ int VorbisClose(Vorbis_t* stream)
     return 0;
 }
 
+/* Samples as 16 bits, rounded and clamped as libvorbisfile does. stb_vorbis's own
+ * conversion overflows an int on samples far outside [-1, 1], which a damaged packet can
+ * decode to. */
+static void toPcm16(const float* in, int16_t* out, long count)
+{
+    for (long i = 0; i < count; i++) {
+        const float v = in[i] * 32768.0f;
+        out[i] = v >= 32767.0f    ? int16_t{32767}
+                 : v <= -32768.0f ? int16_t{-32768}
+                 : v == v         ? static_cast<int16_t>(std::lrint(v))
+                                  : int16_t{0};
+    }
+}
+
 /* Whole frames decoded into `out` (room for `frames`), from the current link on; 0 at the
  * end of the file. A link gives no more than its stated length. */
 static long readFrames(Vorbis_t* stream, int16_t* out, long frames)
@@ -277,12 +311,13 @@ static long readFrames(Vorbis_t* stream, int16_t* out, long frames)
         const int64_t left = link.first + link.frames - vf->frame;
         if (left > 0) {
             long ask = frames < left ? frames : static_cast<long>(left);
-            const long cap = INT_MAX / stream->channels;
+            const long cap = kScratchFloats / stream->channels;
             if (ask > cap)
                 ask = cap;
-            const int got = stb_vorbis_get_samples_short_interleaved(link.decoder, stream->channels, out,
+            const int got = stb_vorbis_get_samples_float_interleaved(link.decoder, stream->channels, vf->scratch,
                                                                      static_cast<int>(ask * stream->channels));
             if (got > 0) {
+                toPcm16(vf->scratch, out, got * static_cast<long>(stream->channels));
                 vf->frame += got;
                 return got;
             }

@@ -461,6 +461,7 @@ int VorbisCheckFile(SYS_File_t* file)
     int64_t budget = 2 * static_cast<int64_t>(size) + (1 << 20);
     constexpr long kChunk = 16384;
     uint8_t chunk[kChunk];
+    bool anyVorbis = false;
     for (long at = 0; at < size;) {
         if (SYS_FileSeek(file, at) != 0)
             return -1;
@@ -471,13 +472,18 @@ int VorbisCheckFile(SYS_File_t* file)
         for (const uint8_t* p = chunk; (p = static_cast<const uint8_t*>(std::memchr(p, 'O', chunk + got - p))); p++) {
             if (chunk + got - p < 6)
                 break;
-            if (std::memcmp(p, "OggS", 4) == 0 && (p[5] & 0x02) &&
-                checkStream(file, at + (p - chunk), budget) == Stream::refused)
+            if (std::memcmp(p, "OggS", 4) != 0 || !(p[5] & 0x02))
+                continue;
+            const Stream verdict = checkStream(file, at + (p - chunk), budget);
+            if (verdict == Stream::refused)
                 return -1;
+            anyVorbis = anyVorbis || verdict == Stream::safe;
         }
         if (at + got >= size)
             break;
         at += got > 5 ? got - 5 : got;
     }
-    return 0;
+    /* a file of no Vorbis stream is no music either: refused here as well, with the same
+     * message as a damaged one */
+    return anyVorbis ? 0 : -1;
 }

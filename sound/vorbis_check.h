@@ -12,7 +12,8 @@
 /* 0 when the headers of every Vorbis stream that begins anywhere in the file (a page with
  * a good CRC, the first of its stream, carrying an identification header: every link of a
  * chain, wherever a reader could find it) are whole and safe to decode; -1 when one is
- * not, or cannot be read whole. The file position is left anywhere. */
+ * not, or cannot be read whole, or the file holds no Vorbis stream. The file position is
+ * left anywhere. */
 int VorbisCheckFile(SYS_File_t* file);
 
 #endif

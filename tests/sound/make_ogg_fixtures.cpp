@@ -1,7 +1,8 @@
 /* make_ogg_fixtures.cpp - the Ogg Vorbis files of the Windows sound tests, made on the build
  * machine with the encoder of the Linux tests (ogg_codec.cpp; there is no libvorbisenc for
  * Windows), each with vorbisfile's decode beside it (name.pcm: 16-bit little-endian,
- * interleaved) as the reference the Windows decoder is held to.
+ * interleaved) as the reference the Windows decoder is held to, and files with damaged
+ * headers (sound_fixture.h).
  * Usage: make_ogg_fixtures FOLDER
  */
 #include "sound_fixture.h"
@@ -64,8 +65,12 @@ int main(int argc, char** argv)
     chain.insert(chain.end(), second.begin(), second.end());
     /* cut inside its audio: what is there decodes */
     const Bytes cut(stereo.begin(), stereo.begin() + static_cast<long>(stereo.size() * 6 / 10));
-    const bool ok = make(dir, "stereo", stereo) && make(dir, "mono", mono) && make(dir, "chain", chain) &&
-                    make(dir, "cut", cut) && put(dir + "/head.ogg", Bytes(stereo.begin(), stereo.begin() + 200));
+    bool ok = make(dir, "stereo", stereo) && make(dir, "mono", mono) && make(dir, "chain", chain) &&
+              make(dir, "cut", cut) && put(dir + "/head.ogg", Bytes(stereo.begin(), stereo.begin() + 200));
+    for (const DamagedHeaders& d : kDamagedHeaders) {
+        const Bytes damaged = damageHeaders(mono, d.name);
+        ok = ok && !damaged.empty() && put(dir + "/" + d.name + ".ogg", damaged);
+    }
     if (!ok)
         std::fprintf(stderr, "make_ogg_fixtures: cannot write into %s\n", dir.c_str());
     return ok ? 0 : 1;

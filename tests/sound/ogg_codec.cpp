@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace sndtest {
 
@@ -118,6 +119,80 @@ Pcm decodeOgg(const std::string& path)
     }
     ov_clear(&vf);
     return pcm;
+}
+
+namespace {
+
+uint32_t le32(const uint8_t* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+void putLe32(uint8_t* p, uint32_t value)
+{
+    for (int i = 0; i < 4; i++)
+        p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+/* Offsets of the pages, which lie one after the other. */
+std::vector<size_t> pagesOf(const Bytes& ogg)
+{
+    std::vector<size_t> pages;
+    for (size_t at = 0; at + 27 <= ogg.size() && std::memcmp(&ogg[at], "OggS", 4) == 0;) {
+        pages.push_back(at);
+        size_t length = 27u + ogg[at + 26];
+        for (int i = 0; i < ogg[at + 26]; i++)
+            length += ogg[at + 27 + i];
+        at += length;
+    }
+    return pages;
+}
+
+void setCrc(Bytes& ogg, size_t at)
+{
+    ogg_page page;
+    page.header = &ogg[at];
+    page.header_len = 27 + ogg[at + 26];
+    page.body = page.header + page.header_len;
+    page.body_len = 0;
+    for (int i = 0; i < ogg[at + 26]; i++)
+        page.body_len += ogg[at + 27 + i];
+    ogg_page_checksum_set(&page);
+}
+
+} // namespace
+
+Bytes damageHeaders(const Bytes& ogg, const std::string& name)
+{
+    Bytes out = ogg;
+    const std::vector<size_t> pages = pagesOf(out);
+    if (pages.size() < 3)
+        return {};
+    uint8_t* comment = &out[pages[1] + 27 + out[pages[1] + 26]];
+    if (comment[0] != 3)
+        return {};
+    const uint32_t vendor = le32(comment + 7);
+    uint32_t renumber = 0;
+    if (name == "count_renumbered") {
+        putLe32(comment + 11 + vendor, 1u << 28);
+        renumber = 5;
+    } else {
+        putLe32(comment + 7, 0x74000034);
+        renumber = name == "vendor_renumbered" ? 0x4f000000 : 0;
+    }
+    for (size_t at : pages) {
+        putLe32(&out[at + 18], le32(&out[at + 18]) + renumber);
+        setCrc(out, at);
+    }
+    if (name == "first_page_crc") {
+        out[pages[0] + 22] ^= 0xff;
+    } else if (name == "comment_page_crc") {
+        /* the damaged page where the good one was, the good one after it */
+        out[pages[1] + 22] ^= 0xff;
+        out.insert(out.begin() + static_cast<long>(pages[2]), ogg.begin() + static_cast<long>(pages[1]),
+                   ogg.begin() + static_cast<long>(pages[2]));
+    }
+    return out;
 }
 
 } // namespace sndtest

@@ -127,8 +127,10 @@ TEST(OggPages, PacketsAcrossPagesAndGaps)
     /* a page missing: the packet it cut goes, a gap shows, the rest of the packet on the
      * continued page is skipped */
     EXPECT_EQ(packets({page(7, 0, 0x02, {4, 255}), page(7, 2, 0x01, {255, 10, 6})}), (P{{4, 1}, {0, -1}, {6, 1}}));
-    /* the first page must be number 0 */
-    EXPECT_EQ(packets({page(7, 3, 0x02, {4})}), (P{{0, -1}, {4, 1}}));
+    /* the first page sets the numbering, whatever its number (libvorbisfile starts its
+     * stream afresh for every link); the pages after it follow on */
+    EXPECT_EQ(packets({page(7, 3, 0x02, {4}), page(7, 4, 0, {5}), page(7, 6, 0, {6})}),
+              (P{{4, 1}, {5, 1}, {0, -1}, {6, 1}}));
     /* another stream's page, or an unknown version, is left out */
     Bytes version = page(7, 1, 0, {9});
     version[4] = 1;

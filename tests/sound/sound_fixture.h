@@ -46,6 +46,23 @@ struct Pcm {
 };
 Pcm decodeOgg(const std::string& path);
 
+/* Streams whose headers no decoder may be given, made from a good one (one stream, its
+ * comment header beginning the second page, as encodeOgg writes them) by damageHeaders:
+ * VorbisOpen refuses them as damaged, on both systems; but libvorbisfile, which leaves a
+ * damaged page out, reads good headers in those that `playLinux`, and plays them. */
+struct DamagedHeaders {
+    const char* name;
+    const char* what;
+    bool playLinux;
+};
+inline constexpr DamagedHeaders kDamagedHeaders[] = {
+    {"vendor_renumbered", "pages numbered from 0x4f000000, a vendor string of 1.9 GB", false},
+    {"count_renumbered", "pages numbered from 5, 2^28 comments in a packet of a few", false},
+    {"first_page_crc", "the first page's CRC damaged, a vendor string of 1.9 GB", false},
+    {"comment_page_crc", "a damaged comment page with a vendor string of 1.9 GB, then the good one", true},
+};
+Bytes damageHeaders(const Bytes& ogg, const std::string& name);
+
 /* One entry of a pack archive: stored plain or as a Z block; `damage` flips a byte of the
  * stored Z block so that its checksum no longer holds. */
 struct PackEntry {

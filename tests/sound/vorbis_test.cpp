@@ -252,12 +252,14 @@ std::vector<Packet> demux(const Bytes& ogg)
     return packets;
 }
 
-/* Pages again, the headers on pages of their own; libogg gives every page its CRC. */
-Bytes remux(const std::vector<Packet>& packets, int serial)
+/* Pages again, the headers on pages of their own, numbered from `firstPage`; libogg gives
+ * every page its CRC. */
+Bytes remux(const std::vector<Packet>& packets, int serial, long firstPage = 0)
 {
     Bytes out;
     ogg_stream_state stream;
     ogg_stream_init(&stream, serial);
+    stream.pageno = firstPage;
     ogg_page page;
     auto emit = [&out, &page] {
         out.insert(out.end(), page.header, page.header + page.header_len);
@@ -474,8 +476,9 @@ Bytes writeSetup(const Setup& s)
     return bytes;
 }
 
-/* A stream whose setup header went through `edit`, with the given serial number. */
-Bytes withSetup(const Bytes& ogg, const std::function<void(Setup&)>& edit, int serial = 0x5eed)
+/* A stream whose setup header went through `edit`, with the given serial number, its pages
+ * numbered from `firstPage`. */
+Bytes withSetup(const Bytes& ogg, const std::function<void(Setup&)>& edit, int serial = 0x5eed, long firstPage = 0)
 {
     std::vector<Packet> packets = demux(ogg);
     Setup setup;
@@ -485,7 +488,7 @@ Bytes withSetup(const Bytes& ogg, const std::function<void(Setup&)>& edit, int s
     }
     edit(setup);
     packets[2].data = writeSetup(setup);
-    return remux(packets, serial);
+    return remux(packets, serial, firstPage);
 }
 
 /* Books the residues decode values with. */
@@ -685,6 +688,48 @@ TEST(VorbisSetup, ChecksEveryLinkOfAChain)
         EXPECT_EQ(VorbisTell(stream), 0);
         EXPECT_TRUE(readAll(stream, FSS_MUSIC_BUFFER_SIZE) == twice);
         VorbisClose(stream);
+    }
+}
+
+/* Headers that reached a decoder unchecked: the check takes a stream whose first page has
+ * any number (as libvorbisfile does), and stb_vorbis, which reads the pages after a first
+ * page whatever their CRC, must find the headers that were checked. Each is refused with
+ * the log line of a damaged file, but where libvorbisfile reads good headers (a damaged
+ * page left out), which play. */
+TEST(VorbisHeaders, RefusedWhereverADecoderWouldReadThem)
+{
+    const SetupSource& source = setupSource();
+    struct Case {
+        std::string what;
+        Bytes ogg;
+        bool plays;
+    };
+    std::vector<Case> cases;
+    for (const DamagedHeaders& d : kDamagedHeaders)
+        cases.push_back({d.what, damageHeaders(source.ogg, d.name), d.playLinux});
+    cases.push_back({"pages numbered from 5, a setup header dividing by 0",
+                     withSetup(source.ogg, valueBooksOfDimension0, 0x5eed, 5), false});
+    for (size_t i = 0; i < cases.size(); i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.ogg.empty());
+        const std::string path = dir + "/headers_" + std::to_string(i) + ".ogg";
+        writeFile(path, c.ogg);
+        const long mark = fileLength(logPath);
+        const TrackedMemory tracked;
+        Vorbis_t* stream = VorbisOpen(path.c_str());
+        if (c.plays) {
+            ASSERT_NE(stream, nullptr);
+            EXPECT_TRUE(readAll(stream, FSS_MUSIC_BUFFER_SIZE) == source.pcm.samples);
+            VorbisClose(stream);
+            continue;
+        }
+        EXPECT_EQ(stream, nullptr);
+        EXPECT_EQ(errGetLastError(), 1);
+        const std::string line = "[vorbis] refused: " + path + " (headers damaged or cut short)\n";
+        EXPECT_NE(fileTail(logPath, mark).find(line), std::string::npos) << fileTail(logPath, mark);
+        if (stream)
+            playSome(stream);
     }
 }
 

@@ -217,6 +217,24 @@ TEST(WinVorbis, RefusesBadInput)
     EXPECT_EQ(VorbisRead(nullptr, nullptr, 4), -1);
 }
 
+/* Headers stb_vorbis would have read unchecked (it reads the pages after a first page
+ * whatever their CRC; the check takes a first page of any number): refused, as on Linux,
+ * with the log line of a damaged file, those libvorbisfile plays on Linux included. */
+TEST(WinVorbis, RefusesHeadersItWouldReadUnchecked)
+{
+    if (noDevice())
+        GTEST_SKIP() << "decoding is tried with the null output";
+    for (const sndtest::DamagedHeaders& d : sndtest::kDamagedHeaders) {
+        SCOPED_TRACE(d.what);
+        const std::string name = fixture(std::string(d.name) + ".ogg");
+        ASSERT_TRUE(std::filesystem::exists(name));
+        const TrackedMemory tracked;
+        EXPECT_EQ(VorbisOpen(name.c_str()), nullptr);
+        EXPECT_EQ(errGetLastError(), 1);
+        EXPECT_NE(logText().find("[vorbis] refused: " + name + " (headers damaged or cut short)\n"), std::string::npos);
+    }
+}
+
 /* Waits up to `ms` for a condition, polling. */
 template <class F>
 bool waitFor(long ms, F&& condition)

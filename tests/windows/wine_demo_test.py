@@ -6,8 +6,12 @@ beyond ASCII, runs it under Wine with sound on ALSA's null device, and checks wh
 viewer or a party's organiser sees: a short run ends with 0; Escape, Alt-F4 and the
 close button end it at once with 0; the chooser answered by clicks starts the demo; no
 pack, an empty, truncated or foreign pack each end with the code and message the Linux
-build gives; and a capture of the whole timeline matches the Linux build's frames (PSNR
-of every frame) and soundtrack (correlation).
+build gives; so does a settings file of the chooser that is binary, another program's or
+too large (and it is left as it was); full screen at a mode the display does not offer,
+or does and switches to, gives the Linux build's log line and code, and the X screen is
+at its own size afterwards, after a failure at the first frame too; and a capture of the
+whole timeline matches the Linux build's frames (PSNR of every frame) and soundtrack
+(correlation).
 
 Usage: wine_demo_test.py OMBREL_EXE PACK LINUX_OMBREL [CASE...]
 """
@@ -24,10 +28,11 @@ import time
 import wave
 
 # A display of its own: the demo turns the screen saver off through Wine, which sets the X
-# server's, and the window manager's tests on the shared display read it.
+# server's, and the window manager's tests on the shared display read it. It keeps what a
+# case sets (a mode added) when its last client leaves.
 if not os.environ.get("TVL_OWN_DISPLAY"):
     os.environ["TVL_OWN_DISPLAY"] = "1"
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
+    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", sys.executable] + sys.argv)
 
 EXE, PACK, LINUX = sys.argv[1:4]
 ONLY = sys.argv[4:]
@@ -277,6 +282,182 @@ def bad_packs(name):
         last = said_linux.splitlines()[-1] if said_linux else ""
         check(last != "" and last in said_windows.splitlines(),
               "%s pack: Linux says %r, Windows %r" % (label, last, said_windows[-500:]))
+
+
+def screen_size():
+    """The X screen's size now, as xrandr reports it."""
+    m = re.search(r"current (\d+) x (\d+)", subprocess.run(["xrandr"], capture_output=True, text=True).stdout)
+    return (int(m.group(1)), int(m.group(2))) if m else None
+
+
+def stage_linux(name, pack=PACK):
+    """The Linux build's program and `pack` in a folder of their own (its log lands there)."""
+    folder = os.path.join(WORK, name + "_linux")
+    os.makedirs(folder)
+    shutil.copy(LINUX, os.path.join(folder, "ombrel"))
+    shutil.copy(pack, os.path.join(folder, "ombrel.dat"))
+    return folder
+
+
+def leave_chooser(proc, seconds=90):
+    """Escape in the chooser once it shows (again while it stays open: a key sent before it
+    takes input is lost; from the third try on straight to the window). The chooser's
+    window id, or None when it never showed."""
+    window = wait_window("choose!", seconds)
+    if window is None:
+        return None
+    time.sleep(0.5)
+    for attempt in range(5):
+        if attempt < 2:
+            xdotool("windowfocus", window, "key", "Escape")
+        else:
+            xdotool("key", "--window", window, "Escape")
+        try:
+            proc.wait(5)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    return window
+
+
+def windows_settings_file():
+    """%APPDATA%\\ombrel\\settings.conf of the shared prefix: as the program names it and
+    as a Unix path."""
+    r = subprocess.run([WINE, "cmd", "/c", "echo %APPDATA%"], capture_output=True, text=True, cwd=WORK,
+                       env=environment(WORK))
+    appdata = r.stdout.strip().splitlines()[-1].strip()
+    unix = subprocess.run(["winepath", "-u", appdata], capture_output=True, text=True).stdout.strip()
+    return appdata + "\\ombrel\\settings.conf", os.path.join(unix, "ombrel", "settings.conf")
+
+
+# Settings files of the chooser that cannot serve: another program's binary file, another
+# program's text, one too large to be a settings file.
+SETTINGS_FILES = [
+    ("binary", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"),
+    ("foreign", b"[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nlastFolder=/home/me\n"),
+    ("too_large", b"ombrel settings 1\nmode 800x600\nscreen window\nvsync off\ndisplay 1\n" + b"\n" * 5000),
+]
+
+
+@case("bad_settings")
+def bad_settings(name):
+    """The chooser's settings file unusable: the message the Linux build gives (the file's
+    place aside), the chooser from its defaults, Escape ends with the same code, and the
+    file is left as it was."""
+    win_name, win_file = windows_settings_file()
+    os.makedirs(os.path.dirname(win_file), exist_ok=True)
+    try:
+        for label, content in SETTINGS_FILES:
+            with open(win_file, "wb") as f:
+                f.write(content)
+            folder = stage(name + "_" + label)
+            proc = start(folder, ["-start", "110", "-v"])
+            shown = leave_chooser(proc)
+            code, out, err = finish(proc, 20)
+            check(shown is not None, "%s settings: the chooser did not show under Wine" % label)
+            # the file's place aside, named with either separator
+            said_windows = (out + err).replace("\r", "").replace(win_name, "SETTINGS")
+            said_windows = said_windows.replace(win_name.replace("\\", "/"), "SETTINGS")
+            log = open(os.path.join(folder, "debug.log"), encoding="utf-8", errors="replace").read()
+            check("] chooser preset: 1280x720, full screen, vsync on, display 1\n" in log.replace("\r", ""),
+                  "%s settings: the chooser did not start from its defaults: %s" % (label, log[-1000:]))
+
+            linux_dir = stage_linux(name + "_" + label)
+            config = os.path.join(linux_dir, "config")
+            lin_file = os.path.join(config, "ombrel", "settings.conf")
+            os.makedirs(os.path.dirname(lin_file))
+            with open(lin_file, "wb") as f:
+                f.write(content)
+            env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null", XDG_CONFIG_HOME=config)
+            lin = subprocess.Popen([os.path.join(linux_dir, "ombrel"), "-start", "110", "-v"], cwd=WORK, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            check(leave_chooser(lin) is not None, "%s settings: the chooser did not show on Linux" % label)
+            lin_code, lin_out, lin_err = finish(lin, 20)
+            said_linux = (lin_out + lin_err).replace(lin_file, "SETTINGS")
+
+            check(code is not None and code == lin_code,
+                  "%s settings: ended with %s, the Linux build with %s: %s" % (label, code, lin_code, err[-1000:]))
+            message = [l for l in said_linux.splitlines() if l.startswith("ombrel: settings ignored: ")]
+            check(len(message) == 1 and message[0] in said_windows.splitlines(),
+                  "%s settings: Linux says %r, Windows %r" % (label, message, said_windows[-600:]))
+            for path in (win_file, lin_file):
+                check(open(path, "rb").read() == content, "%s settings: %s was not left as it was" % (label, path))
+    finally:
+        # the prefix is shared: the next case's chooser starts without a file
+        if os.path.exists(win_file):
+            os.remove(win_file)
+
+
+def broken_pack():
+    """The pack without its image stream (made with the Linux build's tvlpack): the demo
+    ends with 1 at its first frame, after its window opened."""
+    path = os.path.join(WORK, "no_stream.dat")
+    if os.path.exists(path):
+        return path
+    tvlpack = os.path.join(os.path.dirname(LINUX), "tvlpack")
+    names = subprocess.run([tvlpack, "list", PACK], capture_output=True, text=True, check=True).stdout
+    wanted = [line.split("\t")[0] for line in names.splitlines() if line and not line.startswith("Stream/")]
+    tree = os.path.join(WORK, "no_stream")
+    subprocess.run([tvlpack, "extract", PACK, tree] + wanted, capture_output=True, check=True)
+    subprocess.run([tvlpack, "create", path, tree, "--level", "1"], capture_output=True, check=True)
+    return path
+
+
+def offer_mode(offered):
+    """Adds 1440 x 900 to the modes the X screen offers (xrandr, as a monitor would list
+    it), or takes it away again, the screen back at its own size."""
+    if offered:
+        subprocess.run(["xrandr", "--newmode", "1440x900_test", "106.50", "1440", "1528", "1672", "1904", "900",
+                        "903", "909", "934", "-hsync", "+vsync"], capture_output=True)
+        subprocess.run(["xrandr", "--addmode", "screen", "1440x900_test"], capture_output=True)
+    else:
+        subprocess.run(["xrandr", "--output", "screen", "--mode", "1920x1080"], capture_output=True)
+        subprocess.run(["xrandr", "--delmode", "screen", "1440x900_test"], capture_output=True)
+        subprocess.run(["xrandr", "--rmmode", "1440x900_test"], capture_output=True)
+
+
+# Full screen (-debug -fs: 1440 x 900) on a display that does not offer the mode, where the
+# picture is letterboxed into the screen as it is; on one that offers it, switched and
+# back at the end, and back after a failure at the first frame too (the pack without its
+# image stream). Each: the log line and exit code of both builds, and the X screen at its
+# own size afterwards.
+MODE_CASES = [
+    # name, mode offered, pack broken, log line, exit code
+    ("not_offered", False, False, "display mode 1440x900x32 not available: full screen at the desktop's 1920x1080", 0),
+    ("switched", True, False, "drawable 1440x900 for a 1440x900 window", 0),
+    ("switched_failing", True, True, "drawable 1440x900 for a 1440x900 window", 1),
+]
+
+
+@case("display_modes")
+def display_modes(name):
+    before = screen_size()
+    for label, offered, broken, line, expected in MODE_CASES:
+        pack = broken_pack() if broken else PACK
+        offer_mode(offered)
+        try:
+            codes = {}
+            for system in ("windows", "linux"):
+                if system == "windows":
+                    folder = stage(name + "_" + label, pack)
+                    codes[system] = run(folder, ["-debug", "-fs", "-start", "112", "-v"], 180)[0]
+                else:
+                    folder = stage_linux(name + "_" + label, pack)
+                    env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null")
+                    codes[system] = subprocess.run([os.path.join(folder, "ombrel"), "-debug", "-fs", "-start", "112",
+                                                    "-v"], cwd=WORK, env=env, capture_output=True,
+                                                   timeout=180).returncode
+                log = open(os.path.join(folder, "debug.log"), encoding="utf-8", errors="replace").read()
+                said = [l for l in log.replace("\r", "").splitlines() if l.startswith("[ombrl]")][:8]
+                check(line in log.replace("\r", ""), "%s on %s: no %r in the log: %s" % (label, system, line, said))
+                if not check(screen_size() == before, "%s on %s: the screen was left at %s, not %s" %
+                             (label, system, screen_size(), before)):
+                    subprocess.run(["xrandr", "--output", "screen", "--mode", "1920x1080"], capture_output=True)
+            check(codes["windows"] == codes["linux"] == expected,
+                  "%s: ended with %s, the Linux build with %s, not %d" % (label, codes["windows"], codes["linux"],
+                                                                         expected))
+        finally:
+            offer_mode(False)
 
 
 def psnr_per_frame(a, b):

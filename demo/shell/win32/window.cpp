@@ -1,6 +1,7 @@
 // Demo window on Win32: its own window class "oru", a popup window of W x H at the
-// display's origin, the display switched to W x H x 32 (CDS_FULLSCREEN, which the system
-// undoes when the process ends however it ends), a pixel format and a WGL context from
+// display's origin, the display switched to W x H x 32 (CDS_FULLSCREEN, which Windows
+// undoes when the process ends however it ends, Wine does not: every exit switches back
+// through the window manager, as on Linux), a pixel format and a WGL context from
 // opengl32.dll opened by name, and the message loop. GL itself is reached through the GL
 // module's entry table (wm/gl.h), which the window does not touch.
 #include "demo/shell/window.h"
@@ -12,6 +13,7 @@
 
 #include "base/sys.h"
 #include "demo/shell/window-internal.h"
+#include "wm/wm.h"
 
 namespace {
 
@@ -227,7 +229,9 @@ bool CreateDemoWindow(void)
         const LONG result = ChangeDisplaySettingsExW(w32.device.empty() ? nullptr : w32.device.c_str(), &mode, nullptr,
                                                      CDS_FULLSCREEN, nullptr);
         w32.modeSwitched = result == DISP_CHANGE_SUCCESSFUL;
-        if (!w32.modeSwitched)
+        if (w32.modeSwitched)
+            wmKeepVideoMode(w32.window); // every exit from here on switches back
+        else
             SYS_LOG(2, "[ombrl]", "display mode %dx%dx32 refused: %ld\n", win.screen.demoWidth, win.screen.demoHeight,
                     static_cast<long>(result));
     }
