@@ -140,7 +140,12 @@ def close_request(window):
     x.XCloseDisplay(d)
 
 
+CASES = []
+
+
 def case(name):
+    CASES.append(name)
+
     def wrap(f):
         if not ONLY or name in ONLY:
             print("==", name, flush=True)
@@ -511,6 +516,8 @@ def capture(name):
 
 
 shutil.rmtree(WORK, ignore_errors=True)
+for name in ONLY:
+    check(name in CASES, "no case named %s" % name)
 if failures:
     print("%d failed:" % len(failures), *failures, sep="\n  ")
     sys.exit(1)
