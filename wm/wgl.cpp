@@ -2,8 +2,8 @@
  *
  * The GL library is opened through the module loader and the GL 1.1 procedures the window
  * manager logs with are taken from it by name; the context procedures come from the window
- * system (wmPlatWglProcs). The request follows the desktop's depth. Choosing the format
- * and making the context are each system's own wgl.cpp.
+ * system (wmPlatWglProcs). The request follows the desktop's depth. Choosing and setting
+ * the format are each system's own wgl.cpp; the context is then made here.
  */
 #include "base/sys.h"
 #include "wm/gl.h"
@@ -69,4 +69,18 @@ void wglPixelFormatRequest(wm_window_t* window)
     if (window)
         window->pfd = pfd;
     wglSetPixelFormat(&pfd);
+}
+
+int32_t wglContextMake(wm_window_t* window)
+{
+    window->glContext = wglProcs.createContext ? wglProcs.createContext(window->dc) : nullptr;
+    if (!window->glContext) {
+        WGL_LOG("error in GL context creating.");
+        return 1;
+    }
+    if (!wglProcs.makeCurrent || !wglProcs.makeCurrent(window->dc, window->glContext)) {
+        WGL_LOG("error in context switching.");
+        return 1;
+    }
+    return 0;
 }

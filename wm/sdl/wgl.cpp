@@ -61,16 +61,7 @@ int32_t wglContextCreate(wm_window_t* window)
         return 1;
     }
     window->pixelFormatSet = 1;
-    window->glContext = wmSdlCreateContext(w);
-    if (!window->glContext) {
-        WGL_LOG("error in GL context creating.");
-        return 1;
-    }
-    if (!wmSdlMakeCurrent(w, window->glContext)) {
-        WGL_LOG("error in context switching.");
-        return 1;
-    }
-    return 0;
+    return wglContextMake(window);
 }
 
 int32_t wglContextDestroy(wm_window_t* window)

@@ -67,16 +67,7 @@ int32_t wglContextCreate(wm_window_t* window)
         WGL_LOG("error in pixel format setting.");
         return 1;
     }
-    window->glContext = wglProcs.createContext ? wglProcs.createContext(dc) : nullptr;
-    if (!window->glContext) {
-        WGL_LOG("error in GL context creating.");
-        return 1;
-    }
-    if (!wglProcs.makeCurrent || !wglProcs.makeCurrent(dc, window->glContext)) {
-        WGL_LOG("error in context switching.");
-        return 1;
-    }
-    return 0;
+    return wglContextMake(window);
 }
 
 int32_t wglContextDestroy(wm_window_t* window)
