@@ -3,7 +3,9 @@
  * Every call below has one definition in posix/ and one in win32/; exactly one of the two
  * folders is built. The logic above these calls is written once, in base/. Names
  * and texts are UTF-8 on both sides of this header: a system whose calls take another
- * encoding converts at those calls.
+ * encoding converts at those calls. The socket layer, folder watching and child processes
+ * list what a system fills in for them in headers of their own (socket-internal.h,
+ * watch-internal.h, process-internal.h).
  */
 #ifndef TVL_BASE_PLATFORM_INTERNAL_H
 #define TVL_BASE_PLATFORM_INTERNAL_H

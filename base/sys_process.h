@@ -2,10 +2,11 @@
  *
  * One way to run another program: started with its arguments (a bare name is looked up
  * along PATH), with a pipe into its standard input and its standard output or standard
- * error kept when asked, waited for with a deadline, stopped. The record is opaque so
- * that each platform keeps its own implementation behind this interface (posix/process.cpp,
- * win32/process.cpp). Errors are errno values, for strerror, on Windows too (its reasons
- * mapped: a file that is no program is ENOEXEC there, a pipe whose reader left EPIPE).
+ * error kept when asked, waited for with a deadline, stopped. The record is opaque; its
+ * bookkeeping is written once (process.cpp) and each platform keeps its side of a child
+ * behind process-internal.h (posix/process.cpp, win32/process.cpp). Errors are errno
+ * values, for strerror, on Windows too (its reasons mapped: a file that is no program is
+ * ENOEXEC there, a pipe whose reader left EPIPE).
  */
 #ifndef TVL_BASE_SYS_PROCESS_H
 #define TVL_BASE_SYS_PROCESS_H

@@ -2,8 +2,9 @@
  *
  * A watch covers a folder and the subfolders it holds when it is opened (real folders,
  * not links to them); it is polled without blocking, so that a program reads the changes
- * between frames on its own thread. Each platform keeps its own implementation behind
- * this interface (posix/watch.cpp: inotify; win32/watch.cpp: ReadDirectoryChangesW).
+ * between frames on its own thread. The record and its queue are kept once (watch.cpp);
+ * each platform watches in its own way behind watch-internal.h (posix/watch.cpp: inotify;
+ * win32/watch.cpp: ReadDirectoryChangesW).
  * Errors are errno values, for strerror.
  */
 #ifndef TVL_BASE_SYS_WATCH_H

@@ -12,24 +12,11 @@
 
 #include "texture/tx_stb-internal.h"
 
-#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS TX_MAX_SIDE
-#define STBI_MALLOC(n)      txStbAlloc(n)
-#define STBI_REALLOC(p, n)  txStbRealloc((p), (n))
-#define STBI_FREE(p)        txStbFree(p)
 #include <stb_image.h>
 
-#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#define STBIW_MALLOC(n)     txStbAlloc(n)
-#define STBIW_REALLOC(p, n) txStbRealloc((p), (n))
-#define STBIW_FREE(p)       txStbFree(p)
 #include <stb_image_write.h>
 
 namespace {
@@ -182,12 +169,6 @@ int srcEof(void* user)
     return s->pos >= s->size;
 }
 
-/* Output into the writer's file beside the target. */
-void jpegWriteFile(void* context, void* data, int length)
-{
-    txWriteAll(static_cast<txOutFile*>(context), data, static_cast<size_t>(length));
-}
-
 } // namespace
 
 const char* txJpegVersion(void)
@@ -246,7 +227,7 @@ int32_t txJpegWriteOne(txOutFile* out, const char* name, const uint8_t* pixels, 
     /* stb reads 0 as its own default of 90; libjpeg's scale goes down to 1 */
     int quality = txParam(TX_PARAM_JPEG_QUALITY);
     quality = quality < 1 ? 1 : quality > 100 ? 100 : quality;
-    const int done = stbi_write_jpg_to_func(jpegWriteFile, out, width, height, components, pixels, quality);
+    const int done = stbi_write_jpg_to_func(txStbWriteFile, out, width, height, components, pixels, quality);
     /* A short write is the file's fault; anything else the library's. */
     SYS_BAIL_IF(out->failed(), SYS_ERR_REPORT_FILE, -1);
     SYS_BAIL_IF(!done, SYS_ERR_NO_MEMORY, -1);

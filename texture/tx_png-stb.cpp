@@ -14,16 +14,8 @@
 
 #include "texture/tx_stb-internal.h"
 
-#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS TX_MAX_SIDE
-#define STBI_MALLOC(n)      txStbAlloc(n)
-#define STBI_REALLOC(p, n)  txStbRealloc((p), (n))
-#define STBI_FREE(p)        txStbFree(p)
 #include <stb_image.h>
 
 namespace {
@@ -47,12 +39,7 @@ unsigned char* pngDeflate(unsigned char* data, int length, int* outLength, int)
 
 } // namespace
 
-#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#define STBIW_MALLOC(n)     txStbAlloc(n)
-#define STBIW_REALLOC(p, n) txStbRealloc((p), (n))
-#define STBIW_FREE(p)       txStbFree(p)
 #define STBIW_ZLIB_COMPRESS pngDeflate
 #include <stb_image_write.h>
 
@@ -138,12 +125,6 @@ struct PngRead {
         txDiscard(&bmp);
     }
 };
-
-/* Output into the writer's file beside the target. */
-void pngWriteFile(void* context, void* data, int length)
-{
-    txWriteAll(static_cast<txOutFile*>(context), data, static_cast<size_t>(length));
-}
 
 } // namespace
 
@@ -356,7 +337,7 @@ int32_t pngWrite(const char* name, txBitmap* bitmap)
             std::swap(rgb[i], rgb[i + 2]);
         rows = rgb;
     }
-    const int done = stbi_write_png_to_func(pngWriteFile, &out, bitmap->width, bitmap->height, layout.channels, rows,
+    const int done = stbi_write_png_to_func(txStbWriteFile, &out, bitmap->width, bitmap->height, layout.channels, rows,
                                             static_cast<int>(stride));
     SYS_MemFree(&rgb);
     /* A short write is the file's fault; anything else the library's. */

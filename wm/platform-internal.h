@@ -3,10 +3,11 @@
  * Every call below has one definition in sdl/ (Linux, on SDL2) and one in win32/; exactly
  * one of the two folders is built. The window manager's logic above them (the window
  * records and their options, the start-up order, the events' content, the desktop-mode
- * rules, the screen-saver bookkeeping, the GL loaders) is written once, in wm/. Besides
- * these calls each folder holds its own wgl.cpp (pixel format, GL context) and ddraw.cpp
- * (adapter report), whose procedures wm.h declares, and, for wm.h's procedures that hand
- * over a native window of the program's own, wmApplyVideoMode and wmKeepVideoMode.
+ * rules, the screen-saver bookkeeping, the GL loaders, the pixel-format request) is written
+ * once, in wm/. Besides these calls each folder holds its own wgl.cpp (choosing the pixel
+ * format, the GL context) and ddraw.cpp (adapter report), whose procedures wm.h declares,
+ * and, for wm.h's procedures that hand over a native window of the program's own,
+ * wmApplyVideoMode and wmKeepVideoMode.
  * Texts are UTF-8 on this side; a system whose calls take another encoding converts.
  */
 #ifndef TVL_WM_PLATFORM_INTERNAL_H
@@ -17,6 +18,7 @@
 
 struct wm_window_t;    /* wm/wm.h */
 struct wm_videomode_t; /* wm/wm.h */
+struct wglProcs_t;     /* wm/wm_internal.h */
 
 /* ---- start-up ------------------------------------------------------------------------ */
 
@@ -52,7 +54,7 @@ int32_t wmPlatMakeCurrent(wm_window_t* window);
 
 /* ---- display modes ------------------------------------------------------------------- */
 
-/* The desktop's mode now (any field it cannot tell stays 0). */
+/* The desktop's mode now (any field it cannot tell is left as it was). */
 void wmPlatDesktopMode(wm_videomode_t* mode);
 /* Mode number index of the display's list: false past its end. */
 bool wmPlatModeAt(int index, wm_videomode_t* mode);
@@ -70,6 +72,11 @@ bool wmPlatScreenPowerGet(int which, int32_t* on);
 void wmPlatScreenPowerSet(int which, int32_t on);
 
 /* ---- GL entry points with WGL names -------------------------------------------------- */
+
+/* The WGL loader's context procedures (create, make current, delete, get a procedure's
+ * address) into procs: the GL library's own WGL ones, or the window system's under their
+ * names. glLibrary is the library the loader opened. */
+void wmPlatWglProcs(void* glLibrary, wglProcs_t* procs);
 
 /* wmPlatGlInstallWgl and wmPlatGlInstallSwapControl, declared in gl_internal.h (the GL
  * module calls them and builds on nothing else of the window manager). */

@@ -84,6 +84,9 @@ struct wglProcs_t {
     void (*getIntegerv)(unsigned int name, int* params);
 };
 extern wglProcs_t wglProcs;
+/* The rest of wglContextCreate once the window's pixel format is set: a context on its
+ * drawable (window->dc) through wglProcs, made current. 0, or 1 after logging why. */
+int32_t wglContextMake(wm_window_t* window);
 
 /* Desktop mode recorded by dmInit. */
 int32_t dmDesktopWidth(void);

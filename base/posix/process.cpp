@@ -1,7 +1,8 @@
 /* process.cpp - child processes on POSIX: posix_spawn, a pipe for the standard input and
  * unnamed temporary files for what is kept. Files rather than pipes: a child that writes
- * much while the caller feeds its input or waits for it never blocks on a full pipe. */
-#include "base/sys_process.h"
+ * much while the caller feeds its input or waits for it never blocks on a full pipe. The
+ * record and its bookkeeping are process.cpp's (process-internal.h). */
+#include "base/process-internal.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,19 +22,13 @@
 #include <string>
 #include <thread>
 
-#include "base/sys_mem.h"
-
 extern char** environ;
 
-struct SYS_Process_s {
+struct SysPlatChild {
     pid_t pid = -1;
-    bool ended = false; /* waited for: outcome and code hold */
-    int outcome = SYS_PROCESS_FAILED;
-    int code = 0;
     int input = -1;  /* our end of its standard input */
     int output = -1; /* the file its standard output goes to */
     int errors = -1; /* the file its standard error goes to */
-    std::string text;
 };
 
 namespace {
@@ -84,82 +79,51 @@ void closeFd(int* fd)
     *fd = -1;
 }
 
-const char* readKept(SYS_Process_t* process, int fd, size_t* size)
+/* How a child that was waited for ended. */
+void record(int status, int* outcome, int* code)
 {
-    process->text.clear();
-    const off_t end = fd >= 0 ? lseek(fd, 0, SEEK_END) : 0;
-    process->text.resize(end > 0 ? static_cast<size_t>(end) : 0);
-    size_t got = 0;
-    while (got < process->text.size()) {
-        const ssize_t n = pread(fd, &process->text[got], process->text.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    process->text.resize(got);
-    if (size)
-        *size = got;
-    return process->text.c_str();
-}
-
-void record(SYS_Process_t* process, int status)
-{
-    process->ended = true;
     if (WIFEXITED(status)) {
-        process->outcome = SYS_PROCESS_EXITED;
-        process->code = WEXITSTATUS(status);
+        *outcome = SYS_PROCESS_EXITED;
+        *code = WEXITSTATUS(status);
     } else {
-        process->outcome = SYS_PROCESS_SIGNALED;
-        process->code = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        *outcome = SYS_PROCESS_SIGNALED;
+        *code = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
 }
 
 } // namespace
 
-char* SYS_ProcessFind(const char* name)
+std::string sysPlatProcessFind(const char* name)
 {
-    if (!name || !*name)
-        return nullptr;
-    const std::string file = findProgram(name);
-    return file.empty() ? nullptr : SYS_StrDup(file.c_str());
+    return findProgram(name);
 }
 
-SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* error)
+SysPlatChild* sysPlatProcessStart(const char* const* argv, uint32_t flags, int* error)
 {
-    int unused = 0;
-    int& err = error ? *error : unused;
-    err = 0;
-    if (!argv || !argv[0] || !*argv[0]) {
-        err = EINVAL;
-        return nullptr;
-    }
     /* A path goes to the system as it is, which tells best why it cannot run. */
     const std::string program = std::strchr(argv[0], '/') ? argv[0] : findProgram(argv[0]);
     if (program.empty()) {
-        err = ENOENT;
+        *error = ENOENT;
         return nullptr;
     }
-    SYS_Process_t* process = new SYS_Process_t;
+    SysPlatChild* child = new SysPlatChild;
     int inputRead = -1;
     if (flags & SYS_PROCESS_INPUT) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
-            err = errno;
-            delete process;
+            *error = errno;
+            delete child;
             return nullptr;
         }
         inputRead = fds[0];
-        process->input = fds[1];
+        child->input = fds[1];
         signal(SIGPIPE, SIG_IGN);
     }
-    if (((flags & SYS_PROCESS_OUTPUT) && (process->output = keptFile()) < 0) ||
-        ((flags & SYS_PROCESS_ERRORS) && (process->errors = keptFile()) < 0)) {
-        err = errno;
+    if (((flags & SYS_PROCESS_OUTPUT) && (child->output = keptFile()) < 0) ||
+        ((flags & SYS_PROCESS_ERRORS) && (child->errors = keptFile()) < 0)) {
+        *error = errno;
         closeFd(&inputRead);
-        SYS_Process_t* dropped = process;
-        SYS_ProcessFree(&dropped);
+        sysPlatProcessRelease(child);
         return nullptr;
     }
 
@@ -167,34 +131,34 @@ SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* er
     posix_spawn_file_actions_init(&actions);
     if (inputRead >= 0)
         posix_spawn_file_actions_adddup2(&actions, inputRead, 0);
-    if (process->output >= 0)
-        posix_spawn_file_actions_adddup2(&actions, process->output, 1);
-    if (process->errors >= 0)
-        posix_spawn_file_actions_adddup2(&actions, process->errors, 2);
+    if (child->output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, child->output, 1);
+    if (child->errors >= 0)
+        posix_spawn_file_actions_adddup2(&actions, child->errors, 2);
     pid_t pid = -1;
-    err = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    *error = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     closeFd(&inputRead);
-    if (err != 0) {
-        SYS_ProcessFree(&process);
+    if (*error != 0) {
+        sysPlatProcessRelease(child);
         return nullptr;
     }
-    process->pid = pid;
-    return process;
+    child->pid = pid;
+    return child;
 }
 
-long SYS_ProcessId(const SYS_Process_t* process)
+long sysPlatProcessId(const SysPlatChild* child)
 {
-    return process ? static_cast<long>(process->pid) : -1;
+    return static_cast<long>(child->pid);
 }
 
-int SYS_ProcessWrite(SYS_Process_t* process, const void* data, size_t size)
+int sysPlatProcessWrite(SysPlatChild* child, const void* data, size_t size)
 {
-    if (!process || process->input < 0)
+    if (child->input < 0)
         return EBADF;
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = write(process->input, p, size);
+        const ssize_t n = write(child->input, p, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -205,25 +169,22 @@ int SYS_ProcessWrite(SYS_Process_t* process, const void* data, size_t size)
     return 0;
 }
 
-void SYS_ProcessCloseInput(SYS_Process_t* process)
+void sysPlatProcessCloseInput(SysPlatChild* child)
 {
-    if (process)
-        closeFd(&process->input);
+    closeFd(&child->input);
 }
 
-int SYS_ProcessWait(SYS_Process_t* process, int32_t timeoutMs, int* code)
+int sysPlatProcessWait(SysPlatChild* child, int32_t timeoutMs, int* outcome, int* code)
 {
-    if (!process || process->pid < 0)
-        return SYS_PROCESS_FAILED;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
     std::chrono::microseconds nap(500);
-    while (!process->ended) {
+    for (;;) {
         int status = 0;
-        const pid_t got = waitpid(process->pid, &status, timeoutMs < 0 ? 0 : WNOHANG);
-        if (got == process->pid) {
-            record(process, status);
-            break;
+        const pid_t got = waitpid(child->pid, &status, timeoutMs < 0 ? 0 : WNOHANG);
+        if (got == child->pid) {
+            record(status, outcome, code);
+            return 0;
         }
         if (got < 0 && errno != EINTR)
             return SYS_PROCESS_FAILED;
@@ -237,51 +198,38 @@ int SYS_ProcessWait(SYS_Process_t* process, int32_t timeoutMs, int* code)
             nap = std::min(nap * 2, std::chrono::microseconds(10000));
         }
     }
-    if (code)
-        *code = process->code;
-    return process->outcome;
 }
 
-int SYS_ProcessKill(SYS_Process_t* process, int* code)
+void sysPlatProcessKill(SysPlatChild* child)
 {
-    if (!process || process->pid < 0)
-        return SYS_PROCESS_FAILED;
-    if (!process->ended)
-        kill(process->pid, SIGKILL);
-    return SYS_ProcessWait(process, -1, code);
+    kill(child->pid, SIGKILL);
 }
 
-const char* SYS_ProcessOutput(SYS_Process_t* process, size_t* size)
+void sysPlatProcessKept(SysPlatChild* child, uint32_t stream, std::string* text)
 {
-    if (!process) {
-        if (size)
-            *size = 0;
-        return "";
+    const int fd = stream == SYS_PROCESS_OUTPUT ? child->output : child->errors;
+    const off_t end = fd >= 0 ? lseek(fd, 0, SEEK_END) : 0;
+    text->resize(end > 0 ? static_cast<size_t>(end) : 0);
+    size_t got = 0;
+    while (got < text->size()) {
+        const ssize_t n = pread(fd, &(*text)[got], text->size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
     }
-    return readKept(process, process->output, size);
+    text->resize(got);
 }
 
-const char* SYS_ProcessErrors(SYS_Process_t* process, size_t* size)
+void sysPlatProcessRelease(SysPlatChild* child)
 {
-    if (!process) {
-        if (size)
-            *size = 0;
-        return "";
-    }
-    return readKept(process, process->errors, size);
-}
-
-void SYS_ProcessFree(SYS_Process_t** process)
-{
-    if (!process || !*process)
+    if (!child)
         return;
-    SYS_Process_t* p = *process;
-    closeFd(&p->input);
-    SYS_ProcessKill(p, nullptr);
-    closeFd(&p->output);
-    closeFd(&p->errors);
-    delete p;
-    *process = nullptr;
+    closeFd(&child->input);
+    closeFd(&child->output);
+    closeFd(&child->errors);
+    delete child;
 }
 
 double SYS_ProcessAgeMs(void)

@@ -1,9 +1,10 @@
 /* win32/process.cpp - child processes on Windows: CreateProcessW with one command line
  * quoted as the C runtime splits it, an anonymous pipe for the standard input, and
  * temporary files (deleted with their last handle) for what is kept, so that a child that
- * writes much never blocks on a full pipe while the caller feeds or waits for it.
+ * writes much never blocks on a full pipe while the caller feeds or waits for it. The
+ * record and its bookkeeping are process.cpp's (process-internal.h).
  */
-#include "base/sys_process.h"
+#include "base/process-internal.h"
 #include "base/win32/wide-internal.h"
 
 #include <psapi.h>
@@ -14,19 +15,13 @@
 #include <mutex>
 #include <string>
 
-#include "base/sys_mem.h"
-
-struct SYS_Process_s {
+struct SysPlatChild {
     HANDLE process = nullptr;
     DWORD pid = 0;
-    bool ended = false; /* waited for: outcome and code hold */
     bool killed = false;
-    int outcome = SYS_PROCESS_FAILED;
-    int code = 0;
     HANDLE input = nullptr; /* our end of its standard input */
     HANDLE output[2] = {};  /* the file its standard output goes to, and our reader of it */
     HANDLE errors[2] = {};  /* the same for its standard error */
-    std::string text;
 };
 
 namespace {
@@ -189,28 +184,6 @@ bool keptFile(HANDLE pair[2])
     return true;
 }
 
-const char* readKept(SYS_Process_t* process, HANDLE reader, size_t* size)
-{
-    process->text.clear();
-    LARGE_INTEGER end{}, zero{};
-    if (reader && GetFileSizeEx(reader, &end) && end.QuadPart > 0 &&
-        SetFilePointerEx(reader, zero, nullptr, FILE_BEGIN)) {
-        process->text.resize(static_cast<size_t>(end.QuadPart));
-        size_t got = 0;
-        while (got < process->text.size()) {
-            const DWORD want = static_cast<DWORD>(std::min<size_t>(process->text.size() - got, 1u << 30));
-            DWORD n = 0;
-            if (!ReadFile(reader, &process->text[got], want, &n, nullptr) || n == 0)
-                break;
-            got += n;
-        }
-        process->text.resize(got);
-    }
-    if (size)
-        *size = process->text.size();
-    return process->text.c_str();
-}
-
 /* The handles a child gets are made inheritable only for its own start, and only these
  * are handed over: children started side by side never hold each other's pipes. */
 std::mutex startLock;
@@ -226,28 +199,18 @@ HANDLE inheritable(HANDLE h)
 
 } // namespace
 
-char* SYS_ProcessFind(const char* name)
+std::string sysPlatProcessFind(const char* name)
 {
-    if (!name || !*name)
-        return nullptr;
-    const std::wstring file = findProgram(sysWinWide(name));
-    return file.empty() ? nullptr : SYS_StrDup(sysWinPathUtf8(file.c_str()).c_str());
+    return sysWinPathUtf8(findProgram(sysWinWide(name)).c_str());
 }
 
-SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* error)
+SysPlatChild* sysPlatProcessStart(const char* const* argv, uint32_t flags, int* error)
 {
-    int unused = 0;
-    int& err = error ? *error : unused;
-    err = 0;
-    if (!argv || !argv[0] || !*argv[0]) {
-        err = EINVAL;
-        return nullptr;
-    }
     const std::wstring name = sysWinWide(argv[0]);
     /* A path goes to the system as it is, which tells best why it cannot run. */
     std::wstring program = hasSeparator(name) ? name : findProgram(name);
     if (program.empty()) {
-        err = ENOENT;
+        *error = ENOENT;
         return nullptr;
     }
     if (hasSeparator(name)) {
@@ -259,27 +222,27 @@ SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* er
     for (const char* const* a = argv; *a; ++a)
         appendQuoted(&line, sysWinWide(*a));
 
-    SYS_Process_t* process = new SYS_Process_t;
+    SysPlatChild* child = new SysPlatChild;
     HANDLE inputRead = nullptr;
     auto fail = [&](DWORD why) {
-        err = errnoOf(why);
+        *error = errnoOf(why);
         closeHandle(&inputRead);
-        SYS_ProcessFree(&process);
+        sysPlatProcessRelease(child);
         return nullptr;
     };
     if (flags & SYS_PROCESS_INPUT) {
-        if (!CreatePipe(&inputRead, &process->input, nullptr, 0))
+        if (!CreatePipe(&inputRead, &child->input, nullptr, 0))
             return fail(GetLastError());
     }
-    if (((flags & SYS_PROCESS_OUTPUT) && !keptFile(process->output)) ||
-        ((flags & SYS_PROCESS_ERRORS) && !keptFile(process->errors)))
+    if (((flags & SYS_PROCESS_OUTPUT) && !keptFile(child->output)) ||
+        ((flags & SYS_PROCESS_ERRORS) && !keptFile(child->errors)))
         return fail(GetLastError());
 
     std::lock_guard<std::mutex> lock(startLock);
     HANDLE given[3] = {
         inheritable(inputRead ? inputRead : GetStdHandle(STD_INPUT_HANDLE)),
-        inheritable(process->output[0] ? process->output[0] : GetStdHandle(STD_OUTPUT_HANDLE)),
-        inheritable(process->errors[0] ? process->errors[0] : GetStdHandle(STD_ERROR_HANDLE)),
+        inheritable(child->output[0] ? child->output[0] : GetStdHandle(STD_OUTPUT_HANDLE)),
+        inheritable(child->errors[0] ? child->errors[0] : GetStdHandle(STD_ERROR_HANDLE)),
     };
     HANDLE list[3];
     DWORD listed = 0;
@@ -322,24 +285,24 @@ SYS_Process_t* SYS_ProcessStart(const char* const* argv, uint32_t flags, int* er
         return fail(why);
     closeHandle(&inputRead);
     CloseHandle(pi.hThread);
-    process->process = pi.hProcess;
-    process->pid = pi.dwProcessId;
-    return process;
+    child->process = pi.hProcess;
+    child->pid = pi.dwProcessId;
+    return child;
 }
 
-long SYS_ProcessId(const SYS_Process_t* process)
+long sysPlatProcessId(const SysPlatChild* child)
 {
-    return process && process->process ? static_cast<long>(process->pid) : -1;
+    return static_cast<long>(child->pid);
 }
 
-int SYS_ProcessWrite(SYS_Process_t* process, const void* data, size_t size)
+int sysPlatProcessWrite(SysPlatChild* child, const void* data, size_t size)
 {
-    if (!process || !process->input)
+    if (!child->input)
         return EBADF;
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         DWORD n = 0;
-        if (!WriteFile(process->input, p, static_cast<DWORD>(std::min<size_t>(size, 1u << 20)), &n, nullptr))
+        if (!WriteFile(child->input, p, static_cast<DWORD>(std::min<size_t>(size, 1u << 20)), &n, nullptr))
             return errnoOf(GetLastError());
         p += n;
         size -= n;
@@ -347,81 +310,65 @@ int SYS_ProcessWrite(SYS_Process_t* process, const void* data, size_t size)
     return 0;
 }
 
-void SYS_ProcessCloseInput(SYS_Process_t* process)
+void sysPlatProcessCloseInput(SysPlatChild* child)
 {
-    if (process)
-        closeHandle(&process->input);
+    closeHandle(&child->input);
 }
 
-int SYS_ProcessWait(SYS_Process_t* process, int32_t timeoutMs, int* code)
+int sysPlatProcessWait(SysPlatChild* child, int32_t timeoutMs, int* outcome, int* code)
 {
-    if (!process || !process->process)
+    const DWORD w = WaitForSingleObject(child->process, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
+    if (w == WAIT_TIMEOUT)
+        return SYS_PROCESS_TIMEOUT;
+    DWORD exitCode = 0;
+    if (w != WAIT_OBJECT_0 || !GetExitCodeProcess(child->process, &exitCode))
         return SYS_PROCESS_FAILED;
-    if (!process->ended) {
-        const DWORD w = WaitForSingleObject(process->process, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
-        if (w == WAIT_TIMEOUT)
-            return SYS_PROCESS_TIMEOUT;
-        DWORD exitCode = 0;
-        if (w != WAIT_OBJECT_0 || !GetExitCodeProcess(process->process, &exitCode))
-            return SYS_PROCESS_FAILED;
-        process->ended = true;
-        if (process->killed) {
-            process->outcome = SYS_PROCESS_SIGNALED;
-            process->code = kKilledCode;
-        } else {
-            process->outcome = SYS_PROCESS_EXITED;
-            process->code = static_cast<int>(exitCode);
-        }
+    if (child->killed) {
+        *outcome = SYS_PROCESS_SIGNALED;
+        *code = kKilledCode;
+    } else {
+        *outcome = SYS_PROCESS_EXITED;
+        *code = static_cast<int>(exitCode);
     }
-    if (code)
-        *code = process->code;
-    return process->outcome;
+    return 0;
 }
 
-int SYS_ProcessKill(SYS_Process_t* process, int* code)
+void sysPlatProcessKill(SysPlatChild* child)
 {
-    if (!process || !process->process)
-        return SYS_PROCESS_FAILED;
     /* A child that ended by itself just before keeps its own outcome: TerminateProcess
      * then fails, and the wait reads its exit code. */
-    if (!process->ended && WaitForSingleObject(process->process, 0) == WAIT_TIMEOUT &&
-        TerminateProcess(process->process, 128 + kKilledCode))
-        process->killed = true;
-    return SYS_ProcessWait(process, -1, code);
+    if (WaitForSingleObject(child->process, 0) == WAIT_TIMEOUT && TerminateProcess(child->process, 128 + kKilledCode))
+        child->killed = true;
 }
 
-const char* SYS_ProcessOutput(SYS_Process_t* process, size_t* size)
+void sysPlatProcessKept(SysPlatChild* child, uint32_t stream, std::string* text)
 {
-    if (!process) {
-        if (size)
-            *size = 0;
-        return "";
+    const HANDLE reader = stream == SYS_PROCESS_OUTPUT ? child->output[1] : child->errors[1];
+    LARGE_INTEGER end{}, zero{};
+    if (reader && GetFileSizeEx(reader, &end) && end.QuadPart > 0 &&
+        SetFilePointerEx(reader, zero, nullptr, FILE_BEGIN)) {
+        text->resize(static_cast<size_t>(end.QuadPart));
+        size_t got = 0;
+        while (got < text->size()) {
+            const DWORD want = static_cast<DWORD>(std::min<size_t>(text->size() - got, 1u << 30));
+            DWORD n = 0;
+            if (!ReadFile(reader, &(*text)[got], want, &n, nullptr) || n == 0)
+                break;
+            got += n;
+        }
+        text->resize(got);
     }
-    return readKept(process, process->output[1], size);
 }
 
-const char* SYS_ProcessErrors(SYS_Process_t* process, size_t* size)
+void sysPlatProcessRelease(SysPlatChild* child)
 {
-    if (!process) {
-        if (size)
-            *size = 0;
-        return "";
-    }
-    return readKept(process, process->errors[1], size);
-}
-
-void SYS_ProcessFree(SYS_Process_t** process)
-{
-    if (!process || !*process)
+    if (!child)
         return;
-    SYS_Process_t* p = *process;
-    closeHandle(&p->input);
-    SYS_ProcessKill(p, nullptr);
-    closeHandle(&p->process);
-    for (HANDLE* h : {&p->output[0], &p->output[1], &p->errors[0], &p->errors[1]})
+    closeHandle(&child->input);
+    closeHandle(&child->process);
+    for (HANDLE* h : {&child->output[0], &child->output[1], &child->errors[0], &child->errors[1]})
         closeHandle(h);
-    delete p;
-    *process = nullptr;
+    delete child;
 }
 
 double SYS_ProcessAgeMs(void)

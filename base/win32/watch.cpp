@@ -1,28 +1,18 @@
 /* win32/watch.cpp - folder watching on Windows: one ReadDirectoryChangesW over the whole
  * tree, overlapped and polled. Windows tells no close after a write, so each write is
  * reported (a save may come as several); changes in folders made after the watch began
- * are left out, as where each folder needs a watch of its own. */
-#include "base/sys_watch.h"
+ * are left out, as where each folder needs a watch of its own. The queue is watch.cpp's
+ * (watch-internal.h). */
+#include "base/watch-internal.h"
 #include "base/win32/wide-internal.h"
 
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Change {
-    int kind;
-    std::string name;
-    int error;
-};
-
-} // namespace
-
-struct SYS_Watch_s {
+struct SysPlatWatch {
     HANDLE dir = INVALID_HANDLE_VALUE;
     HANDLE event = nullptr;
     OVERLAPPED overlapped{};
@@ -30,8 +20,6 @@ struct SYS_Watch_s {
     std::wstring root;              /* with a closing "\" */
     std::set<std::wstring> folders; /* relative, "" or "a\b\" (lower case: names compare without case) */
     std::vector<DWORD> buffer;      /* DWORD-aligned, as the call asks */
-    std::deque<Change> changes;
-    std::string current;
 };
 
 namespace {
@@ -63,7 +51,7 @@ std::wstring lower(std::wstring s)
 }
 
 /* Real folders only (no junctions or links): a link back up cannot loop. */
-void listFolders(SYS_Watch_t* w, const std::wstring& prefix)
+void listFolders(SysPlatWatch* w, const std::wstring& prefix)
 {
     w->folders.insert(lower(prefix));
     WIN32_FIND_DATAW found;
@@ -81,7 +69,7 @@ void listFolders(SYS_Watch_t* w, const std::wstring& prefix)
 }
 
 /* Asks for the next batch; false with the system's reason when it cannot. */
-bool startRead(SYS_Watch_t* w)
+bool startRead(SysPlatWatch* w)
 {
     ResetEvent(w->event);
     w->overlapped = OVERLAPPED{};
@@ -91,10 +79,11 @@ bool startRead(SYS_Watch_t* w)
     return w->pending;
 }
 
-void takeBatch(SYS_Watch_t* w, DWORD bytes)
+void takeBatch(SYS_Watch_t* watch, DWORD bytes)
 {
+    const SysPlatWatch* w = watch->sys;
     if (bytes == 0) { /* the system's buffer ran over: the names are lost */
-        w->changes.push_back({SYS_WATCH_MISSED, "", 0});
+        watch->changes.push_back({SYS_WATCH_MISSED, "", 0});
         return;
     }
     const char* base = reinterpret_cast<const char*>(w->buffer.data());
@@ -113,9 +102,9 @@ void takeBatch(SYS_Watch_t* w, DWORD bytes)
                 const DWORD a = GetFileAttributesW((w->root + name).c_str());
                 const bool isDir = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
                 if (!isDir)
-                    w->changes.push_back({SYS_WATCH_WRITTEN, sysWinPathUtf8(name.c_str()), 0});
+                    watch->changes.push_back({SYS_WATCH_WRITTEN, sysWinPathUtf8(name.c_str()), 0});
                 else if (action != FILE_ACTION_MODIFIED) /* a folder's own times change with its files */
-                    w->changes.push_back({SYS_WATCH_FOLDER, sysWinPathUtf8(name.c_str()), 0});
+                    watch->changes.push_back({SYS_WATCH_FOLDER, sysWinPathUtf8(name.c_str()), 0});
             }
         }
         if (info->NextEntryOffset == 0)
@@ -124,8 +113,40 @@ void takeBatch(SYS_Watch_t* w, DWORD bytes)
     }
 }
 
-void readEvents(SYS_Watch_t* w)
+} // namespace
+
+int sysPlatWatchStart(SYS_Watch_t* watch, const char* dir)
 {
+    SysPlatWatch* w = watch->sys = new SysPlatWatch;
+    w->root = sysWinWide(dir);
+    for (wchar_t& c : w->root)
+        if (c == L'/')
+            c = L'\\';
+    while (w->root.size() > 1 && w->root.back() == L'\\')
+        w->root.pop_back();
+    const DWORD attributes = GetFileAttributesW(w->root.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return errnoOf(GetLastError());
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ENOTDIR;
+    w->root += L'\\';
+    w->dir = CreateFileW(w->root.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+    if (w->dir == INVALID_HANDLE_VALUE)
+        return errnoOf(GetLastError());
+    w->event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!w->event)
+        return errnoOf(GetLastError());
+    w->buffer.resize(64 * 1024 / sizeof(DWORD));
+    if (!startRead(w))
+        return errnoOf(GetLastError());
+    listFolders(w, L"");
+    return 0;
+}
+
+void sysPlatWatchRead(SYS_Watch_t* watch)
+{
+    SysPlatWatch* w = watch->sys;
     while (w->pending) {
         DWORD bytes = 0;
         if (!GetOverlappedResult(w->dir, &w->overlapped, &bytes, FALSE)) {
@@ -134,88 +155,27 @@ void readEvents(SYS_Watch_t* w)
                 return; /* nothing more for now */
             w->pending = false;
             if (why == ERROR_NOTIFY_ENUM_DIR) /* too many changes for the buffer */
-                w->changes.push_back({SYS_WATCH_MISSED, "", 0});
+                watch->changes.push_back({SYS_WATCH_MISSED, "", 0});
             else
                 return; /* the folder went away: nothing more to come */
         } else {
             w->pending = false;
-            takeBatch(w, bytes);
+            takeBatch(watch, bytes);
         }
         startRead(w);
     }
 }
 
-} // namespace
-
-SYS_Watch_t* SYS_WatchOpen(const char* dir, int* error)
+size_t sysPlatWatchFolders(const SYS_Watch_t* watch)
 {
-    int unused = 0;
-    int& err = error ? *error : unused;
-    err = 0;
-    if (!dir || !*dir) {
-        err = EINVAL;
-        return nullptr;
-    }
-    SYS_Watch_t* w = new SYS_Watch_t;
-    w->root = sysWinWide(dir);
-    for (wchar_t& c : w->root)
-        if (c == L'/')
-            c = L'\\';
-    while (w->root.size() > 1 && w->root.back() == L'\\')
-        w->root.pop_back();
-    auto fail = [&](int why) {
-        err = why;
-        SYS_WatchClose(&w);
-        return nullptr;
-    };
-    const DWORD attributes = GetFileAttributesW(w->root.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return fail(errnoOf(GetLastError()));
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return fail(ENOTDIR);
-    w->root += L'\\';
-    w->dir = CreateFileW(w->root.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
-    if (w->dir == INVALID_HANDLE_VALUE)
-        return fail(errnoOf(GetLastError()));
-    w->event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!w->event)
-        return fail(errnoOf(GetLastError()));
-    w->buffer.resize(64 * 1024 / sizeof(DWORD));
-    if (!startRead(w))
-        return fail(errnoOf(GetLastError()));
-    listFolders(w, L"");
-    return w;
+    return watch->sys ? watch->sys->folders.size() : 0;
 }
 
-size_t SYS_WatchFolders(const SYS_Watch_t* watch)
+void sysPlatWatchStop(SYS_Watch_t* watch)
 {
-    return watch ? watch->folders.size() : 0;
-}
-
-const char* SYS_WatchNext(SYS_Watch_t* watch, int* kind, int* error)
-{
-    if (!watch)
-        return nullptr;
-    if (watch->changes.empty())
-        readEvents(watch);
-    if (watch->changes.empty())
-        return nullptr;
-    const Change c = std::move(watch->changes.front());
-    watch->changes.pop_front();
-    watch->current = c.name;
-    if (kind)
-        *kind = c.kind;
-    if (error)
-        *error = c.error;
-    return watch->current.c_str();
-}
-
-void SYS_WatchClose(SYS_Watch_t** watch)
-{
-    if (!watch || !*watch)
+    SysPlatWatch* w = watch->sys;
+    if (!w)
         return;
-    SYS_Watch_t* w = *watch;
     if (w->pending) {
         /* The system writes into the buffer until the read has ended. */
         CancelIo(w->dir);
@@ -227,5 +187,5 @@ void SYS_WatchClose(SYS_Watch_t** watch)
     if (w->event)
         CloseHandle(w->event);
     delete w;
-    *watch = nullptr;
+    watch->sys = nullptr;
 }

@@ -1,51 +1,22 @@
-/* wgl.cpp - GL loader and per-window GL context.
+/* wgl.cpp - pixel format and per-window GL context on SDL.
  *
  * The WGL calls map onto SDL: the pixel-format request becomes SDL's GL attributes (set
  * before the native window exists, because X11 picks the visual then), the context is an
- * SDL_GLContext on the window. The loader keeps its own few GL pointers for the window
- * manager's logging.
+ * SDL_GLContext on the window, and the loader's context procedures are SDL's. The loader
+ * and the request are wm/wgl.cpp's.
  */
 #include <SDL2/SDL.h>
 
-#include "base/sys.h"
-#include "wm/gl.h"
+#include "wm/platform-internal.h"
 #include "wm/sdl/sdl-internal.h"
 #include "wm/wm_internal.h"
 
-wglProcs_t wglProcs = {};
-
-namespace {
-void* wglLib = nullptr;
-}
-
-int32_t wglInit(void)
+void wmPlatWglProcs(void*, wglProcs_t* procs)
 {
-    WGL_LOG("loading OpenGL32.dll ...");
-    wglLib = wmOpenLibrary(wmGLLibraryName());
-    if (!wglLib) {
-        WGL_LOG("... failed.");
-        return 1;
-    }
-    WGL_LOG("... loaded.");
-    wglProcs.createContext = wmSdlCreateContext;
-    wglProcs.makeCurrent = wmSdlMakeCurrent;
-    wglProcs.deleteContext = wmSdlDeleteContext;
-    wglProcs.getProcAddress = wmSdlGetProcAddress;
-    wglProcs.viewport = reinterpret_cast<decltype(wglProcs.viewport)>(SYS_DlGetProc(wglLib, "glViewport"));
-    wglProcs.getString = reinterpret_cast<decltype(wglProcs.getString)>(SYS_DlGetProc(wglLib, "glGetString"));
-    wglProcs.getIntegerv = reinterpret_cast<decltype(wglProcs.getIntegerv)>(SYS_DlGetProc(wglLib, "glGetIntegerv"));
-    return 0;
-}
-
-int32_t wglDone(void)
-{
-    /* The module loader hands every opener the same handle; while the GL module still
-     * holds it, closing it here would take the library from under it. */
-    if (wglLib && wglLib != glLibHandle)
-        SYS_DlClose(wglLib);
-    wglLib = nullptr;
-    wglProcs = {};
-    return 0;
+    procs->createContext = wmSdlCreateContext;
+    procs->makeCurrent = wmSdlMakeCurrent;
+    procs->deleteContext = wmSdlDeleteContext;
+    procs->getProcAddress = wmSdlGetProcAddress;
 }
 
 void wglSetPixelFormat(const wm_pixelformat_t* pfd)
@@ -73,24 +44,6 @@ void wglSetPixelFormat(const wm_pixelformat_t* pfd)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, pfd->doubleBuffer ? 1 : 0);
 }
 
-void wglPixelFormatRequest(wm_window_t* window)
-{
-    int32_t bits = dmDesktopBits();
-    if (bits <= 0) {
-        SDL_DisplayMode m;
-        bits = SDL_GetDesktopDisplayMode(0, &m) == 0 ? dmFormatBits(m.format) : 32;
-    }
-    wm_pixelformat_t pfd = {};
-    pfd.colorBits = bits > 16 ? 24 : bits;
-    pfd.alphaBits = bits > 16 ? 8 : 0;
-    pfd.depthBits = 24;
-    pfd.doubleBuffer = 1;
-    if (window)
-        window->pfd = pfd;
-
-    wglSetPixelFormat(&pfd);
-}
-
 int32_t wglContextCreate(wm_window_t* window)
 {
     if (!window)
@@ -108,16 +61,7 @@ int32_t wglContextCreate(wm_window_t* window)
         return 1;
     }
     window->pixelFormatSet = 1;
-    window->glContext = wmSdlCreateContext(w);
-    if (!window->glContext) {
-        WGL_LOG("error in GL context creating.");
-        return 1;
-    }
-    if (!wmSdlMakeCurrent(w, window->glContext)) {
-        WGL_LOG("error in context switching.");
-        return 1;
-    }
-    return 0;
+    return wglContextMake(window);
 }
 
 int32_t wglContextDestroy(wm_window_t* window)
