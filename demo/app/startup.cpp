@@ -103,7 +103,7 @@ int DemoMain(int argc, char** argv)
     if (programDir) {
         std::error_code ec; // the start-up's own change of directory reports a failure
         const std::string dir = programDir;
-        std::filesystem::current_path(std::filesystem::path(std::u8string(dir.begin(), dir.end())), ec);
+        std::filesystem::current_path(DemoSystemPath(dir), ec);
     }
     SYS_MemFree(&programDir);
     SYS_AppStartup(argc, argv);

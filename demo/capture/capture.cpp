@@ -143,8 +143,7 @@ bool makeDirs(const std::string& dir)
 {
     SYS_MkDir(dir.c_str()); // and its parents; it may be there already
     std::error_code ec;
-    const std::u8string name(dir.begin(), dir.end());
-    return std::filesystem::is_directory(std::filesystem::path(name), ec);
+    return std::filesystem::is_directory(DemoSystemPath(dir), ec);
 }
 
 std::string shellQuote(const std::string& s)

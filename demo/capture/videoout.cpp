@@ -13,13 +13,9 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "demo/core/options.h"
 
 namespace {
-// A UTF-8 name as the system's path (wide on Windows).
-std::filesystem::path systemPath(const std::string& name)
-{
-    return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
 
 std::string lowerExtension(const std::string& name)
 {
@@ -123,9 +119,9 @@ void VideoOut::removeTemporaries()
 {
     std::error_code ec;
     if (!temp_.empty())
-        std::filesystem::remove(systemPath(temp_), ec);
+        std::filesystem::remove(DemoSystemPath(temp_), ec);
     if (!audio_.empty())
-        std::filesystem::remove(systemPath(audio_), ec);
+        std::filesystem::remove(DemoSystemPath(audio_), ec);
 }
 
 bool VideoOut::Open(const std::string& ffmpeg, int width, int height, int fps)
@@ -216,7 +212,7 @@ bool VideoOut::Finish()
     if (!said.empty())
         return fail("ffmpeg: " + said);
     std::error_code ec;
-    const auto size = std::filesystem::file_size(systemPath(temp_), ec);
+    const auto size = std::filesystem::file_size(DemoSystemPath(temp_), ec);
     if (ec || size == 0)
         return fail("ffmpeg ended without writing " + temp_);
     if (SYS_FileReplace(temp_.c_str(), target_.c_str()) != 0)

@@ -241,11 +241,16 @@ std::string DemoDataDir(void)
     return dir;
 }
 
+std::filesystem::path DemoSystemPath(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 DemoPathInfo DemoProbePath(const std::string& path)
 {
     namespace fs = std::filesystem;
     DemoPathInfo info;
-    const fs::path name(std::u8string(path.begin(), path.end()));
+    const fs::path name = DemoSystemPath(path);
     std::error_code ec;
     const fs::file_status st = fs::status(name, ec);
     if (ec || st.type() == fs::file_type::not_found) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // What the start-up learnt from the command line and before the program moved to its
@@ -42,3 +43,5 @@ struct DemoPathInfo {
     std::string why;
 };
 DemoPathInfo DemoProbePath(const std::string& path);
+// A UTF-8 name as the system's path (wide on Windows).
+std::filesystem::path DemoSystemPath(const std::string& utf8);
