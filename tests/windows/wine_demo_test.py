@@ -264,6 +264,22 @@ def empty_pack():
     return path
 
 
+def stage_linux(name, pack=PACK):
+    """The Linux build's program and `pack` (None: no pack) in a folder of their own (its
+    log lands there)."""
+    folder = os.path.join(WORK, name + "_linux")
+    os.makedirs(folder)
+    shutil.copy(LINUX, os.path.join(folder, "ombrel"))
+    if pack is not None:
+        shutil.copy(pack, os.path.join(folder, "ombrel.dat"))
+    return folder
+
+
+def linux_env(**more):
+    """The Linux build's environment: no dialogs, OpenAL Soft's null output."""
+    return dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null", **more)
+
+
 @case("bad_packs")
 def bad_packs(name):
     """Each ends as the Linux build ends with the same pack: same code, same message."""
@@ -271,13 +287,8 @@ def bad_packs(name):
                         ("foreign", foreign_pack())]:
         folder = stage(name + "_" + label, pack)
         code, out, err = run(folder, ["-debug"], 90)
-        linux_dir = os.path.join(WORK, name + "_" + label + "_linux")
-        os.makedirs(linux_dir)
-        shutil.copy(LINUX, os.path.join(linux_dir, "ombrel"))
-        if pack is not None:
-            shutil.copy(pack, os.path.join(linux_dir, "ombrel.dat"))
-        env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null", HOME=linux_dir)
-        lin = subprocess.run([os.path.join(linux_dir, "ombrel"), "-debug"], cwd=WORK, env=env,
+        linux_dir = stage_linux(name + "_" + label, pack)
+        lin = subprocess.run([os.path.join(linux_dir, "ombrel"), "-debug"], cwd=WORK, env=linux_env(HOME=linux_dir),
                              capture_output=True, text=True, timeout=90)
         check(code == lin.returncode and code != 0,
               "%s pack: ended with %s, the Linux build with %s" % (label, code, lin.returncode))
@@ -293,15 +304,6 @@ def screen_size():
     """The X screen's size now, as xrandr reports it."""
     m = re.search(r"current (\d+) x (\d+)", subprocess.run(["xrandr"], capture_output=True, text=True).stdout)
     return (int(m.group(1)), int(m.group(2))) if m else None
-
-
-def stage_linux(name, pack=PACK):
-    """The Linux build's program and `pack` in a folder of their own (its log lands there)."""
-    folder = os.path.join(WORK, name + "_linux")
-    os.makedirs(folder)
-    shutil.copy(LINUX, os.path.join(folder, "ombrel"))
-    shutil.copy(pack, os.path.join(folder, "ombrel.dat"))
-    return folder
 
 
 def leave_chooser(proc, seconds=90):
@@ -373,8 +375,8 @@ def bad_settings(name):
             os.makedirs(os.path.dirname(lin_file))
             with open(lin_file, "wb") as f:
                 f.write(content)
-            env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null", XDG_CONFIG_HOME=config)
-            lin = subprocess.Popen([os.path.join(linux_dir, "ombrel"), "-start", "110", "-v"], cwd=WORK, env=env,
+            lin = subprocess.Popen([os.path.join(linux_dir, "ombrel"), "-start", "110", "-v"], cwd=WORK,
+                                   env=linux_env(XDG_CONFIG_HOME=config),
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
             check(leave_chooser(lin) is not None, "%s settings: the chooser did not show on Linux" % label)
             lin_code, lin_out, lin_err = finish(lin, 20)
@@ -448,9 +450,8 @@ def display_modes(name):
                     codes[system] = run(folder, ["-debug", "-fs", "-start", "112", "-v"], 180)[0]
                 else:
                     folder = stage_linux(name + "_" + label, pack)
-                    env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null")
                     codes[system] = subprocess.run([os.path.join(folder, "ombrel"), "-debug", "-fs", "-start", "112",
-                                                    "-v"], cwd=WORK, env=env, capture_output=True,
+                                                    "-v"], cwd=WORK, env=linux_env(), capture_output=True,
                                                    timeout=180).returncode
                 log = open(os.path.join(folder, "debug.log"), encoding="utf-8", errors="replace").read()
                 said = [l for l in log.replace("\r", "").splitlines() if l.startswith("[ombrl]")][:8]
@@ -492,8 +493,7 @@ def capture(name):
     if not check(code == 0, "capture under Wine ended with %s: %s" % (code, err[-2000:])):
         return
     lin_out = os.path.join(WORK, name + "_linux")
-    env = dict(os.environ, TVL_NONINTERACTIVE="1", ALSOFT_DRIVERS="null")
-    lin = subprocess.run([LINUX, "-capture", lin_out, "-fps", "1", "-size", "320x180"], env=env,
+    lin = subprocess.run([LINUX, "-capture", lin_out, "-fps", "1", "-size", "320x180"], env=linux_env(),
                          capture_output=True, text=True, timeout=900)
     if not check(lin.returncode == 0, "capture on Linux ended with %s" % lin.returncode):
         return
