@@ -160,8 +160,10 @@ inline bool txWriteAll(txOutFile* f, const void* data, size_t length)
 /* Samples a pixel of a PNG colour type has as stored: grey 1, palette 1, RGB 3, grey +
  * alpha 2, RGBA 4. */
 int txPngChannels(int colourType);
-/* The subtype of a bitmap of that depth; an 8-bit picture is grey or indexed. */
-int32_t txSubtypeOf(int32_t bits, bool grey);
+/* Describes the one level a PNG or JPEG reader decoded into b->image[0]: its size, depth
+ * and byte count, an RGB-type bitmap of the depth's subtype (an 8-bit picture is grey or
+ * indexed). */
+void txDescribeDecoded(txBitmap* b, int32_t width, int32_t height, int32_t bits, uint32_t bytes, bool grey);
 /* What the PNG writer stores of a bitmap: colour type 0 (grey), 2 (RGB) or 6 (RGBA),
  * whether level 0 holds blue first, and its bytes. Checks the bitmap and logs the
  * writer's debug lines; false with the error set when the bitmap cannot be stored. */

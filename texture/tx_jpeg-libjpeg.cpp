@@ -224,13 +224,8 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     bmp->image[0] = static_cast<uint8_t*>(SYS_MemGet(bytes, "jpegRead: bitmap"));
     if (!bmp->image[0])
         longjmp(jerr.jump, 1);
-    bmp->width = static_cast<int32_t>(cinfo.output_width);
-    bmp->height = static_cast<int32_t>(cinfo.output_height);
-    bmp->bits = bits;
-    bmp->imagesize[0] = bytes;
-    bmp->levels = 1;
-    bmp->type = TX_TYPE_RGB;
-    bmp->subtype = txSubtypeOf(bits, true);
+    txDescribeDecoded(bmp, static_cast<int32_t>(cinfo.output_width), static_cast<int32_t>(cinfo.output_height), bits,
+                      bytes, true);
 
     /* Scanlines go straight into the bitmap's rows, several at a time. */
     const size_t stride = static_cast<size_t>(cinfo.output_width) * static_cast<size_t>(comps);

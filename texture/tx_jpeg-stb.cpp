@@ -206,13 +206,7 @@ txBitmap* jpegRead(const uint8_t* buffer, uint32_t size)
     }
     std::memcpy(bmp->image[0], pixels, bytes);
     stbi_image_free(pixels);
-    bmp->width = static_cast<int32_t>(frame.width);
-    bmp->height = static_cast<int32_t>(frame.height);
-    bmp->bits = bits;
-    bmp->imagesize[0] = bytes;
-    bmp->levels = 1;
-    bmp->type = TX_TYPE_RGB;
-    bmp->subtype = txSubtypeOf(bits, true);
+    txDescribeDecoded(bmp, static_cast<int32_t>(frame.width), static_cast<int32_t>(frame.height), bits, bytes, true);
     TXDBG("[TL][jpeg] JPEG: %s\n", txCurrentName());
     TXDBG("[TL][jpeg]  size: %dx%d bits: %d\n", bmp->width, bmp->height, bmp->bits);
     TXDBG("[TL][jpeg]  imagesize[0]: %lu\n", static_cast<unsigned long>(bytes));

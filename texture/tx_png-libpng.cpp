@@ -143,13 +143,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     png_destroy_read_struct(&r.png, &r.info, &r.endInfo);
 
     txBitmap* b = r.bmp;
-    b->width = static_cast<int32_t>(width);
-    b->height = static_cast<int32_t>(height);
-    b->bits = bits;
-    b->imagesize[0] = static_cast<uint32_t>(total);
-    b->levels = 1;
-    b->type = TX_TYPE_RGB;
-    b->subtype = txSubtypeOf(bits, colour == PNG_COLOR_TYPE_GRAY);
+    txDescribeDecoded(b, static_cast<int32_t>(width), static_cast<int32_t>(height), bits, static_cast<uint32_t>(total),
+                      colour == PNG_COLOR_TYPE_GRAY);
     return b;
 }
 

@@ -308,13 +308,8 @@ txBitmap* pngRead(const uint8_t* buffer, uint32_t size)
     }
     txBitmap* b = r.bmp;
     r.bmp = nullptr;
-    b->width = static_cast<int32_t>(width);
-    b->height = static_cast<int32_t>(height);
-    b->bits = bits;
-    b->imagesize[0] = static_cast<uint32_t>(total);
-    b->levels = 1;
-    b->type = TX_TYPE_RGB;
-    b->subtype = txSubtypeOf(bits, colour == 0);
+    txDescribeDecoded(b, static_cast<int32_t>(width), static_cast<int32_t>(height), bits, static_cast<uint32_t>(total),
+                      colour == 0);
     return b;
 }
 

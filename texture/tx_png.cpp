@@ -20,7 +20,7 @@ int txPngChannels(int colour)
     return ((colour & 1) || colour == 0) ? 1 : 3;
 }
 
-int32_t txSubtypeOf(int32_t bits, bool grey)
+static int32_t txSubtypeOf(int32_t bits, bool grey)
 {
     switch (bits) {
     case 24: return TX_SUB_RGB24;
@@ -28,6 +28,17 @@ int32_t txSubtypeOf(int32_t bits, bool grey)
     case 8: return grey ? TX_SUB_GREY8 : TX_SUB_PAL8;
     default: return TX_SUB_OTHER;
     }
+}
+
+void txDescribeDecoded(txBitmap* b, int32_t width, int32_t height, int32_t bits, uint32_t bytes, bool grey)
+{
+    b->width = width;
+    b->height = height;
+    b->bits = bits;
+    b->imagesize[0] = bytes;
+    b->levels = 1;
+    b->type = TX_TYPE_RGB;
+    b->subtype = txSubtypeOf(bits, grey);
 }
 
 bool txPngWriteLayout(const char* name, const txBitmap* bitmap, txPngLayout* out)
