@@ -33,6 +33,14 @@ inline std::string& logPath()
     return p;
 }
 
+/* The screen saver and the display mode go back when the tests end, while the window
+ * system is still there: under Wine the program's exit handlers come too late to reach
+ * the X server, and the next test's program would find the server's saver off. */
+struct RestoreScreen : ::testing::Environment {
+    void TearDown() override { wmRestoreScreen(); }
+};
+inline ::testing::Environment* const restoreScreen = ::testing::AddGlobalTestEnvironment(new RestoreScreen);
+
 /* Starts the base library once per process with logging into <name>.log. */
 inline void startBase(const char* name)
 {
