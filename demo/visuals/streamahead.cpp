@@ -38,9 +38,6 @@ int worker(void*)
         ahead.busy = frame;
         hold.unlock();
         txBitmap* bitmap = txLoad(streamFrames[frame]);
-        // Out of memory for the wider copy, the frame stays as decoded.
-        if (bitmap && bitmap->bits == 24 && bitmap->levels <= 1)
-            tx24to32(bitmap);
         hold.lock();
         ahead.busy = -1;
         if (ahead.ready)

@@ -1,9 +1,6 @@
 // Decode-ahead of the image stream: while a frame is shown, a worker thread decodes the
 // one after it, so the frame loop finds it ready when its time comes instead of spending
-// the JPEG decode inside a frame. The worker also widens a frame of three bytes a pixel
-// to four (alpha 255): a software renderer keeps such textures at four bytes a texel and
-// converts a three-byte upload texel by texel in the frame, while a four-byte one is
-// copied. The picture is the same either way.
+// the JPEG decode inside a frame. The picture is the same bitmap either way.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +10,8 @@
 // Asks for `frame` to be decoded next (an older request not yet started is dropped).
 // Starts the worker on first use; without one, requests are ignored.
 void StreamAheadRequest(int32_t frame);
-// The decoded bitmap of `frame` (32 bits a pixel unless widening it failed), waiting while
-// it is under way; null when `frame` was not asked for or did not decode (the caller then
-// decodes it itself). The caller owns it.
+// The decoded bitmap of `frame`, waiting while it is under way; null when `frame` was not
+// asked for or did not decode (the caller then decodes it itself). The caller owns it.
 txBitmap* StreamAheadTake(int32_t frame);
 // Forgets requests and results (the caller starts over from another frame).
 void StreamAheadDrop(void);

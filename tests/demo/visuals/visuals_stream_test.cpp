@@ -4,7 +4,6 @@
 
 #include "demo/core/playlist.h"
 #include "demo/visuals/stream.h"
-#include "demo/visuals/streamahead.h"
 #include "visuals_env.h"
 
 namespace {
@@ -91,33 +90,6 @@ TEST_F(StreamTest, SameFrameUploadsOnce)
     EXPECT_EQ(bound, 0);
     EXPECT_TRUE(vt::near(texel0(), {0, 0, 255}, 8));
     glDeleteTextures(1, &other);
-}
-
-// The worker hands frames over at four bytes a pixel, so that the upload is a copy: the
-// colours of the frame decoded directly, alpha opaque.
-TEST_F(StreamTest, DecodeAheadHandsOverFourBytesAPixel)
-{
-    txBitmap* direct = txLoad(streamFrames[1]);
-    ASSERT_NE(direct, nullptr);
-    ASSERT_EQ(direct->bits, 24);
-    StreamAheadRequest(1);
-    txBitmap* ahead = StreamAheadTake(1);
-    ASSERT_NE(ahead, nullptr);
-    EXPECT_EQ(ahead->bits, 32);
-    ASSERT_EQ(ahead->width, direct->width);
-    ASSERT_EQ(ahead->height, direct->height);
-    const size_t pixels = static_cast<size_t>(direct->width) * static_cast<size_t>(direct->height);
-    ASSERT_GE(ahead->imagesize[0], pixels * 4);
-    size_t differing = 0;
-    for (size_t i = 0; i < pixels; i++) {
-        const uint8_t* a = ahead->image[0] + i * 4;
-        const uint8_t* d = direct->image[0] + i * 3;
-        differing += (a[0] != d[0] || a[1] != d[1] || a[2] != d[2] || a[3] != 255) ? 1 : 0;
-    }
-    EXPECT_EQ(differing, 0u);
-    txFree(&ahead);
-    txFree(&direct);
-    StreamAheadDrop();
 }
 
 TEST_F(StreamTest, DrawShowsRowZeroAtTheTop)
